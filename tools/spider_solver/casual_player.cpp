@@ -21,7 +21,8 @@ std::optional<Move> MoveToEmptyColumn(const Columns& columns) {
 }
 
 std::optional<Step> NextStep(const Board& board) {
-  if (const auto hints = GetHintCards(board.columns); !hints.empty()) return Step{Step::Kind::Move, hints.front()};
+  if (const auto hints = GetHintCards(board.columns); !hints.empty())
+    return Step{Step::Kind::Move, hints.front()};
   if (const auto move = MoveToEmptyColumn(board.columns)) return Step{Step::Kind::Move, *move};
   if (!board.stock.empty()) return Step{Step::Kind::Deal};
   return std::nullopt;

@@ -31,7 +31,8 @@ bool IsSolved(int number, int suits) {
 // flow too.
 bool IsEasy(int number) {
   constexpr std::size_t kBriskGame = 110;
-  return IsWonCasually(number, {}, kBriskGame) && std::ranges::all_of(std::array{-1, 0, 1, 2}, [&](int difficulty) {
+  return IsWonCasually(number, {}, kBriskGame) &&
+         std::ranges::all_of(std::array{-1, 0, 1, 2}, [&](int difficulty) {
            return IsWonCasually(number, OlderFlowShape(difficulty, 1));
          });
 }

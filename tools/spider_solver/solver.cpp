@@ -33,7 +33,8 @@ std::uint64_t Fingerprint(const Board& board) {
   std::uint64_t hash = 0xCBF29CE484222325 + board.stock.size();
   const auto mix = [&](int byte) { hash = (hash ^ byte) * 0x100000001B3; };
   for (const Column& column : board.columns) {
-    for (const Card& card : column) mix(card.Rank() | static_cast<int>(card.suit) << 4 | card.faceUp << 6);
+    for (const Card& card : column)
+      mix(card.Rank() | static_cast<int>(card.suit) << 4 | card.faceUp << 6);
     mix(0xFF);
   }
   return hash;
@@ -41,10 +42,12 @@ std::uint64_t Fingerprint(const Board& board) {
 
 std::vector<Step> PossibleSteps(const Board& board) {
   std::vector<Step> steps;
-  const auto firstEmpty = std::ranges::find_if(board.columns, &Column::empty) - board.columns.begin();
+  const auto firstEmpty =
+      std::ranges::find_if(board.columns, &Column::empty) - board.columns.begin();
   for (int from = 0; from < StackCount; ++from) {
     const Column& source = board.columns[from];
-    for (int position = std::max(GetTopOfSequentialRun(source), 0); position < CountOf(source); ++position) {
+    for (int position = std::max(GetTopOfSequentialRun(source), 0); position < CountOf(source);
+         ++position) {
       for (int to = 0; to < StackCount; ++to) {
         if (to == from || !CanMoveCardToStack(source[position], board.columns[to])) continue;
         if (board.columns[to].empty() && (to != firstEmpty || position == 0)) continue;
@@ -95,7 +98,8 @@ class Search {
       const auto actions = PlayStep(board, step);
       Keep(board, node, step, m_nodes[node].depth + 1);
       if (board.RunsToFinish() == 0) return true;
-      std::for_each(actions.rbegin(), actions.rend(), [&](const auto& action) { board.TakeBack(action); });
+      std::for_each(actions.rbegin(), actions.rend(),
+                    [&](const auto& action) { board.TakeBack(action); });
     }
     return false;
   }
@@ -108,7 +112,8 @@ class Search {
 
   Solution PathTo(int node) const {
     Solution path;
-    for (; m_nodes[node].parent != kNoParent; node = m_nodes[node].parent) path.push_back(m_nodes[node].step);
+    for (; m_nodes[node].parent != kNoParent; node = m_nodes[node].parent)
+      path.push_back(m_nodes[node].step);
     std::ranges::reverse(path);
     return path;
   }
@@ -123,7 +128,8 @@ class Search {
   Board m_start;
   std::vector<Node> m_nodes;
   std::unordered_set<std::uint64_t> m_seen;
-  std::array<std::priority_queue<Entry, std::vector<Entry>, std::greater<>>, ExtrasCount + 1> m_queues;
+  std::array<std::priority_queue<Entry, std::vector<Entry>, std::greater<>>, ExtrasCount + 1>
+      m_queues;
 };
 
 }  // namespace
@@ -150,6 +156,8 @@ bool Wins(Board board, const Solution& solution) {
   return board.RunsToFinish() == 0;
 }
 
-std::optional<Solution> Solve(const Board& board, int maxPositions) { return Search(board).Run(maxPositions); }
+std::optional<Solution> Solve(const Board& board, int maxPositions) {
+  return Search(board).Run(maxPositions);
+}
 
 }  // namespace patience::Spider

@@ -74,7 +74,8 @@ bool Board::IsLegal(Move move) const {
 bool Board::HasEmptyColumn() const { return std::ranges::any_of(columns, &Column::empty); }
 
 bool Board::HasOnlyWholeRuns() const {
-  return std::ranges::all_of(columns, [](const Column& column) { return GetTopOfSequentialRun(column) <= 0; });
+  return std::ranges::all_of(
+      columns, [](const Column& column) { return GetTopOfSequentialRun(column) <= 0; });
 }
 
 bool Board::IsWon() const {
@@ -103,7 +104,8 @@ std::vector<UndoAction> Board::FinishRuns() {
   for (int i = 0; i < StackCount; ++i) {
     while (ContainsCompleteRun(columns[i])) {
       Transfer(columns[i], kRunLength, completed);
-      actions.push_back({UndoAction::Type::FinishRun, kRunLength, i, UndoAction::kNoStack, RevealLast(columns[i])});
+      actions.push_back({UndoAction::Type::FinishRun, kRunLength, i, UndoAction::kNoStack,
+                         RevealLast(columns[i])});
     }
   }
   return actions;

@@ -5,13 +5,15 @@
 namespace patience::Spider::CardDefine {
 
 std::string_view NameOf(Suit suit) {
-  static constexpr std::array<std::string_view, kSuitCount> kNames = {"Spade", "Heart", "Club", "Diamond"};
+  static constexpr std::array<std::string_view, kSuitCount> kNames = {"Spade", "Heart", "Club",
+                                                                      "Diamond"};
   return kNames[static_cast<int>(suit)];
 }
 
 std::string_view NameOf(Value value) {
   static constexpr std::array<std::string_view, kRunLength> kNames = {
-      "Ace", "Two", "Three", "Four", "Five", "Six", "Seven", "Eight", "Nine", "Ten", "Jack", "Queen", "King"};
+      "Ace",   "Two",  "Three", "Four", "Five",  "Six", "Seven",
+      "Eight", "Nine", "Ten",   "Jack", "Queen", "King"};
   return kNames[static_cast<int>(value)];
 }
 

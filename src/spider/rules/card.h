@@ -10,7 +10,19 @@ namespace CardDefine {
 
 enum class Suit : std::uint8_t { Spade, Heart, Club, Diamond };
 enum class Value : std::uint8_t {
-  Ace, Two, Three, Four, Five, Six, Seven, Eight, Nine, Ten, Jack, Queen, King
+  Ace,
+  Two,
+  Three,
+  Four,
+  Five,
+  Six,
+  Seven,
+  Eight,
+  Nine,
+  Ten,
+  Jack,
+  Queen,
+  King
 };
 
 std::string_view NameOf(Suit suit);

@@ -52,7 +52,8 @@ std::vector<Card> ShuffleSpecialGame(int dealNumber, int suits, int nFinishRowCo
   std::vector<Card> cards = OrderedRuns(suits, nFinishRowCount, kRunCount, false);
   std::vector<ShuffledCard> keyed;
   for (const Card& card : cards) keyed.push_back({card, random.NextDouble()});
-  std::ranges::stable_sort(keyed, [](const auto& a, const auto& b) { return CompareCards(a, b) < 0; });
+  std::ranges::stable_sort(keyed,
+                           [](const auto& a, const auto& b) { return CompareCards(a, b) < 0; });
   std::ranges::transform(keyed, cards.begin(), &ShuffledCard::card);
   return cards;
 }
@@ -64,13 +65,15 @@ Board ProcessSpecialDeals(const std::vector<Card>& cards, int nExtraRowCount) {
     board.stock.emplace_back(next, next + StackCount);
   }
   const auto openingRow = cards.end() - StackCount;
-  for (int dealt = 0; next != openingRow; ++dealt) board.columns[dealt % StackCount].push_back(*next++);
+  for (int dealt = 0; next != openingRow; ++dealt)
+    board.columns[dealt % StackCount].push_back(*next++);
   board.stock.emplace_back(openingRow, cards.end());
   return board;
 }
 
 Board MakeDeal(int dealNumber, int suits, DealShape shape) {
-  Board board = ProcessSpecialDeals(ShuffleSpecialGame(dealNumber, suits, shape.finishedRuns), shape.stockRows);
+  Board board = ProcessSpecialDeals(ShuffleSpecialGame(dealNumber, suits, shape.finishedRuns),
+                                    shape.stockRows);
   board.completed = OrderedRuns(suits, 0, shape.finishedRuns, true);
   return board;
 }

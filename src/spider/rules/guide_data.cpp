@@ -24,7 +24,8 @@ Board MakeGuideDeal(const TDSpiderGuideDealData& deal) {
   for (auto entry = deal.extraCards.rbegin(); entry != deal.extraCards.rend(); ++entry) {
     const auto card = SpadeOf(*entry, false);
     if (!card) continue;
-    if (board.stock.empty() || CountOf(board.stock.back()) == StackCount) board.stock.emplace_back();
+    if (board.stock.empty() || CountOf(board.stock.back()) == StackCount)
+      board.stock.emplace_back();
     board.stock.back().insert(board.stock.back().begin(), *card);
   }
   LayOut(deal.tableBackCards, false, board.columns);
@@ -33,7 +34,8 @@ Board MakeGuideDeal(const TDSpiderGuideDealData& deal) {
 }
 
 std::optional<Move> GuideMove(const TDSpiderGuideMovesData& step) {
-  if (step.startStackIndex <= 0 || step.cardPos <= 0 || step.endStackIndex <= 0) return std::nullopt;
+  if (step.startStackIndex <= 0 || step.cardPos <= 0 || step.endStackIndex <= 0)
+    return std::nullopt;
   return Move{{step.startStackIndex - 1, step.cardPos - 1}, step.endStackIndex - 1};
 }
 

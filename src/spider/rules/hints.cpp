@@ -13,7 +13,14 @@ struct Candidate {
 };
 
 // The order in which hints are shown.
-enum class Merit { CompletesRun, SameSuitOpens, SameSuitFrees, OtherSuitOpens, OtherSuitFrees, None };
+enum class Merit {
+  CompletesRun,
+  SameSuitOpens,
+  SameSuitFrees,
+  OtherSuitOpens,
+  OtherSuitFrees,
+  None
+};
 
 // The longest run of the same suit; failing that, the shortest of another. The first wins a tie.
 int BestCode(const Columns& columns, const std::vector<int>& codes) {
@@ -29,7 +36,8 @@ std::optional<int> CompletingPosition(const Column& source, const Column& destin
   const int position = CountOf(source) - (kRunLength - RunLength(destination));
   if (!CanTouch(source, position)) return std::nullopt;
   const Card& card = source[position];
-  if (card.suit != destination.back().suit || !destination.back().IsOneAbove(card)) return std::nullopt;
+  if (card.suit != destination.back().suit || !destination.back().IsOneAbove(card))
+    return std::nullopt;
   return position;
 }
 
@@ -39,7 +47,8 @@ void AddCompletingMoves(const Columns& columns, std::vector<Candidate>& candidat
       const auto position = CompletingPosition(columns[from], columns[to]);
       if (from == to || !position) continue;
       const Place card{from, *position};
-      if (const auto known = std::ranges::find(candidates, card, &Candidate::card); known != candidates.end()) {
+      if (const auto known = std::ranges::find(candidates, card, &Candidate::card);
+          known != candidates.end()) {
         known->code += kCodeCompletesRun;
       } else {
         candidates.push_back({card, to + kCodeCompletesRun});
@@ -53,10 +62,12 @@ Merit MeritOf(const Columns& columns, const Candidate& candidate) {
   const bool sameSuit = candidate.code >= kCodeSameSuit;
   const auto next = GetNext(columns, candidate.card);
   const Card* uncovered = next ? &columns[next->column][next->position] : nullptr;
-  if (!uncovered || !uncovered->faceUp) return sameSuit ? Merit::SameSuitOpens : Merit::OtherSuitOpens;
+  if (!uncovered || !uncovered->faceUp)
+    return sameSuit ? Merit::SameSuitOpens : Merit::OtherSuitOpens;
 
   const Card& covered = columns[DestinationOf(candidate.code)].back();
-  if (covered.value == uncovered->value && (!sameSuit || covered.suit == uncovered->suit)) return Merit::None;
+  if (covered.value == uncovered->value && (!sameSuit || covered.suit == uncovered->suit))
+    return Merit::None;
   return sameSuit ? Merit::SameSuitFrees : Merit::OtherSuitFrees;
 }
 
@@ -73,7 +84,8 @@ std::vector<Move> GetHintCards(const Columns& columns) {
   std::ranges::stable_sort(candidates, {}, merit);
   std::vector<Move> steps;
   for (const Candidate& candidate : candidates) {
-    if (merit(candidate) != Merit::None) steps.push_back({candidate.card, DestinationOf(candidate.code)});
+    if (merit(candidate) != Merit::None)
+      steps.push_back({candidate.card, DestinationOf(candidate.code)});
   }
   return steps;
 }

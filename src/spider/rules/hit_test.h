@@ -8,7 +8,8 @@ namespace patience::Spider {
 // One of the ten upright strips of the screen.
 struct Slot {
   int column = 0;
-  // The column beyond the nearer edge of the strip; none in its very middle and at the screen's edge.
+  // The column beyond the nearer edge of the strip; none in its very middle and at the screen's
+  // edge.
   std::optional<int> neighbour;
 };
 

@@ -5,7 +5,8 @@
 namespace patience::Spider {
 namespace {
 
-std::vector<int> SearchCodes(const Columns& columns, const Card& card, int skipped, bool withEmptyColumns) {
+std::vector<int> SearchCodes(const Columns& columns, const Card& card, int skipped,
+                             bool withEmptyColumns) {
   std::vector<int> codes;
   for (int i = 0; i < StackCount; ++i) {
     const Column& column = columns[i];
@@ -41,7 +42,8 @@ std::optional<int> BestTapCode(const Columns& columns, const std::vector<int>& c
   return best;
 }
 
-std::optional<Move> TakeRememberedMove(const Columns& columns, Place card, std::vector<int>& remembered) {
+std::optional<Move> TakeRememberedMove(const Columns& columns, Place card,
+                                       std::vector<int>& remembered) {
   const auto tier = [](int code) { return code - DestinationOf(code); };
   const auto best = std::ranges::max_element(remembered, {}, tier);
   if (best == remembered.end()) return std::nullopt;
@@ -71,7 +73,8 @@ std::vector<Match> GetAutoMatchStacks(const Columns& columns) {
 
 std::optional<Match> GetAutoMatchStacks(const Columns& columns, Place card, int clickStack,
                                         bool withEmptyColumns) {
-  auto codes = SearchCodes(columns, columns[card.column][card.position], clickStack, withEmptyColumns);
+  auto codes =
+      SearchCodes(columns, columns[card.column][card.position], clickStack, withEmptyColumns);
   if (codes.empty()) return GetMatchStacks(columns, clickStack);
   return Match{card, std::move(codes)};
 }
@@ -96,11 +99,13 @@ Match GetClickCardMatchStacks(const Columns& columns, Place card) {
     }
     codes.push_back(code);
   }
-  if (longest > 0) std::rotate(codes.begin(), codes.begin() + longestAt, codes.begin() + longestAt + 1);
+  if (longest > 0)
+    std::rotate(codes.begin(), codes.begin() + longestAt, codes.begin() + longestAt + 1);
   return {card, std::move(codes)};
 }
 
-std::optional<Move> ChooseTapMove(const Columns& columns, const Tap& tap, std::vector<int>& remembered) {
+std::optional<Move> ChooseTapMove(const Columns& columns, const Tap& tap,
+                                  std::vector<int>& remembered) {
   if (!CanTouch(columns[tap.card.column], tap.card.position)) return std::nullopt;
   if (!tap.column) return TakeRememberedMove(columns, tap.card, remembered);
 

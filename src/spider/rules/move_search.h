@@ -47,7 +47,8 @@ struct Tap {
 
 // The move that a tap makes. `remembered` holds the codes that earlier taps left unused; a tap
 // beside the columns takes the best of them.
-std::optional<Move> ChooseTapMove(const Columns& columns, const Tap& tap, std::vector<int>& remembered);
+std::optional<Move> ChooseTapMove(const Columns& columns, const Tap& tap,
+                                  std::vector<int>& remembered);
 
 // The first move onto the same suit, else the first move.
 std::optional<Move> ChooseAutoMove(const Columns& columns);

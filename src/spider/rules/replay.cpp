@@ -27,7 +27,8 @@ constexpr std::pair<int, int> kExchangedColumns[] = {{1, 9}, {2, 6}};
 std::vector<Card> ClassicShuffle(int dealNumber, int suits) {
   std::vector<Card> cards;
   for (const auto suit : kClassicRunSuits[std::clamp(suits, 1, kSuitCount) - 1]) {
-    for (int rank = 0; rank < kRunLength; ++rank) cards.push_back({suit, static_cast<CardDefine::Value>(rank)});
+    for (int rank = 0; rank < kRunLength; ++rank)
+      cards.push_back({suit, static_cast<CardDefine::Value>(rank)});
   }
   // Unsigned, because the product wraps. The sign bit never reaches the bits that are used.
   auto state = static_cast<std::uint32_t>(dealNumber);
@@ -49,7 +50,8 @@ Board MakeClassicDeal(int dealNumber, int suits) {
     for (Column& column : board.columns) column.push_back(*next++);
   }
   for (const int column : kLongColumns) board.columns[column].push_back(*next++);
-  for (auto end = cards.end(); end != next; end -= StackCount) board.stock.emplace_back(end - StackCount, end);
+  for (auto end = cards.end(); end != next; end -= StackCount)
+    board.stock.emplace_back(end - StackCount, end);
 
   for (const auto& [a, b] : kExchangedColumns) {
     std::swap(board.columns[a], board.columns[b]);

@@ -10,7 +10,19 @@
 namespace patience::Spider {
 namespace {
 
-enum Field { kColumns, kStock, kCompleted, kMoves, kScore, kSeconds, kDealNumber, kSpecialDifficult, kUndoList, kNeedFinish, kFieldCount };
+enum Field {
+  kColumns,
+  kStock,
+  kCompleted,
+  kMoves,
+  kScore,
+  kSeconds,
+  kDealNumber,
+  kSpecialDifficult,
+  kUndoList,
+  kNeedFinish,
+  kFieldCount
+};
 
 // Far above any real game, and far enough below the integer's limit to go on counting.
 constexpr int kLargestCounter = 1'000'000'000;
@@ -24,7 +36,8 @@ std::string CardText(const Card& card, bool faceUp) {
 std::string ColumnsText(const Board& board) {
   std::string text;
   for (int i = 0; i < StackCount; ++i) {
-    for (const Card& card : board.columns[i]) text += fmt::format("{}{},", CardText(card, card.faceUp), i);
+    for (const Card& card : board.columns[i])
+      text += fmt::format("{}{},", CardText(card, card.faceUp), i);
     text += '/';
   }
   return text;
@@ -51,7 +64,8 @@ std::string ActionText(const UndoAction& action) {
   const char* const revealed = action.RevealedCard ? "True" : "False";
   switch (action.MoveType) {
     case UndoAction::Type::Move:
-      return fmt::format("0,{},{},{},{}", action.CardCount, action.SourceStack, action.DestStack, revealed);
+      return fmt::format("0,{},{},{},{}", action.CardCount, action.SourceStack, action.DestStack,
+                         revealed);
     case UndoAction::Type::DealRow: return fmt::format("1,{}", action.CardCount);
     case UndoAction::Type::FinishRun:
       return fmt::format("2,{},{},{}", action.CardCount, action.SourceStack, revealed);
@@ -116,7 +130,8 @@ class Reader {
     UndoAction action{static_cast<UndoAction::Type>(type), Number(items[1], 1, kRunLength)};
     if (action.MoveType == UndoAction::Type::DealRow) return action;
     action.SourceStack = Number(items[2], 0, StackCount - 1);
-    if (action.MoveType == UndoAction::Type::Move) action.DestStack = Number(items[3], 0, StackCount - 1);
+    if (action.MoveType == UndoAction::Type::Move)
+      action.DestStack = Number(items[3], 0, StackCount - 1);
     action.RevealedCard = Flag(items.back());
     return action;
   }
@@ -135,14 +150,16 @@ class Reader {
       const Card card{static_cast<CardDefine::Suit>(Number(items[i], 0, kSuitCount - 1)),
                       static_cast<CardDefine::Value>(Number(items[i + 1], 0, kRunLength - 1)),
                       Number(items[i + 2], 0, 1) == 1};
-      cards.push_back({card, dataLength == kPlacedCardItems ? Number(items[i + 3], 0, StackCount - 1) : 0});
+      cards.push_back(
+          {card, dataLength == kPlacedCardItems ? Number(items[i + 3], 0, StackCount - 1) : 0});
     }
     return cards;
   }
 
   bool Flag(std::string_view text) {
     const auto is = [&](std::string_view word) {
-      return std::ranges::equal(Trimmed(text), word, {}, [](unsigned char c) { return std::tolower(c); });
+      return std::ranges::equal(Trimmed(text), word, {},
+                                [](unsigned char c) { return std::tolower(c); });
     };
     Require(is("true") || is("false"));
     return is("true");
@@ -152,7 +169,8 @@ class Reader {
 };
 
 bool CanTakeBackAll(Board board, const std::vector<UndoAction>& actions) {
-  return std::all_of(actions.rbegin(), actions.rend(), [&](const UndoAction& action) { return board.TakeBack(action); });
+  return std::all_of(actions.rbegin(), actions.rend(),
+                     [&](const UndoAction& action) { return board.TakeBack(action); });
 }
 
 }  // namespace

@@ -6,8 +6,9 @@
 namespace patience::Spider {
 
 std::optional<WandPlan> PlanWand(const Board& board) {
-  const auto target = std::ranges::max_element(
-      board.columns, {}, [](const Column& column) { return column.empty() ? 0 : RunLength(column); });
+  const auto target = std::ranges::max_element(board.columns, {}, [](const Column& column) {
+    return column.empty() ? 0 : RunLength(column);
+  });
   if (target->empty()) return std::nullopt;
 
   WandPlan plan;
@@ -20,7 +21,8 @@ std::optional<WandPlan> PlanWand(const Board& board) {
       plan[card.Rank()] = source;
     }
   };
-  gather(*target, {false, static_cast<int>(target - board.columns.begin()), GetTopOfSequentialRun(*target)});
+  gather(*target,
+         {false, static_cast<int>(target - board.columns.begin()), GetTopOfSequentialRun(*target)});
   for (int i = 0; i < StackCount; ++i) gather(board.columns[i], {false, i});
   for (int i = 0; i < std::ssize(board.stock); ++i) gather(board.stock[i], {true, i});
   return found.all() ? std::optional(plan) : std::nullopt;

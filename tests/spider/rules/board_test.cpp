@@ -14,9 +14,9 @@ TEST(SpiderColumn, RunIsTheFaceUpSameSuitSequenceAtTheEnd) {
     const char* cards;
     int top;
     bool complete;
-  } cases[] = {{"", -1, false},          {"#2S 7S 6S 5H", 3, false}, {"#8S 7S 6S", 1, false},
-               {"#8S #7S", 1, false},    {"KS-AS", 0, true},         {"#3H 4C KD-AD", 2, true},
-               {"#KS QS-AS", 1, false},  {"KS-2S AH", 12, false}};
+  } cases[] = {{"", -1, false},         {"#2S 7S 6S 5H", 3, false}, {"#8S 7S 6S", 1, false},
+               {"#8S #7S", 1, false},   {"KS-AS", 0, true},         {"#3H 4C KD-AD", 2, true},
+               {"#KS QS-AS", 1, false}, {"KS-2S AH", 12, false}};
   for (const auto& [cards, top, complete] : cases) {
     EXPECT_EQ(GetTopOfSequentialRun(Cards(cards)), top) << cards;
     EXPECT_EQ(ContainsCompleteRun(Cards(cards)), complete) << cards;
@@ -82,8 +82,12 @@ TEST(SpiderHitTest, SlotsShareTheScreenInWholePixels) {
 
 TEST(SpiderHitTest, ADragReachesFurtherThanATap) {
   const ColumnReach reach{.anchorY = 800, .lastCardY = 700, .hiddenCards = 4, .cardHeight = 87};
-  for (const auto& [y, tap, drag] : {std::tuple{867, true, true}, {868, false, true}, {1008, false, false},
-                                     {526, true, true}, {226, false, true}, {225, false, false}}) {
+  for (const auto& [y, tap, drag] : {std::tuple{867, true, true},
+                                     {868, false, true},
+                                     {1008, false, false},
+                                     {526, true, true},
+                                     {226, false, true},
+                                     {225, false, false}}) {
     EXPECT_EQ(reach.Contains(y, false), tap) << y;
     EXPECT_EQ(reach.Contains(y, true), drag) << y;
   }

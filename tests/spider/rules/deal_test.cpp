@@ -46,7 +46,8 @@ TEST(SpiderDeal, EveryShapeHoldsEightWholeRuns) {
 
 TEST(SpiderDealNumber, BeginnersGetAnEasyDealOtherThanTheLast) {
   const auto choose = [](DealRequest request, std::vector<int> list) {
-    return BeginnerDealNumber(request, list, [draws = 0](int size) mutable { return draws++ % size; });
+    return BeginnerDealNumber(request, list,
+                              [draws = 0](int size) mutable { return draws++ % size; });
   };
   EXPECT_EQ(choose({.totalWins = 1, .suits = 4}, {11}), kSecondGameDeal);
   EXPECT_EQ(choose({.totalWins = 5}, {11, 22}), 11);

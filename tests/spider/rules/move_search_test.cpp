@@ -55,13 +55,16 @@ TEST(SpiderTap, BesideTheColumnsTakesTheRememberedAlternativesByTier) {
 }
 
 TEST(SpiderTap, FallbackPutsTheLongestRunFirst) {
-  EXPECT_THAT(GetClickCardMatchStacks(Tableau("7H 6H | | 7H | 8C 7C | 9H-7H | 7S", "AD"), {0, 1}).codes,
-              ElementsAre(1104, 1, 1002, 103, 5));
+  EXPECT_THAT(
+      GetClickCardMatchStacks(Tableau("7H 6H | | 7H | 8C 7C | 9H-7H | 7S", "AD"), {0, 1}).codes,
+      ElementsAre(1104, 1, 1002, 103, 5));
 }
 
 TEST(SpiderHints, ComeInOrderOfMerit) {
-  const Columns columns = Tableau("KD 2C | #9S 4D | KH 7H | #2S 9C | #AS 3H KS-2S | 10C | 8H AH 8H | 5S | AD 3H | 4S-AS");
-  // The run-completing Ace, then moves within a suit, then the rest; uncovering comes first in each.
+  const Columns columns = Tableau(
+      "KD 2C | #9S 4D | KH 7H | #2S 9C | #AS 3H KS-2S | 10C | 8H AH 8H | 5S | AD 3H | 4S-AS");
+  // The run-completing Ace, then moves within a suit, then the rest; uncovering comes first in
+  // each.
   const auto hints = GetHintCards(columns);
   ASSERT_GE(hints.size(), 5u);
   EXPECT_EQ(hints[0], (Move{{9, 3}, 4}));

@@ -11,7 +11,8 @@
 
 namespace patience::Spider {
 
-inline constexpr std::array<std::string_view, kRunLength> kRankNames = {"A", "2", "3", "4", "5", "6", "7", "8", "9", "10", "J", "Q", "K"};
+inline constexpr std::array<std::string_view, kRunLength> kRankNames = {
+    "A", "2", "3", "4", "5", "6", "7", "8", "9", "10", "J", "Q", "K"};
 inline constexpr std::string_view kSuitLetters = "SHCD";
 
 // "KS-7S" stands for the run between the two.
@@ -19,8 +20,10 @@ inline Column Cards(std::string_view text) {
   const auto parse = [](std::string_view word) {
     const bool faceUp = !word.starts_with('#');
     const auto rank = word.substr(!faceUp, word.size() - 1 - !faceUp);
-    return Card{static_cast<CardDefine::Suit>(kSuitLetters.find(word.back())),
-                static_cast<CardDefine::Value>(std::ranges::find(kRankNames, rank) - kRankNames.begin()), faceUp};
+    return Card{
+        static_cast<CardDefine::Suit>(kSuitLetters.find(word.back())),
+        static_cast<CardDefine::Value>(std::ranges::find(kRankNames, rank) - kRankNames.begin()),
+        faceUp};
   };
   Column cards;
   for (const auto word : SplitItems(text, ' ')) {
@@ -39,12 +42,14 @@ inline Columns Tableau(std::string_view text, std::string_view rest = "") {
   auto named = SplitFields(text, '|');
   named.resize(StackCount, rest);
   Columns columns;
-  std::ranges::transform(named, columns.begin(), [](auto column) { return Cards(Trimmed(column)); });
+  std::ranges::transform(named, columns.begin(),
+                         [](auto column) { return Cards(Trimmed(column)); });
   return columns;
 }
 
 inline std::string Text(const Card& card) {
-  return (card.faceUp ? "" : "#") + std::string(kRankNames[card.Rank()]) + kSuitLetters[static_cast<int>(card.suit)];
+  return (card.faceUp ? "" : "#") + std::string(kRankNames[card.Rank()]) +
+         kSuitLetters[static_cast<int>(card.suit)];
 }
 
 inline void PrintTo(const Card& card, std::ostream* out) { *out << Text(card); }

@@ -27,7 +27,8 @@ Board GuideBoard(const nlohmann::json& row) {
     const auto items = SplitFields(text, ',');
     return std::vector<std::string>(items.begin(), items.end());
   };
-  Board board = MakeGuideDeal({0, 0, list("ExtraCards"), list("TableBackCards"), list("TableFrontCards")});
+  Board board =
+      MakeGuideDeal({0, 0, list("ExtraCards"), list("TableBackCards"), list("TableFrontCards")});
   board.completed.resize(row["FinishRowCount"].get<int>() * kRunLength);
   return board;
 }
