@@ -12,9 +12,10 @@ namespace patience {
 class AssetStore;
 class Preferences;
 
-/// Translates terms. Each language is a file assets/text/<name>.tsv with a line "term<TAB>text"
-/// for each term ("\n" is a line break, "#" followed by a blank starts a comment line), listed in
-/// order in assets/text/languages.tsv. A term missing in a language falls back to English.
+/// Translates terms. Each language is a file assets/text/<snake_case_name>.tsv with a line
+/// "term<TAB>text" for each term ("\n" is a line break, "#" followed by a blank starts a comment
+/// line), listed in order in assets/text/languages.tsv. A term missing in a language falls back to
+/// English.
 class Localisation {
  public:
   /// `locale` is the device's, such as "pt_BR.UTF-8".

@@ -1,0 +1,176 @@
+#include "engine/desktop/sqlite_preference_file.h"
+
+#include <fmt/format.h>
+#include <sqlite3.h>
+
+namespace patience {
+namespace {
+
+namespace fs = std::filesystem;
+
+// Exclusive locking keeps the log's index in memory, so the file opens on a full disk too.
+constexpr const char* kSetUp = R"(
+  PRAGMA locking_mode = EXCLUSIVE;
+  PRAGMA journal_mode = WAL;
+  PRAGMA synchronous = NORMAL;
+  CREATE TABLE IF NOT EXISTS preferences (key TEXT PRIMARY KEY, value) WITHOUT ROWID)";
+
+// A statement that failed to compile answers that failure from every step.
+class Statement {
+ public:
+  Statement(sqlite3* database, const char* sql)
+      : m_status(sqlite3_prepare_v2(database, sql, -1, &m_handle, nullptr)) {}
+  Statement(const Statement&) = delete;
+  ~Statement() { sqlite3_finalize(m_handle); }
+
+  int Step() { return m_status == SQLITE_OK ? sqlite3_step(m_handle) : m_status; }
+
+  template <class... Values>
+  int Run(const Values&... values) {
+    if (m_status != SQLITE_OK) return m_status;
+    int parameter = 0;
+    (Bind(++parameter, values), ...);
+    const int result = Step();
+    sqlite3_reset(m_handle);
+    return result == SQLITE_DONE ? SQLITE_OK : result;
+  }
+
+  std::string Text(int column) {
+    const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(m_handle, column));
+    return text ? std::string(text, sqlite3_column_bytes(m_handle, column)) : "";
+  }
+
+  std::optional<PrefValue> Value(int column) {
+    switch (sqlite3_column_type(m_handle, column)) {
+      case SQLITE_INTEGER: return sqlite3_column_int(m_handle, column);
+      case SQLITE_FLOAT: return static_cast<float>(sqlite3_column_double(m_handle, column));
+      case SQLITE_TEXT: return Text(column);
+      default: return std::nullopt;
+    }
+  }
+
+ private:
+  void Bind(int parameter, int value) { sqlite3_bind_int(m_handle, parameter, value); }
+  void Bind(int parameter, float value) { sqlite3_bind_double(m_handle, parameter, value); }
+  void Bind(int parameter, const std::string& value) {
+    sqlite3_bind_text64(m_handle, parameter, value.data(), value.size(), SQLITE_STATIC,
+                        SQLITE_UTF8);
+  }
+  void Bind(int parameter, const PrefValue& value) {
+    std::visit([&](const auto& typed) { Bind(parameter, typed); }, value);
+  }
+
+  sqlite3_stmt* m_handle = nullptr;
+  int m_status;
+};
+
+// A plain error is a database whose table is not ours.
+bool IsDamage(int result) {
+  return result == SQLITE_CORRUPT || result == SQLITE_NOTADB || result == SQLITE_ERROR;
+}
+
+// Opened so, SQLite neither locks the file nor creates anything beside it.
+std::string ImmutableUri(const fs::path& path) {
+  std::string uri = "file:";
+  for (const unsigned char byte : path.string()) uri += fmt::format("%{:02X}", byte);
+  return uri + "?immutable=1";
+}
+
+}  // namespace
+
+SqlitePreferenceFile::SqlitePreferenceFile(const fs::path& folder)
+    : m_database(nullptr, &sqlite3_close) {
+  std::error_code ignored;
+  fs::create_directories(folder, ignored);
+  m_path = fs::absolute(folder / kFileName, ignored);
+
+  int result = Open(Access::ReadWrite);
+  if (IsDamage(result) && MoveAside()) result = Open(Access::ReadWrite);
+  if (result != SQLITE_OK) Open(Access::ReadOnly);
+}
+
+int SqlitePreferenceFile::Open(Access access) {
+  const bool writable = access == Access::ReadWrite;
+  sqlite3* database = nullptr;
+  int result = sqlite3_open_v2(writable ? m_path.c_str() : ImmutableUri(m_path).c_str(), &database,
+                               writable ? SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE
+                                        : SQLITE_OPEN_READONLY | SQLITE_OPEN_URI,
+                               nullptr);
+  m_database.reset(database);
+  if (result == SQLITE_OK && writable) result = Execute(kSetUp);
+  if (result == SQLITE_OK) {
+    Statement check(database, "PRAGMA quick_check(1)");
+    result = check.Step();
+    if (result == SQLITE_ROW) result = check.Text(0) == "ok" ? SQLITE_OK : SQLITE_CORRUPT;
+  }
+  if (PrefValues trial; result == SQLITE_OK) result = ReadInto(trial);
+  if (result != SQLITE_OK) {
+    // Closing must not copy the log into a file that is about to be kept as it was found.
+    if (database) sqlite3_db_config(database, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+    m_database.reset();
+  }
+  return result;
+}
+
+bool SqlitePreferenceFile::MoveAside() {
+  std::error_code error;
+  fs::path aside;
+  for (int number = 1; aside.empty() || fs::exists(aside, error); ++number) {
+    aside = fmt::format("{}.damaged-{}", m_path.string(), number);
+  }
+  fs::rename(m_path, aside, error);
+  if (error) {
+    m_notice = "Your saved progress is damaged and could not be read.";
+    return false;
+  }
+  fs::rename(m_path.string() + "-wal", aside.string() + "-wal", error);
+  m_notice = fmt::format(
+      "Your saved progress was damaged, so the game starts afresh. The old file is kept as {}.",
+      aside.filename().string());
+  return true;
+}
+
+PrefValues SqlitePreferenceFile::Read() {
+  PrefValues values;
+  if (m_database) ReadInto(values);
+  return values;
+}
+
+int SqlitePreferenceFile::ReadInto(PrefValues& values) {
+  Statement select(m_database.get(), "SELECT key, value FROM preferences");
+  int result = SQLITE_OK;
+  while ((result = select.Step()) == SQLITE_ROW) {
+    if (auto value = select.Value(1)) values.emplace(select.Text(0), std::move(*value));
+  }
+  return result == SQLITE_DONE ? SQLITE_OK : result;
+}
+
+std::optional<std::string> SqlitePreferenceFile::Write(const Changes& changes) {
+  int result = m_database ? Execute("BEGIN IMMEDIATE") : SQLITE_CANTOPEN;
+  if (result == SQLITE_OK) {
+    result = Apply(changes);
+    if (result == SQLITE_OK) result = Execute("COMMIT");
+    if (result == SQLITE_OK) return std::nullopt;
+    Execute("ROLLBACK");
+  }
+  return fmt::format(
+      "Your progress cannot be saved, because {}. You can go on playing.",
+      result == SQLITE_FULL ? "the disk is full" : "the data folder cannot be written to");
+}
+
+int SqlitePreferenceFile::Apply(const Changes& changes) {
+  int result = changes.deleteAllFirst ? Execute("DELETE FROM preferences") : SQLITE_OK;
+  Statement put(m_database.get(), "INSERT OR REPLACE INTO preferences VALUES (?, ?)");
+  Statement remove(m_database.get(), "DELETE FROM preferences WHERE key = ?");
+  for (const auto& [key, value] : changes.values) {
+    if (result != SQLITE_OK) break;
+    result = value ? put.Run(key, *value) : remove.Run(key);
+  }
+  return result;
+}
+
+int SqlitePreferenceFile::Execute(const char* sql) {
+  return sqlite3_exec(m_database.get(), sql, nullptr, nullptr, nullptr);
+}
+
+}  // namespace patience
