@@ -12,9 +12,9 @@ constexpr double kHeight = 56;
 constexpr int kFirstHigherTier = 4;
 
 // About the picture's centre.
-constexpr std::string_view kBlocks[] = {
-    "M-60-20H60V20H-60Z", "M-56-20H56L70 20H-70Z", "M-56-20H56C76-12 76 12 56 20H-56C-76 12-76-12-56-20Z",
-    "M-62-20H62Q50 2 72 20H-72Q-50 2-62-20Z"};
+constexpr std::string_view kBlocks[] = {"M-60-20H60V20H-60Z", "M-56-20H56L70 20H-70Z",
+                                        "M-56-20H56C76-12 76 12 56 20H-56C-76 12-76-12-56-20Z",
+                                        "M-62-20H62Q50 2 72 20H-72Q-50 2-62-20Z"};
 
 struct Tier {
   Material stone;

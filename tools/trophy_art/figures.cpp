@@ -70,8 +70,8 @@ void Urn(const Smith& smith, int rank) {
        "M18-42C50-58 54-30 36-14", 48, -56},
       {"M-32-34H32C42 4 22 34 0 44C-22 34-42 4-32-34Z", "M34-22C60-40 62 6 26 18", 72, -38,
        "M-30-36Q-26-58 0-58T30-36Z"},
-      {"M-26-40H26Q46-24 40 0T8 42H-8Q-34 24-40 0T-26-40Z",
-       "M38-20C38-58 66-50 58-22Q52 2 30 22", 60, -44, "M-24-42Q-8-46-3-60H3Q8-46 24-42Z"},
+      {"M-26-40H26Q46-24 40 0T8 42H-8Q-34 24-40 0T-26-40Z", "M38-20C38-58 66-50 58-22Q52 2 30 22",
+       60, -44, "M-24-42Q-8-46-3-60H3Q8-46 24-42Z"},
       {"M-42-34H42C46 14 24 38 0 44C-24 38-46 14-42-34Z",
        "M42-18C50-52 76-34 60-8C52 6 34 14 38 26Q44 34 50 24", 92, -38,
        "M-36-36L-44-62L-28-50L-22-65L-11-50L0-62L11-50L22-65L28-50L44-62L36-36Z"}};
@@ -183,7 +183,7 @@ void Wreath(const Smith& smith, int rank) {
   smith.svg.Group({{0, -6}}, [&] {
     smith.Bar(7, 14, 36);
     smith.Laurel(44, 5 + (rank + 1) / 2);
-    smith.FacetedStar(kTips[rank], 28, 12 + 2 * rank, smith.jewel);
+    smith.FacetedStar(kTips[rank], 28, 11 + 4 * rank, smith.jewel);
   });
   smith.Bead({0, 39}, 7, smith.jewel);
 }
@@ -245,9 +245,9 @@ void Regalia(const Smith& smith, int rank) {
 }  // namespace
 
 std::span<const TrophyFigure> TrophyFigures() {
-  static constexpr TrophyFigure kFigures[] = {Cup,      RisingStar,    Shield, Talisman, Bowl,
-                                              Monument, HandOfCards,   Salver, Gem,      Wreath,
-                                              SuitSculpture, Regalia, Urn};
+  static constexpr TrophyFigure kFigures[] = {Cup,           RisingStar,  Shield, Talisman, Bowl,
+                                              Monument,      HandOfCards, Salver, Gem,      Wreath,
+                                              SuitSculpture, Regalia,     Urn};
   return kFigures;
 }
 

@@ -16,7 +16,8 @@ void NoBackdrop(const Smith&) {}
 
 void Streamers(const Smith& smith) {
   smith.svg.Mirrored([&] {
-    smith.svg.Path("M2 42C20 36 30 50 52 46L46 57L56 66C30 70 20 52 2 52Z", smith.Flat(smith.jewel));
+    smith.svg.Path("M2 42C20 36 30 50 52 46L46 57L56 66C30 70 20 52 2 52Z",
+                   smith.Flat(smith.jewel));
   });
 }
 
@@ -26,8 +27,11 @@ void Laurels(const Smith& smith) {
 
 void Wings(const Smith& smith) {
   constexpr std::string_view kFeather = "M0 0C-12-16-12-44 4-66C12-44 12-16 0 0Z";
-  constexpr Place kFeathers[] = {{{10, 54}, 0.62, 100}, {{14, 50}, 0.8, 80}, {{20, 46}, 0.92, 60},
-                                 {{28, 38}, 1.06, 38},  {{38, 26}, 1.2, 21}};
+  constexpr Place kFeathers[] = {{{10, 54}, 0.62, 100},
+                                 {{14, 50}, 0.8, 80},
+                                 {{20, 46}, 0.92, 60},
+                                 {{28, 38}, 1.06, 38},
+                                 {{38, 26}, 1.2, 21}};
   Svg& svg = smith.svg;
   svg.Path(Star(16, 75, 40), Fill(svg.Radial({{0.5, kGold}, {1, kGold, 0.2}})));
   svg.Mirrored([&] {
