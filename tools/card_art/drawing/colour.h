@@ -23,8 +23,10 @@ inline constexpr Colour kWhite = 0xFFFFFF;
 inline constexpr Colour kBlack = 0x000000;
 inline constexpr Colour kPaper = 0xFFFDF7;
 inline constexpr Colour kInk = 0x1E2430;
-inline constexpr Colour kSuitRed = 0xC62828;
+// Bright enough to sit beside a rank mark, which the game tints pure red.
+inline constexpr Colour kSuitRed = 0xDE1C1C;
 inline constexpr Colour kGold = 0xF2B93B;
 inline constexpr Colour kGoldEdge = 0xB9821A;
+inline constexpr Colour kPaleGold = 0xF7D679;
 
 }  // namespace patience::art

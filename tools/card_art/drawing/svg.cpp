@@ -139,11 +139,12 @@ Ink Svg::Radial(Stops stops, Point centre, double radius) {
                    StopList(stops));
 }
 
-Ink Svg::Tile(double width, double height, const Drawing& draw) {
-  return DefineInk("pattern",
-                   fmt::format(R"(width="{}" height="{}" patternUnits="userSpaceOnUse")",
-                               Figure(width), Figure(height)),
-                   Capture(draw));
+Ink Svg::Tile(Point origin, Point size, double opacity, const Drawing& draw) {
+  return DefineInk(
+      "pattern",
+      fmt::format(R"(x="{}" y="{}" width="{}" height="{}" patternUnits="userSpaceOnUse")",
+                  Figure(origin.x), Figure(origin.y), Figure(size.x), Figure(size.y)),
+      fmt::format(R"(<g opacity="{}">{}</g>)", Figure(opacity), Capture(draw)));
 }
 
 std::string Svg::NewId() { return fmt::format("d{}", m_ids++); }

@@ -96,7 +96,7 @@ class Svg {
   Ink Linear(Stops stops, Point from = {0, 0}, Point to = {0, 1});
   Ink Radial(Stops stops, Point centre = {0.5, 0.5}, double radius = 0.5);
   // A repeating tile; what `draw` paints outside the tile is cut off.
-  Ink Tile(double width, double height, const Drawing& draw);
+  Ink Tile(Point origin, Point size, double opacity, const Drawing& draw);
 
  private:
   std::string NewId();

@@ -1,20 +1,48 @@
 #pragma once
 
-#include "drawing/svg.h"
+#include "drawing/patterns.h"
 
 namespace patience::art {
 
-// The blank face of a grade: paper that fades from `paper` to `shade`, a faint `watermark` on it,
-// a `border` along the edge and an `ornament` behind the big suit. Each of the three may be null.
-struct Front {
-  using Layer = void (*)(Svg&, const Front&);
+enum class Border {
+  None,
+  Line,
+  Band,
+  Stitches,
+  Airmail,
+  Scallops,
+  Double,
+  Stepped,
+  Foil,
+  Enamel,
+  Jewelled
+};
+enum class Ornament {
+  None,
+  Ring,
+  Lozenge,
+  Surf,
+  Meadow,
+  Compass,
+  Blossoms,
+  Wreath,
+  Snowflake,
+  Sunrise,
+  Guilloche,
+  Scrolls,
+  Mandala,
+  Orbit
+};
 
+// The blank face of a grade: tinted paper with a faint watermark, a border that keeps clear of the
+// marks, and an ornament behind the big suit.
+struct Front {
   Colour paper = kPaper;
-  Colour shade = 0xF6F1E4;
   Colour accent = 0x9A9688;
-  Layer watermark = nullptr;
-  Layer border = nullptr;
-  Layer ornament = nullptr;
+  Colour metal = kGold;
+  Repeat watermark;
+  Border border = Border::None;
+  Ornament ornament = Ornament::None;
 };
 
 void DrawFront(Svg& svg, const Front& front);

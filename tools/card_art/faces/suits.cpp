@@ -1,5 +1,6 @@
 #include "faces/suits.h"
 
+#include "drawing/ornaments.h"
 #include "drawing/shapes.h"
 
 namespace patience::art {
@@ -47,10 +48,7 @@ struct Symbol {
                              {0.35, 0.28}, 0.75)));
   }
   void Within(const Svg::Drawing& draw) const { svg.Clipped(outline, draw); }
-  void Rim() const {
-    const Ink foil = svg.Linear({{0, 0xFBE08A}, {0.5, 0xD9A22E}, {1, 0x9A6A12}}, {0, 0}, {1, 1});
-    svg.Path(outline, Stroke(foil, 4.5));
-  }
+  void Rim() const { svg.Path(outline, Stroke(Foil(svg, kGold), 4.5)); }
   // A line that follows the outline `depth` inside it.
   void InnerLine(Colour line, double depth, double width) const {
     Within([&] {
@@ -103,10 +101,10 @@ void Filigree(const Symbol& symbol) {
   symbol.Shaded();
   symbol.Within([&] {
     svg.Mirrored([&] {
-      svg.Path("M0 24C1 4 12-10 22-6C31-1 25 12 17 9C13 7 15 2 19 3", Stroke(0xF7D679, 2.6));
-      svg.Stamp(kLeaf, {{2, -3}, 1.6, 32}, Fill(0xF7D679));
+      svg.Path("M0 24C1 4 12-10 22-6C31-1 25 12 17 9C13 7 15 2 19 3", Stroke(kPaleGold, 2.6));
+      svg.Stamp(kLeaf, {{2, -3}, 1.6, 32}, Fill(kPaleGold));
     });
-    svg.Stamp(kLeaf, {{0, 2}, 2.4}, Fill(0xF7D679));
+    svg.Stamp(kLeaf, {{0, 2}, 2.4}, Fill(kPaleGold));
   });
   symbol.Rim();
 }
@@ -129,7 +127,7 @@ void Jewel(const Symbol& symbol) {
 
 void Starred(const Symbol& symbol) {
   symbol.Shaded();
-  symbol.svg.Path(Star(8, 20, 6, {0, -1}), Fill(0xF7D679));
+  symbol.svg.Path(Star(8, 20, 6, {0, -1}), Fill(kPaleGold));
   symbol.svg.Circle({0, -1}, 3.5, Fill(kWhite));
   symbol.Rim();
 }

@@ -29,7 +29,7 @@ constexpr bool IsRed(Suit suit) { return suit == Suit::Heart || suit == Suit::Di
 struct SuitStyle {
   Cut cut = Cut::Classic;
   Finish finish = Finish::Flat;
-  Colour black = kInk;
+  Colour black = 0x14171F;
   Colour red = kSuitRed;
 };
 
