@@ -11,6 +11,8 @@ set(CMAKE_ENABLE_EXPORTS ON) # gives stack traces their function names
 # Option structs are filled with designated initialisers that leave most members out.
 add_compile_options(-Wall -Wextra -Werror -Wno-missing-field-initializers -O1 -fpch-preprocess)
 add_compile_definitions(_GLIBCXX_ASSERTIONS)
+# At -O1 this pass of g++ 12.2 miscompiles plain calls, such as DateTime(...).AddDays(-1).Day().
+add_compile_options($<$<CXX_COMPILER_ID:GNU>:-fno-ipa-modref>)
 
 if(PATIENCE_SANITIZE)
   # The instrumentation makes g++ 12 see uninitialised reads inside the standard library.

@@ -46,10 +46,20 @@ DateTime DateTime::LocalAt(Instant instant) {
   const std::time_t time = floor<seconds>(instant).time_since_epoch().count();
   std::tm local{};
   localtime_r(&time, &local);
-  return UtcAt(instant + seconds(local.tm_gmtoff));
+  return DateTime(Reading(instant.time_since_epoch() + seconds(local.tm_gmtoff)));
 }
 
-DateTime DateTime::UtcAt(Instant instant) { return DateTime(Reading(instant.time_since_epoch())); }
+DateTime DateTime::UtcAt(Instant instant) {
+  DateTime date(Reading(instant.time_since_epoch()));
+  date.m_utc = true;
+  return date;
+}
+
+DateTime DateTime::OnSameClock(Reading reading) const {
+  DateTime date = *this;
+  date.m_reading = reading;
+  return date;
+}
 
 std::optional<DateTime> DateTime::Parse(std::string_view text) {
   const auto gap = text.find_first_of("T ");
@@ -71,6 +81,7 @@ int DateTime::DaysInMonth(int year, int month) {
 }
 
 Instant DateTime::ToInstant() const {
+  if (m_utc) return Instant(m_reading.time_since_epoch());
   std::tm local{.tm_sec = Second(),
                 .tm_min = Minute(),
                 .tm_hour = Hour(),
@@ -93,18 +104,20 @@ int DateTime::DayOfYear() const {
   return static_cast<int>((DayOf(m_reading) - local_days(year(Year()) / January / 1)).count()) + 1;
 }
 
-DateTime DateTime::Date() const { return DateTime(DayOf(m_reading)); }
+DateTime DateTime::Date() const { return OnSameClock(DayOf(m_reading)); }
 
 DateTime DateTime::AddSeconds(double seconds) const {
-  return DateTime(m_reading + milliseconds(std::llround(seconds * 1000)));
+  return OnSameClock(m_reading + milliseconds(std::llround(seconds * 1000)));
 }
 
-DateTime DateTime::AddDays(int days) const { return DateTime(m_reading + std::chrono::days(days)); }
+DateTime DateTime::AddDays(int days) const {
+  return OnSameClock(m_reading + std::chrono::days(days));
+}
 
 DateTime DateTime::AddMonths(int months) const {
   const int month = Month() + months;
   const DateTime date(Year(), month, std::min(Day(), DaysInMonth(Year(), month)));
-  return DateTime(date.m_reading + TimeOf(m_reading).to_duration());
+  return OnSameClock(date.m_reading + TimeOf(m_reading).to_duration());
 }
 
 std::string DateTime::DateText() const {

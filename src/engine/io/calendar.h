@@ -10,8 +10,9 @@ namespace patience {
 
 using Instant = std::chrono::sys_time<std::chrono::milliseconds>;
 
-/// A reading of a wall clock: a date and a time of day, without a zone. Arithmetic is on the
-/// reading, so a day later is the same time of day, across daylight-saving changes too.
+/// A reading of a wall clock: a date and a time of day, on the device's clock or, when it
+/// comes from `UtcAt`, in UTC. Comparison and arithmetic are on the reading, so a day later is the
+/// same time of day, across daylight-saving changes too.
 class DateTime {
  public:
   using Reading = std::chrono::local_time<std::chrono::milliseconds>;
@@ -31,7 +32,7 @@ class DateTime {
   static std::optional<DateTime> Parse(std::string_view text);
   static int DaysInMonth(int year, int month);
 
-  /// The instant at which the device's wall clock shows this.
+  /// The instant at which its clock shows this.
   Instant ToInstant() const;
   Reading ToReading() const { return m_reading; }
 
@@ -54,10 +55,14 @@ class DateTime {
 
   /// Seconds from `earlier` to this reading.
   double operator-(const DateTime& earlier) const;
-  auto operator<=>(const DateTime&) const = default;
+  auto operator<=>(const DateTime& other) const { return m_reading <=> other.m_reading; }
+  bool operator==(const DateTime& other) const { return m_reading == other.m_reading; }
 
  private:
+  DateTime OnSameClock(Reading reading) const;
+
   Reading m_reading{};
+  bool m_utc = false;
 };
 
 }  // namespace patience
