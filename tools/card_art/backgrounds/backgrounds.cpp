@@ -16,7 +16,7 @@ struct Background {
 
 // Every sky is dark enough at the top for white labels.
 constexpr Background kBackgrounds[] = {
-    {Cloth, {0x0B3D2B, 0x1F7A55, kBlack}, {&kBaize, 1, 0.05}},
+    {Cloth, {0x0B3D2B, 0x1F7A55, kBlack}, {&kLinen, 0.75, 0.09}},
     {Alps, {0x1A4A86, 0x7CB0D4, kWhite, 0x0E2C40}},
     {Planks, {0x5A3418, 0x8E5C30, kWhite, 0x281408}},
     {Sunset, {0x2C2860, 0xE8805C, 0xFFE0A0, 0x1A1430}},
@@ -34,7 +34,7 @@ constexpr Background kBackgrounds[] = {
     {Windmill, {0x2464A8, 0x9CCCD8, kWhite, 0x28702C}},
     {Aurora, {0x060E24, 0x144458, 0x70F0B8, 0x04101C}},
     {Cloth, {0x0C1C44, 0x1E4484, 0xC0DCFF}, {&kScales, 5, 0.14}},
-    {Canyon, {0x28587C, 0xE8A878, 0xFFECD0, 0x541C14}},
+    {Canyon, {0x34488C, 0xF4A880, 0xFFECD0, 0x541C14}},
     {Bamboo, {0x184428, 0x4C8C4C, kWhite, 0x0E3820}},
     {Facets, {0x281C64, 0x1C8C9C}},
     {Island, {0x0C64A0, 0x58C8D0, kWhite, 0x0C4438}},
@@ -63,12 +63,12 @@ constexpr Background kBackgrounds[] = {
     {Lanterns, {0x140E30, 0x702C48, 0xFCC860, 0x140A1C}},
     {Rangoli, {0x44102C, 0x982C48, kPaleGold}},
     {Cloth, {0x142434, 0x345878, 0xC8E4FF}, {&kCubes, 6, 0.12}},
-    {Alps, {0x442858, 0xE89888, 0xFFE4D4, 0x281C3C}},
+    {Volcano, {0x24142C, 0xA84438, 0xFCA838, 0x180C18}},
     {Cloth, {0x4C1C10, 0xA04828, 0xFCD8A8}, {&kRings, 5, 0.12}},
-    {Planks, {0x1C4450, 0x3C7880, kWhite, 0x0A2028}},
-    {Forest, {0x542418, 0xD89048, 0xFFECB8, 0x301008}},
+    {Icebergs, {0x184868, 0x88C0CC, 0xF0FAFF, 0x0A2840}},
+    {Bridge, {0x1C4C90, 0xF0B8B0, 0xFFECD0, 0x18242C}},
     {Cloth, {0x101014, 0x2C2A30, kGold}, {&kFans, 6, 0.24}},
-    {CardTable, {0x400810, 0x981C28, kPaleGold, 0x1C1214}},
+    {Fireworks, {0x0A0C24, 0x38285C, 0xFCD070, 0x08081C}},
 };
 
 }  // namespace

@@ -56,7 +56,7 @@ void Bamboo(Stage& stage) {
 void Blossom(Stage& stage) {
   stage.Sky(kTable.height);
   DrawGlow(stage.svg, {300, 560}, 260, stage.mood.light, 0.35);
-  stage.svg.Circle({300, 560}, 110, Fill(stage.mood.light, 0.4));
+  stage.svg.Circle({300, 560}, 90, Fill(stage.mood.light, 0.7));
   std::vector<Point> buds;
   Bough(stage, {830, 960}, -62, 4, buds);
   Bough(stage, {-20, 1040}, 55, 3, buds);

@@ -1,3 +1,5 @@
+#include <cmath>
+
 #include "backgrounds/motifs.h"
 
 namespace patience::art::motif {
@@ -71,10 +73,10 @@ void Skyline(Stage& stage) {
 void NightSky(Stage& stage) {
   Svg& svg = stage.svg;
   stage.Sky(1000);
+  for (double along = -500; along <= 500; along += 125) {
+    DrawGlow(svg, Polar(along, 38, {400, 500}), 190, stage.mood.haze.Lighter(0.35), 0.2);
+  }
   svg.Group({{400, 500}, 1, -52}, [&] {
-    svg.Ellipse(
-        {}, 640, 130,
-        Fill(svg.Radial({{0, stage.mood.haze.Lighter(0.3), 0.4}, {1, stage.mood.haze, 0}})));
     stage.Specks({-600, -60, 1200, 120}, 220, 1.3, Fill(kWhite, 0.55));
   });
   stage.Stars(170, 900);
@@ -141,6 +143,68 @@ void Lanterns(Stage& stage) {
     DrawGlow(svg, place.at, 46 * scale, stage.mood.light, 0.3);
     svg.Stamp("M-10 18L-15-12Q0-26 15-12L10 18Q0 22-10 18Z", place, Fill(paper, 0.4 + scale / 3));
   }
+}
+
+void Icebergs(Stage& stage) {
+  Svg& svg = stage.svg;
+  stage.Sky(660);
+  stage.Sun({600, 560}, 30);
+  stage.Water(660, 600);
+  const Ink submerged = svg.Linear({{0, stage.mood.haze, 0.6}, {1, stage.mood.haze, 0.05}});
+  for (const Place& berg : {Place{{130, 674}, 0.5}, {{700, 700}, 0.65}, {{340, 770}, 2}}) {
+    svg.Stamp("M-100 0L-112 30L-60 90L-10 130L50 96L106 36L100 0Z", berg, Fill(submerged));
+    svg.Stamp("M-100 0L-78-44L-52-52L-24-112L12-88L30-50L62-66L100 0Z", berg,
+              Fill(stage.mood.light.Mix(stage.mood.haze, 0.25)));
+    svg.Stamp("M-100 0L-78-44L-66-14L-52-52L-24-112L-14-50L-34 0ZM30-50L62-66L52 0H16Z", berg,
+              Fill(stage.mood.sky, 0.35));
+  }
+}
+
+void Bridge(Stage& stage) {
+  constexpr Colour kGirder = 0x9C3428;
+  constexpr double kHalfSpan = 210;
+  Svg& svg = stage.svg;
+  stage.Sky(800);
+  stage.Cloud({{430, 430}, 1.6}, 0.3);
+  stage.Hill(760, 60, 260, stage.Depth(0.4));
+  stage.Water(830, 400);
+  svg.Group({{400, 780}}, [&] {
+    svg.Mirrored([&] {
+      std::vector<Point> cable;
+      for (double x = 0; x <= 2 * kHalfSpan; x += 21) {
+        const double climb = 1 - std::abs(x - kHalfSpan) / kHalfSpan;
+        cable.push_back({x, -30 - 220 * climb * climb});
+        svg.Path(Line({cable.back(), {x, 0}}), Stroke(kGirder, 1.2));
+      }
+      svg.Path(Line(cable), Stroke(kGirder, 4));
+      svg.Path("M199 90V-260M221 90V-260M199-240H221M199-170H221M199-90H221M0 0H400",
+               Stroke(kGirder, 9));
+      svg.Rect({184, 84, 52, 18}, Fill(stage.mood.land), 3);
+    });
+  });
+}
+
+void Fireworks(Stage& stage) {
+  Svg& svg = stage.svg;
+  stage.Sky(960);
+  const struct {
+    Place place;
+    Colour spark;
+  } bursts[] = {{{{270, 620}, 1.7}, stage.mood.light},
+                {{{570, 460}, 1.25}, 0xF868A0},
+                {{{590, 750}, 0.8}, 0x68D8F0},
+                {{{210, 330}, 0.7}, 0x90E890}};
+  for (const auto& burst : bursts) {
+    svg.Group(burst.place, [&] {
+      DrawGlow(svg, {}, 120, burst.spark, 0.25);
+      svg.Around(22, [&] {
+        svg.Path("M0-30L-1.6-84H1.6ZM2-12L7-54L9-53Z", Fill(burst.spark, 0.7));
+        svg.Path(Disc({0, -93}, 2.2) + Disc({10, -68}, 1.5), Fill(burst.spark.Lighter(0.5)));
+      });
+    });
+  }
+  Towers(stage, 970, 90, 0.9);
+  stage.Water(970, 270);
 }
 
 }  // namespace patience::art::motif

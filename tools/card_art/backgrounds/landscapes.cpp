@@ -180,7 +180,7 @@ void Castle(Stage& stage) {
   stage.Sky(820);
   stage.Stars(80, 520);
   stage.Sun({470, 600}, 110);
-  stage.Range(900, 200, 0.35, false);
+  stage.Range(1000, 300, 0.35, false);
   svg.Group({{400, 830}}, [&] {
     svg.Rect({-110, -70, 220, 90}, Fill(stone));
     for (const Place& tower : {Place{{-110, 10}, 0.8},
@@ -211,6 +211,24 @@ void Pagoda(Stage& stage) {
   }
   svg.Path("M570 700V636M563 670H577M565 658H575", Stroke(stage.mood.land, 4));
   svg.Path(Grounded("M-10 1010Q240 1000 420 930Q600 880 810 950"), Fill(stage.mood.land));
+}
+
+void Volcano(Stage& stage) {
+  Svg& svg = stage.svg;
+  stage.Sky(860);
+  for (double rise = 0; rise < 420; rise += 22) {
+    const Point puff{400 + rise * rise / 900 + stage.dice.Between(-30, 30), 600 - rise};
+    svg.Circle(puff, 34 + rise / 5, Fill(stage.mood.haze.Lighter(0.2), 0.11));
+  }
+  DrawGlow(svg, {400, 620}, 240, stage.mood.light, 0.7);
+  stage.Specks({330, 480, 140, 140}, 30, 3.5, Fill(stage.mood.light));
+  svg.Path(Grounded("M-10 930Q250 830 345 620L380 632L420 624L455 618Q560 840 810 920"),
+           Fill(stage.Depth(0.8)));
+  svg.Path(
+      "M345 620L380 632L420 624L455 618L470 660L446 646Q450 730 500 810Q430 750 420 660"
+      "Q380 760 400 880Q360 780 388 664Q350 690 320 760Q336 690 356 646L334 646Z",
+      Fill(svg.Linear({{0, stage.mood.light}, {1, 0xC82818}})));
+  stage.Hill(960, 36, 180, stage.mood.land);
 }
 
 }  // namespace patience::art::motif

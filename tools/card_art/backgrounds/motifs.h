@@ -30,6 +30,7 @@ void Savanna(Stage&);
 void Lavender(Stage&);
 void Castle(Stage&);
 void Pagoda(Stage&);
+void Volcano(Stage&);
 
 // Sea and sky: horizons.cpp.
 void Sunset(Stage&);
@@ -41,6 +42,9 @@ void Aurora(Stage&);
 void Balloons(Stage&);
 void Space(Stage&);
 void Lanterns(Stage&);
+void Icebergs(Stage&);
+void Bridge(Stage&);
+void Fireworks(Stage&);
 
 // Seen from close by: gardens.cpp.
 void Bamboo(Stage&);

@@ -109,7 +109,8 @@ void Stage::Pines(double level, double height, Colour colour) {
     svg.Stamp(kPine, {{x, level + dice.Between(0, 14)}, height * dice.Between(0.6, 1.1) / 100},
               Fill(colour));
   }
-  svg.Rect({0, level, kTable.width, kTable.height - level}, Fill(colour));
+  svg.Path(Grounded(Line({{-200, level - height / 10}, {kTable.width, level - height / 10}})),
+           Fill(colour));
 }
 
 void Stage::Palm(const Place& place, Colour colour) {

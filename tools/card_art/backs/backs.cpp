@@ -59,7 +59,7 @@ constexpr Back kBacks[] = {
     {Lantern, {0x88141C, 0xF0482C, kGold}, {&kMeander, 0.5, 0.4}, Frame::Foil},
     {Sunflower, {0x3470C0, kIce, 0xFCC824}, {&kLinen, 0.6, 0.16}},
     {Clockwork, {0x3E2A1E, 0xD08858, 0xE0B450}, {&kCubes, 0.5, 0.14}, Frame::Foil},
-    {Swan, {0x5878B8, kWhite, 0xFCE0C8}},
+    {Swan, {0x5878B8, kWhite, 0xF8B890}},
     {Mandala, {0x801858, 0xF890B0, 0xF8C050}},
     {Cactus, {0xE06848, 0xF0C080, 0xFCD878}},
     {Knot, {0x0E4C3C, 0x78C8A0, kGold}, {&kRings, 0.4, 0.25}, Frame::Foil},

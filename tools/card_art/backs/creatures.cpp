@@ -123,7 +123,7 @@ void Peacock(Svg& svg, const Livery& livery) {
 }
 
 void Swan(Svg& svg, const Livery& livery) {
-  svg.Circle({6, -16}, 13, Fill(livery.accent, 0.55));
+  svg.Circle({6, -16}, 13, Fill(livery.accent));
   svg.Rect({-30, 15, 60, 28}, Fill(livery.ground.Darker(0.25)));
   svg.Path(
       "M-15-13C-13-23 0-20-3-8C-5-1-12 5-7 7C0-4 14 2 23-3C22 12 14 19 0 19C-22 19-18 "

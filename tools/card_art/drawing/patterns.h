@@ -27,7 +27,6 @@ struct Repeat {
 void Cover(Svg& svg, const Area& area, const Repeat& repeat, Colour colour);
 
 // clang-format off
-inline constexpr Pattern kBaize{{6, 6}, false, "M0 0H3V3H0ZM3 3H6V6H3Z"};
 inline constexpr Pattern kLinen{{8, 8}, true, "", "M-3-1H1M-3 1H1M3-3V1", 0.9};
 inline constexpr Pattern kGraph{{10, 10}, false, "", "M0 10V0H10", 0.7};
 inline constexpr Pattern kTwill{{8, 8}, false, "", "M-4 4L4-4", 2};

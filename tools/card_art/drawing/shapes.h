@@ -16,7 +16,7 @@ inline constexpr std::string_view kLeaf = "M0 0C-3.5-3-3-7 0-10C3-7 3.5-3 0 0Z";
 inline constexpr std::string_view kLozenge = "M0-10L7 0L0 10L-7 0Z";
 inline constexpr std::string_view kSparkle =
     "M0-10Q1.5-1.5 10 0Q1.5 1.5 0 10Q-1.5 1.5-10 0Q-1.5-1.5 0-10Z";
-inline constexpr std::string_view kCrescent = "M3-9.5A10 10 0 1 0 9.5 3A7.6 7.6 0 0 1 3-9.5Z";
+inline constexpr std::string_view kCrescent = "M0-10A10 10 0 1 0 9.5 3.1A8.2 8.2 0 0 1 0-10Z";
 inline constexpr std::string_view kLily =
     "M0-11C4-6 3.5-3 1.3 2C3-4 10-4 9 1C8.5 3.5 6 4 5 3C7 1 4-1 3 3V5H1.5C2 7 4 7 5 7C4 9 2 9 1 7.5"
     "L0 11L-1 7.5C-2 9-4 9-5 7C-4 7-2 7-1.5 5H-3V3C-4-1-7 1-5 3C-6 4-8.5 3.5-9 1C-10-4-3-4-1.3 2"

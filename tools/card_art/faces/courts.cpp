@@ -10,7 +10,7 @@ constexpr Area kGrid{-56, 0, 112, 104};
 constexpr double kCorner = 6;
 constexpr Colour kLips = 0xC2303C;
 constexpr Colour kBlush = 0xF0706A;
-constexpr std::string_view kArch = "M-52 106V50C-52 20-28 3 0 1.5C28 3 52 20 52 50V106Z";
+constexpr std::string_view kArch = "M-52 103V50C-52 20-28 3 0 1.5C28 3 52 20 52 50V103Z";
 
 struct Grooming {
   std::string_view beard;
@@ -47,7 +47,7 @@ void DrawBackdrop(const Sitter& sitter) {
   const Paint edge = Stroke(metal.Darker(0.15), 1.6);
   switch (sitter.style.backdrop) {
     case Backdrop::None: break;
-    case Backdrop::Panel: svg.Rect({-55, 8, 110, 104}, Fill(tint), kCorner); break;
+    case Backdrop::Panel: svg.Rect({-55, 8, 110, 95}, Fill(tint), kCorner); break;
     case Backdrop::Halo: svg.Circle({0, 54}, 46, Fill(metal.Lighter(0.72))); break;
     case Backdrop::Arch:
       svg.Path(kArch, Fill(svg.Linear({{0, sitter.robe.main.Lighter(0.55)}, {1, tint}})));
@@ -114,12 +114,12 @@ void DrawKing(const Sitter& sitter) {
   sitter.Shape(
       "M-18 28C-27 40-23 52-27 62C-30 72-20 76-14 70H14C20 76 30 72 27 62C23 52 27 40 18 28Z",
       sitter.hair);
-  DrawCloth(sitter, "M-52 106C-52 84-38 74-15 70H15C38 74 52 84 52 106Z");
-  sitter.Shape("M-14 70H14V106H-14Z", sitter.robe.lining);
+  DrawCloth(sitter, "M-51 103C-51 84-38 74-15 70H15C38 74 51 84 51 103Z");
+  sitter.Shape("M-14 70H14V103H-14Z", sitter.robe.lining);
   const bool ermine =
       sitter.style.fashion != Fashion::Laurel && sitter.style.fashion != Fashion::Eastern;
   svg.Mirrored([&] {
-    sitter.Shape("M12 67C24 68 34 71 41 78C34 88 24 88 22 106H11C10 92 14 82 12 67Z",
+    sitter.Shape("M12 67C24 68 34 71 41 78C34 88 24 88 22 103H11C10 92 14 82 12 67Z",
                  ermine ? Ink(kPaper) : sitter.metal);
     for (Point spot : {Point{23, 78}, {32, 81}, {20, 89}, {16.5, 101}}) {
       svg.Stamp(kLeaf, {spot, 0.55}, Fill(ermine ? Sitter::kOutline : sitter.robe.main));
@@ -142,8 +142,8 @@ void DrawQueen(const Sitter& sitter) {
   }
   sitter.Shape(GroomingOf(sitter).queens_hair, sitter.hair);
   sitter.Pair("M21 42C20 54 25 58 24 64", Stroke(sitter.hair.Darker(0.3), 1));
-  DrawCloth(sitter, "M-47 106C-50 86-38 76-15 75H15C38 76 50 86 47 106Z");
-  sitter.Shape("M-16 84H16L9 106H-9Z", sitter.robe.lining);
+  DrawCloth(sitter, "M-47 103C-50 86-38 76-15 75H15C38 76 50 86 47 103Z");
+  sitter.Shape("M-16 84H16L9 103H-9Z", sitter.robe.lining);
   sitter.Shape("M-23 75.5C-19 101 19 101 23 75.5L15 74H-15Z", sitter.metal);
   DrawNeck(sitter);
   svg.Path("M-9 73.5Q0 85 9 73.5", Stroke(Sitter::kOutline, 3.8).Dotted(3.5));
@@ -162,9 +162,9 @@ void DrawJack(const Sitter& sitter) {
   sitter.Shape(
       "M-18 27C-26 38-22 48-26 57C-27 66-16 68-12 62H12C16 68 27 66 26 57C22 48 26 38 18 27Z",
       sitter.hair);
-  DrawCloth(sitter, "M-48 106C-50 86-36 76-14 73H14C36 76 50 86 48 106Z");
-  sitter.Shape("M-22 74H22L17 106H-17Z", sitter.robe.lining);
-  sitter.Pair("M21 74L27 76L21 106H16Z", Sitter::Lined(sitter.metal));
+  DrawCloth(sitter, "M-48 103C-50 86-36 76-14 73H14C36 76 50 86 48 103Z");
+  sitter.Shape("M-22 74H22L17 103H-17Z", sitter.robe.lining);
+  sitter.Pair("M21 74L27 76L21 103H16Z", Sitter::Lined(sitter.metal));
   sitter.Shape("M-7 62H7V74L0 81L-7 74Z", sitter.style.skin.Mix(0xB0603A, 0.14));
   sitter.Pair("M0 80L8 68L20 73L12 86Z", Sitter::Lined(kPaper));
   for (double y : {89, 98}) sitter.Bead({0, y}, 2.4, sitter.style.metal);

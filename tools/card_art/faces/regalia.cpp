@@ -9,7 +9,7 @@ constexpr Colour kWood = 0x9A6232;
 constexpr Colour kStem = 0x3C8A48;
 
 void Staff(const Sitter& sitter, double length, Colour colour) {
-  sitter.svg.Rect({-1.8, -length, 3.6, length + 14}, Sitter::Lined(colour));
+  sitter.svg.Rect({-1.8, -length, 3.6, length + 10}, Sitter::Lined(colour));
 }
 
 void Hilt(const Sitter& sitter) {
