@@ -1,0 +1,169 @@
+#include "engine/draw/painter.h"
+
+#include <climits>
+
+#include "engine/scene/camera.h"
+#include "engine/scene/scene_graph.h"
+#include "engine/services.h"
+
+namespace patience {
+namespace {
+
+// How far a growing graphic may outgrow its pixels before it is rasterised again, with as much
+// room to spare.
+constexpr float kGrowthAllowance = 1.4f;
+constexpr float kLargestBitmapSide = 4096;
+
+void MakeGrey(Bitmap& bitmap) {
+  for (std::uint32_t& p : bitmap.pixels) {
+    const std::uint32_t luma = ((p >> 16 & 255) * 77 + (p >> 8 & 255) * 150 + (p & 255) * 29) >> 8;
+    p = (p & 0xFF000000) | luma * 0x010101;
+  }
+}
+
+std::array<Vec2, 4> CornersOf(const Rect& r) {
+  return {r.Min(), {r.x, r.y + r.height}, r.Max(), {r.x + r.width, r.y}};
+}
+
+// An upright quad within a pixel of its bitmap's size is set onto the pixel grid, to be sharp.
+void SnapToPixels(Quad& quad) {
+  auto& v = quad.corners;
+  if (v[0].position.x != v[1].position.x || v[1].position.y != v[2].position.y) return;
+  const Vec2 size = v[3].position - v[1].position;
+  const Vec2 pixels = (v[3].uv - v[1].uv) * Vec2(quad.bitmap->width, quad.bitmap->height);
+  if (std::abs(size.x - pixels.x) > 1 || std::abs(size.y - pixels.y) > 1) return;
+  const Vec2 min = glm::round(v[1].position + (size - pixels) / 2.f), max = min + pixels;
+  v[0].position = {min.x, max.y};
+  v[1].position = min;
+  v[2].position = {max.x, min.y};
+  v[3].position = max;
+}
+
+}  // namespace
+
+const DrawList& Painter::PaintScene(float density, bool exact) {
+  m_density = density;
+  m_exact = exact;
+  m_screenHeight = Screen::Size().y;
+  m_unsorted.clear();
+  m_orders.clear();
+  SceneWalk::Run(false, [this](Node& node, const DrawState& state) { PaintNode(node, state); });
+  SceneGraph::Current().RunOverlaySteps(*this);
+
+  std::ranges::sort(m_orders);
+  m_list.clear();
+  for (const auto& [order, index] : m_orders) m_list.push_back(std::move(m_unsorted[index]));
+  m_cache.Trim();
+  return m_list;
+}
+
+void Painter::PaintNode(Node& node, const DrawState& state) {
+  if (node.m_components.empty() || (node.layer != 0 && !Camera::Shows(node.layer))) return;
+  for (const auto& component : node.m_components) {
+    if (!component->m_running) continue;
+    m_state = state;
+    m_gradient.reset();
+    component->Paint(*this);
+  }
+}
+
+bool Painter::IsVisible(const Rect& rect) const {
+  return m_state.toScreen.Bounds(rect).Overlaps(m_state.clip);
+}
+
+BitmapPtr Painter::Reuse(RasterSlot& slot, long source, Vec2& wanted) {
+  const bool atRest = std::exchange(slot.lastWanted, wanted) == wanted || m_exact;
+  BitmapPtr held = std::exchange(slot.source, source) == source ? slot.bitmap.lock() : nullptr;
+  if (!held) return nullptr;
+  const Vec2 allowed = slot.drawnSize * kGrowthAllowance;
+  if (atRest ? slot.drawnSize == wanted : wanted.x <= allowed.x && wanted.y <= allowed.y) {
+    m_cache.Touch(*held);
+    return held;
+  }
+  if (!atRest) wanted *= kGrowthAllowance;
+  return nullptr;
+}
+
+BitmapPtr Painter::Art(RasterSlot& slot, const Sprite& sprite, Vec2 size, bool grey) {
+  if (BitmapPtr pixels = sprite.Pixels()) return pixels;
+  Vec2 wanted = glm::round(glm::abs(size) * m_state.magnification * m_density);
+  if (!sprite || !(wanted.x >= 1 && wanted.y >= 1)) return nullptr;
+  const long source = grey ? -sprite.Id() : sprite.Id();
+  if (BitmapPtr held = Reuse(slot, source, wanted)) return held;
+
+  const glm::ivec2 pixels = glm::min(wanted, kLargestBitmapSide);
+  BitmapPtr bitmap = m_cache.Get(fmt::format("{} {} {}", source, pixels.x, pixels.y), [&] {
+    Bitmap drawn = Raster().DrawSvg(sprite.Svg(), pixels.x, pixels.y);
+    if (grey) MakeGrey(drawn);
+    return drawn;
+  });
+  slot.bitmap = bitmap;
+  slot.drawnSize = wanted;
+  return bitmap;
+}
+
+BitmapPtr Painter::Lettering(RasterSlot& slot, const TextSpec& spec) {
+  constexpr float kScaleSteps = 256;  // float noise in the scale must not count as a change
+  const float scale = std::max(m_state.magnification.x, m_state.magnification.y) * m_density;
+  Vec2 wanted(std::round(scale * kScaleSteps) / kScaleSteps);
+  if (!(wanted.x * spec.size >= 1)) return nullptr;
+  if (BitmapPtr held = Reuse(slot, 1, wanted)) return held;
+
+  const auto text = [](Color c) { return fmt::format("{},{},{},{}", c.r, c.g, c.b, c.a); };
+  const std::string key =
+      fmt::format("t{} {} {} {} {} {} {} {} {} {} {}", wanted.x, spec.size, int(spec.weight),
+                  int(spec.align), spec.wrapWidth, text(spec.color), text(spec.outline),
+                  spec.shadow, spec.rich, spec.language, spec.text);
+  BitmapPtr bitmap = m_cache.Get(key, [&] { return Raster().DrawText(spec, wanted.x); });
+  slot.bitmap = bitmap;
+  slot.drawnSize = wanted;
+  slot.drawnAt = wanted.x;
+  return bitmap;
+}
+
+Vec2 Painter::ToDevice(Vec2 screen) const {
+  return Vec2(screen.x, m_screenHeight - screen.y) * m_density;
+}
+
+void Painter::Draw(const BitmapPtr& bitmap, const Rect& rect, Color color, const Rect& uv) {
+  if (!bitmap || rect.IsEmpty()) return;
+  Draw(bitmap, CornersOf(rect), CornersOf(uv), color);
+  if (uv == Rect{0, 0, 1, 1}) SnapToPixels(m_unsorted.back());
+}
+
+void Painter::Draw(const BitmapPtr& bitmap, const std::array<Vec2, 4>& points,
+                   const std::array<Vec2, 4>& uvs, Color color) {
+  if (!bitmap) return;
+  const Rect& clip = m_state.clip;
+  Quad& quad = m_unsorted.emplace_back();
+  quad.bitmap = bitmap;
+  quad.clip = Rect::Between(glm::round(ToDevice({clip.x, clip.y + clip.height})),
+                            glm::round(ToDevice({clip.x + clip.width, clip.y})));
+  for (int i = 0; i < 4; ++i) {
+    Color shade = color;
+    if (m_gradient) {
+      const Rect& rect = m_state.rect;
+      const float t = rect.height > 0 ? (points[i].y - rect.y) / rect.height : 0;
+      shade = Lerp(m_gradient->first, m_gradient->second, Clamp01(t));
+    }
+    quad.corners[i] = {
+        ToDevice(m_state.toScreen(points[i])), {uvs[i].x, 1 - uvs[i].y}, shade * m_state.tint};
+  }
+  m_orders.emplace_back(m_state.order, m_orders.size());
+}
+
+void Painter::Label(const Rect& area, const std::string& text, float size, Color color) {
+  m_state = {.magnification = {1, 1},
+             .clip = Rect::Between({0, 0}, Screen::Size()),
+             .order = {SortingLayer::Host, INT_MAX}};
+  m_gradient.reset();
+  RasterSlot slot;
+  const TextSpec spec{.text = text, .rich = false, .size = size, .align = TextAlign::Left};
+  const BitmapPtr bitmap = Lettering(slot, spec);
+  if (!bitmap) return;
+  const Vec2 corner = Vec2(area.x, m_screenHeight - area.y - area.height) - spec.Margin();
+  const Vec2 extent = Vec2(bitmap->width, bitmap->height) / slot.drawnAt;
+  Draw(bitmap, Rect::Between(corner, corner + extent), color);
+}
+
+}  // namespace patience

@@ -1,0 +1,66 @@
+#pragma once
+
+#include <array>
+
+#include "engine/draw/graphic.h"
+#include "engine/draw/raster_cache.h"
+#include "engine/draw/rasteriser.h"
+#include "engine/draw/scene_walk.h"
+
+namespace patience {
+
+/// Lets a component write over the finished frame, for developers' read-outs.
+class DebugOverlay {
+ public:
+  /// `area` is in screen pixels from the top left; the text sits in its lower left corner.
+  virtual void Label(const Rect& area, const std::string& text, float size, Color color) = 0;
+
+ protected:
+  ~DebugOverlay() = default;
+};
+
+/// Turns the scene into a draw list. Graphics paint themselves through it, in their node's space.
+class Painter final : private DebugOverlay {
+ public:
+  /// `density` is device pixels to the screen pixel. With `exact`, what is in the middle of
+  /// growing or shrinking is rasterised at its present size too.
+  const DrawList& PaintScene(float density, bool exact);
+
+  const DrawState& State() const { return m_state; }
+  void SetOrder(DrawOrder order) { m_state.order = order; }
+  /// Tints what the current node draws from here on, from `bottom` up to `top` over its rectangle.
+  void SetGradient(Color bottom, Color top) { m_gradient = {bottom, top}; }
+  bool IsVisible(const Rect& rect) const;
+
+  /// A sprite's pixels for drawing it `size` units large. Null when there is nothing to draw.
+  BitmapPtr Art(RasterSlot& slot, const Sprite& sprite, Vec2 size, bool grey = false);
+  /// A text's pixels; `slot.drawnAt` tells their scale. Clear the slot when the text changes.
+  BitmapPtr Lettering(RasterSlot& slot, const TextSpec& spec);
+
+  /// `uv` is the part of the bitmap, in fractions from its bottom left.
+  void Draw(const BitmapPtr& bitmap, const Rect& rect, Color color, const Rect& uv = {0, 0, 1, 1});
+  void Draw(const BitmapPtr& bitmap, const std::array<Vec2, 4>& points,
+            const std::array<Vec2, 4>& uvs, Color color);
+
+  size_t CachedBytes() const { return m_cache.Bytes(); }
+
+ private:
+  void Label(const Rect& area, const std::string& text, float size, Color color) override;
+  void PaintNode(Node& node, const DrawState& state);
+  /// The slot's bitmap if it will do for `wanted`; else null, with `wanted` raised to the size to
+  /// rasterise.
+  BitmapPtr Reuse(RasterSlot& slot, long source, Vec2& wanted);
+  Vec2 ToDevice(Vec2 screen) const;
+
+  RasterCache m_cache;
+  float m_density = 1;
+  float m_screenHeight = 0;
+  bool m_exact = false;
+  DrawState m_state;
+  std::optional<std::pair<Color, Color>> m_gradient;
+  DrawList m_unsorted;
+  std::vector<std::pair<DrawOrder, int>> m_orders;
+  DrawList m_list;
+};
+
+}  // namespace patience

@@ -1,0 +1,32 @@
+#pragma once
+
+#include <functional>
+#include <string>
+#include <unordered_map>
+
+#include "engine/draw/bitmap.h"
+
+namespace patience {
+
+/// Rasterised art and text, within a byte limit: beyond it the longest unused are dropped.
+class RasterCache {
+ public:
+  static constexpr size_t kDefaultLimit = 20 << 20;
+
+  explicit RasterCache(size_t byteLimit = kDefaultLimit) : m_limit(byteLimit) {}
+
+  BitmapPtr Get(const std::string& key, const std::function<Bitmap()>& draw);
+  /// Notes that a bitmap obtained earlier is used in this frame.
+  void Touch(const Bitmap& bitmap) const { bitmap.lastUse = m_frame; }
+  /// Ends a frame. What that frame used is kept, even beyond the limit.
+  void Trim();
+  size_t Bytes() const { return m_bytes; }
+
+ private:
+  std::unordered_map<std::string, BitmapPtr> m_bitmaps;
+  size_t m_limit;
+  size_t m_bytes = 0;
+  long m_frame = 1;
+};
+
+}  // namespace patience

@@ -1,0 +1,46 @@
+#pragma once
+
+#include "engine/draw/draw_list.h"
+#include "engine/scene/node.h"
+
+namespace patience {
+
+/// How one node appears, as its ancestors and its own components have it.
+struct DrawState {
+  Affine toScreen;          // from the node's space to screen pixels
+  Vec2 magnification;       // screen pixels to the unit, leaving out turns and press effects
+  Rect rect;                // the node's rectangle in its own space
+  Rect clip;                // screen pixels
+  Color tint = kWhite;      //
+  DrawOrder order;          //
+  bool forPointer = false;  // the walk is for hit-testing, so mere effects stay out of it
+};
+
+/// Visits the active nodes in tree order, each with its `DrawState`.
+class SceneWalk {
+ public:
+  /// `visit(node, state)`.
+  template <class Visit>
+  static void Run(bool forPointer, Visit visit) {
+    const DrawState top = Top(forPointer);
+    Below(TopNode(), top, visit);
+  }
+
+ private:
+  static DrawState Top(bool forPointer);
+  static Node& TopNode();
+  static DrawState Enter(const Node& node, const DrawState& parent);
+
+  template <class Visit>
+  static void Below(const Node& parent, const DrawState& parentState, Visit& visit) {
+    for (const auto& child : parent.m_children) {
+      if (!child->m_activeSelf) continue;
+      const DrawState state = Enter(*child, parentState);
+      if (state.tint.a <= 0 && !state.forPointer) continue;
+      visit(*child, state);
+      Below(*child, state, visit);
+    }
+  }
+};
+
+}  // namespace patience
