@@ -1,0 +1,59 @@
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "engine/draw/graphic.h"
+#include "engine/draw/rasteriser.h"
+
+namespace patience {
+
+/// Sets a text in its node's rectangle. It wraps at the rectangle's width and, when it still does
+/// not fit, shrinks. See `TextSpec` for the markup.
+class Text final : public Graphic {
+ public:
+  enum class VerticalAlign { Top, Middle, Bottom };
+
+  /// How far a text may shrink, as a share of its size.
+  static constexpr float kSmallestShare = 0.55f;
+
+  std::string text;
+  float fontSize = 26;
+  FontWeight weight = FontWeight::Regular;
+  TextAlign align = TextAlign::Center;
+  VerticalAlign verticalAlign = VerticalAlign::Middle;
+  bool wrap = true;
+  bool shrink = true;
+  /// The node takes the text's height, in place of the text shrinking to the node's.
+  bool fitHeight = false;
+  /// Off for what the player typed.
+  bool rich = true;
+  bool shadow = false;
+  Color outline = kClear;
+
+  /// The size that the text takes at its full font size, on as few lines as it has breaks.
+  Vec2 PreferredSize() const;
+  /// The size that it takes as it is set in its rectangle.
+  Vec2 FittedSize() const { return Fit(node().Size()).metrics.size; }
+  bool Overflows() const;
+  bool HasMissingGlyph() const { return Fit(node().Size()).metrics.missingGlyph; }
+
+ private:
+  struct Setting {
+    TextSpec asked;
+    Vec2 box;
+    TextSpec fitted;
+    TextMetrics metrics;
+  };
+
+  TextSpec Spec(float wrapWidth) const;
+  const Setting& Fit(Vec2 box) const;
+  void OnLayout() override;
+  void Paint(Painter& painter) override;
+  std::unique_ptr<Component> Duplicate() const override { return std::make_unique<Text>(*this); }
+
+  mutable std::optional<Setting> m_setting;
+  mutable RasterSlot m_raster;
+};
+
+}  // namespace patience
