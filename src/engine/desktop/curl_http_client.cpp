@@ -9,6 +9,20 @@
 #include "engine/core/console.h"
 
 namespace patience {
+namespace {
+
+// Callers put "file://" before a path as it is, and a path may hold blanks, "%", "?" or "#".
+std::string EscapeFileUrl(const std::string& url) {
+  constexpr std::string_view kScheme = "file://";
+  if (!url.starts_with(kScheme)) return url;
+  std::string escaped(kScheme);
+  for (const unsigned char byte : url.substr(kScheme.size())) {
+    escaped += byte == '/' ? "/" : fmt::format("%{:02X}", byte);
+  }
+  return escaped;
+}
+
+}  // namespace
 
 class CurlHttpClient::Multi {
  public:
@@ -33,7 +47,11 @@ class CurlHttpClient::Transfer {
  public:
   Transfer(Multi& multi, const Object* owner, const HttpRequest& request, Done done,
            const std::optional<std::filesystem::path>& caFile)
-      : m_multi(multi), m_hasOwner(owner), m_owner(owner), m_done(std::move(done)) {
+      : m_multi(multi),
+        m_hasOwner(owner),
+        m_owner(owner),
+        m_done(std::move(done)),
+        m_keepReply(request.keepReply) {
     Set(CURLOPT_PRIVATE, this);
     Set(CURLOPT_WRITEDATA, this);
     Set(CURLOPT_WRITEFUNCTION, &Transfer::Receive);
@@ -64,7 +82,7 @@ class CurlHttpClient::Transfer {
 
   bool IsFinished() const { return m_result.has_value(); }
   bool IsOrphan() const { return m_hasOwner && !m_owner; }
-  std::size_t BytesReceived() const { return m_body.size(); }
+  std::size_t BytesReceived() const { return m_received; }
 
   void CallBack() {
     if (m_done && !IsOrphan()) Protect([&] { m_done(TakeResponse()); });
@@ -81,7 +99,7 @@ class CurlHttpClient::Transfer {
   }
 
   void Describe(const HttpRequest& request) {
-    Set(CURLOPT_URL, request.url.c_str());
+    Set(CURLOPT_URL, EscapeFileUrl(request.url).c_str());
     Set(CURLOPT_TIMEOUT_MS, std::lround(std::ceil(std::max(0.f, request.timeoutSeconds) * 1000)));
     if (request.method != "GET") {
       Set(CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(request.body.size()));
@@ -95,17 +113,22 @@ class CurlHttpClient::Transfer {
   }
 
   static std::size_t Receive(char* bytes, std::size_t, std::size_t count, void* self) {
-    std::string& body = static_cast<Transfer*>(self)->m_body;
-    if (body.size() + count > kMaxReplyBytes) return 0;
-    body.append(bytes, count);
+    auto& transfer = *static_cast<Transfer*>(self);
+    transfer.m_received += count;
+    if (!transfer.m_keepReply) return count;
+    if (transfer.m_received > kMaxReplyBytes) return 0;
+    transfer.m_body.append(bytes, count);
     return count;
   }
 
   HttpResponse TakeResponse() {
-    if (*m_result == CURLE_WRITE_ERROR) return {.error = "The reply is too long"};
-    if (*m_result != CURLE_OK) return {.error = curl_easy_strerror(*m_result)};
-
-    HttpResponse response{.body = std::move(m_body)};
+    HttpResponse response{.bytesReceived = m_received};
+    if (*m_result != CURLE_OK) {
+      const bool tooLong = *m_result == CURLE_WRITE_ERROR;
+      response.error = tooLong ? "The reply is too long" : curl_easy_strerror(*m_result);
+      return response;
+    }
+    response.body = std::move(m_body);
     curl_easy_getinfo(m_easy, CURLINFO_RESPONSE_CODE, &response.status);
     if (response.status == 0) response.status = kOk;  // a local file has no status
     if (response.status >= kFirstErrorStatus) {
@@ -118,6 +141,8 @@ class CurlHttpClient::Transfer {
   bool m_hasOwner;
   Ref<const Object> m_owner;
   Done m_done;
+  bool m_keepReply;
+  std::size_t m_received = 0;
   CURL* m_easy = curl_easy_init();
   curl_slist* m_headers = nullptr;
   std::string m_body;

@@ -16,12 +16,14 @@ struct HttpRequest {
   std::vector<std::pair<std::string, std::string>> headers;
   std::string body;
   float timeoutSeconds = 0;  // 0: none
+  bool keepReply = true;     // else its bytes are only counted
 };
 
 struct HttpResponse {
   long status = 0;  // 0 when no answer came
   std::string body;
   std::string error;  // empty on success; set for a transport failure and a status from 400 on
+  std::size_t bytesReceived = 0;
 
   bool IsTransportError() const { return !error.empty() && status == 0; }
 };

@@ -67,6 +67,14 @@ std::string_view Trim(std::string_view text) {
   return text.substr(first, text.find_last_not_of(kBlanks) - first + 1);
 }
 
+std::string ToLower(std::string_view text) {
+  std::string lower(text);
+  for (char& letter : lower) {
+    if (letter >= 'A' && letter <= 'Z') letter = static_cast<char>(letter - 'A' + 'a');
+  }
+  return lower;
+}
+
 std::string ReplaceAll(std::string text, std::string_view from, std::string_view to) {
   if (from.empty()) return text;
   for (auto at = text.find(from); at != std::string::npos; at = text.find(from, at + to.size())) {
@@ -82,10 +90,26 @@ std::optional<std::int64_t> ParseInt64(std::string_view text) {
 std::optional<float> ParseFloat(std::string_view text) { return ParseNumber<float>(text); }
 std::optional<double> ParseDouble(std::string_view text) { return ParseNumber<double>(text); }
 
+std::optional<std::vector<int>> ParseInts(std::string_view text, char separator) {
+  std::vector<int> numbers;
+  for (const std::string& piece : Split(text, separator)) {
+    const auto number = ParseInt(piece);
+    if (!number) return std::nullopt;
+    numbers.push_back(*number);
+  }
+  return numbers;
+}
+
 int TruncateToInt(double value) {
   using Limits = std::numeric_limits<int>;
   if (std::isnan(value)) return 0;
   return static_cast<int>(std::clamp<double>(value, Limits::min(), Limits::max()));
+}
+
+std::int64_t TruncateToInt64(double value) {
+  constexpr double kLargestThatFits = 0x1p63 - 1024;
+  if (std::isnan(value)) return 0;
+  return static_cast<std::int64_t>(std::clamp(value, -0x1p63, kLargestThatFits));
 }
 
 std::vector<std::string> Utf8Characters(std::string_view text) {
