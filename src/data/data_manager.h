@@ -19,6 +19,8 @@ namespace patience {
 
 class DailyTaskData;
 class ShopItem;
+class ShopItemCardFace;
+class Sprite;
 
 /// The player's progress: coins, experience and level, statistics, the turn of the day, and the
 /// records of the reward features. Each feature has a section here and a source file of its own.
@@ -132,6 +134,12 @@ class DataManager : public Halvo::TMonoSingleton<DataManager> {
 
   // ---- The shop and the card grades (data_manager_shop.cpp, data_manager_grades.cpp) ----
  public:
+  using ShopItems = std::vector<std::shared_ptr<ShopItem>>;
+
+  static constexpr int kBackgroundCount = 53;
+  static constexpr int kCardBackCount = 49;
+  static constexpr int kSupremeGrade = 21;
+  static constexpr int kDeckSize = 52;
   static constexpr std::array TABLE_BACKGROUND_COST{0,   50,  100, 200, 300, 400, 500,
                                                     500, 500, 500, 500, 500, 500};
   static constexpr std::array CARD_BACK_COST = TABLE_BACKGROUND_COST;
@@ -145,15 +153,62 @@ class DataManager : public Halvo::TMonoSingleton<DataManager> {
   static constexpr std::array GRADE3_CARD_INDEXES{1, 2, 3, 5, 8, 12, 17, 27, 52};
   static constexpr std::array GRADE3_CARD_COSTS{50, 100, 200, 300, 500, 700, 900, 1100, 1300};
 
+  const ShopItems& GetAllShopBackgrounds();
+  /// None while no background is selected.
+  Sprite GetSelectedShopBackground();
+  bool GetShopBackgroundsHasNew();
+  std::vector<ShopItem*> GetAllLockedShopBackgrounds();
+
+  const ShopItems& GetAllShopCardBacks();
+  ShopItem* GetSelectedShopCardBack();
+  /// What a face-down card shows: the selected back, or the first one while none is.
+  Sprite GetSelectedCardBackSprite();
+  bool GetShopCardBacksHasNew();
+  std::vector<ShopItem*> GetAllLockedShopCardBacks();
+
+  bool GetBagHasNew();
+  /// Gives the player the next locked background or card back; null when there is none left.
+  ShopItem* GeneratorNewBagItemBonus();
+
+  const ShopItems& GetAllShopWinAnimations();
+  /// Nothing in place of an empty list.
+  std::optional<std::vector<ShopItem*>> GetSelectedShopWinAnimations();
+  bool GetShopWinAnimationsHasNew();
+  /// For -1: the price of the next animation to buy, or -1 when all are bought.
+  int GetBuyWinCardAnimationNeedCoin(int animationIndex) const;
+
+  /// Each is a `ShopItemCardFace`.
+  const ShopItems& GetAllShopCardFaces();
+  ShopItemCardFace* GetSelectedShopCardFace();
+  bool GetShopCardFacesHasNew() const;
+  bool GetShopHasNew();
+
+  // Each card has a grade of its own, and all reach one grade before any reaches the next.
+  int GetCardMaxGrade(int nNumber, ConstData::eCardSuit eSuit) const;
+  /// The grade to draw the card in: the selected one if the card has reached it, else 1.
+  int GetCardCurrentGrade(int nNumber, ConstData::eCardSuit eSuit);
+  /// The selected grade.
+  int GetCurrentCardGroupGrade();
+  void SelectCardGroupGrade(int grade);
+  int GetMaxCardGroupGrade() const;
+  int GetCardsOfMaxCardGroupGrade() const;
+  /// How many cards have at least that grade.
+  int GetCardsOfCardGroupGrade(int grade) const;
+  // These three answer 0 once every card is supreme.
+  int GetUnlockingCardGroupGrade() const;
+  int GetBuyCardFrontNeedCoin() const;
+  /// Raises one card to the grade being unlocked and answers its id. The caller takes the coins.
+  int UpgradeARandomCard();
+
   int LastOpenBagPage = -1;
   bool IsSkipBuyCardFace = false;  // skips the animation of a purchase
 
  private:
   // Built on first use.
-  std::vector<std::shared_ptr<ShopItem>> m_allShopBackgrounds;
-  std::vector<std::shared_ptr<ShopItem>> m_allShopCardBacks;
-  std::vector<std::shared_ptr<ShopItem>> m_allShopWinAnimations;
-  std::vector<std::shared_ptr<ShopItem>> m_allShopCardFaces;
+  ShopItems m_allShopBackgrounds;
+  ShopItems m_allShopCardBacks;
+  ShopItems m_allShopWinAnimations;
+  ShopItems m_allShopCardFaces;
 
   // ---- The hub's own steps and state ----
  private:
