@@ -14,7 +14,10 @@ add_compile_definitions(_GLIBCXX_ASSERTIONS)
 # At -O1 this pass of g++ 12.2 miscompiles plain calls, such as DateTime(...).AddDays(-1).Day().
 add_compile_options($<$<CXX_COMPILER_ID:GNU>:-fno-ipa-modref>)
 
+set(PATIENCE_HOT_CODE -O2) # for what runs every frame or in a solver
+
 if(PATIENCE_SANITIZE)
+  set(PATIENCE_HOT_CODE "")
   # The instrumentation makes g++ 12 see uninitialised reads inside the standard library.
   add_compile_options(-fsanitize=address,undefined -fno-sanitize-recover=all -g1
                       -fno-omit-frame-pointer -Wno-maybe-uninitialized)
@@ -24,7 +27,7 @@ endif()
 find_program(CCACHE ccache)
 if(CCACHE)
   set(CMAKE_CXX_COMPILER_LAUNCHER
-      env CCACHE_BASEDIR=${CMAKE_SOURCE_DIR} CCACHE_NOHASHDIR=1
+      env CCACHE_BASEDIR=${CMAKE_SOURCE_DIR} CCACHE_NOHASHDIR=1 CCACHE_DEPEND=1 CCACHE_INODECACHE=1
       CCACHE_SLOPPINESS=pch_defines,time_macros,include_file_mtime,include_file_ctime ${CCACHE})
 endif()
 
@@ -44,4 +47,14 @@ function(patience_sources var)
   list(TRANSFORM ARGN APPEND /*.cpp)
   file(GLOB_RECURSE found CONFIGURE_DEPENDS ${ARGN})
   set(${var} ${found} PARENT_SCOPE)
+endfunction()
+
+# patience_library(NAME plain|hot SOURCE...): a library that is built with the common headers.
+function(patience_library name heat)
+  add_library(${name} STATIC ${ARGN})
+  target_link_libraries(${name} PUBLIC common)
+  target_precompile_headers(${name} REUSE_FROM ${heat}-headers)
+  if(heat STREQUAL hot)
+    target_compile_options(${name} PRIVATE ${PATIENCE_HOT_CODE})
+  endif()
 endfunction()

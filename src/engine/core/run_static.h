@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <utility>
 
@@ -32,15 +33,11 @@ template <class T>
 class RunStatic final : RunStaticBase {
  public:
   RunStatic() = default;
-  explicit RunStatic(T initial) : m_initial(std::move(initial)) {}
+  explicit RunStatic(T initial)
+      : m_initialise([initial](std::optional<T>& value) { value = initial; }) {}
 
   T& operator*() {
-    if (!m_value) {
-      if constexpr (std::is_copy_constructible_v<T>) {
-        if (m_initial) return m_value.emplace(*m_initial);
-      }
-      m_value.emplace();
-    }
+    if (!m_value) m_initialise ? m_initialise(m_value) : void(m_value.emplace());
     return *m_value;
   }
   T* operator->() { return &**this; }
@@ -53,7 +50,7 @@ class RunStatic final : RunStaticBase {
  private:
   void Reset() override { m_value.reset(); }
 
-  std::optional<T> m_initial;
+  std::function<void(std::optional<T>&)> m_initialise;
   std::optional<T> m_value;
 };
 

@@ -1,0 +1,7 @@
+#include "app/scenes.h"
+
+namespace patience {
+
+void LaunchGame() {}  // TODO
+
+}  // namespace patience

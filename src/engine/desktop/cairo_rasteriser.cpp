@@ -1,0 +1,182 @@
+#include "engine/desktop/cairo_rasteriser.h"
+
+#include <librsvg/rsvg.h>
+#include <pango/pangocairo.h>
+
+#include "engine/desktop/owned.h"
+#include "engine/draw/markup.h"
+#include "engine/draw/sprite.h"
+
+namespace patience {
+namespace {
+
+constexpr const char* kFontFamily = "Inter";
+constexpr float kIconToFontSize = 1.15f;
+constexpr float kIconDescent = 0.19f;  // of an icon's height, below the baseline
+constexpr int kLargestSide = 8192;
+
+using Cairo = Owned<cairo_t, cairo_destroy>;
+
+Cairo DrawOn(Bitmap& bitmap) {
+  const Owned<cairo_surface_t, cairo_surface_destroy> surface(cairo_image_surface_create_for_data(
+      reinterpret_cast<unsigned char*>(bitmap.pixels.data()), CAIRO_FORMAT_ARGB32, bitmap.width,
+      bitmap.height, bitmap.width * 4));
+  return Cairo(cairo_create(surface.get()));
+}
+
+void RenderSvg(cairo_t* cairo, std::string_view svg, const Rect& area) {
+  if (svg.empty()) return;
+  const Owned<RsvgHandle, g_object_unref> handle(
+      rsvg_handle_new_from_data(reinterpret_cast<const guint8*>(svg.data()), svg.size(), nullptr));
+  RsvgRectangle natural{};
+  if (!handle ||
+      !rsvg_handle_get_intrinsic_size_in_pixels(handle.get(), &natural.width, &natural.height) ||
+      natural.width <= 0 || natural.height <= 0) {
+    return;
+  }
+  cairo_save(cairo);
+  cairo_translate(cairo, area.x, area.y);
+  cairo_scale(cairo, area.width / natural.width, area.height / natural.height);
+  rsvg_handle_render_document(handle.get(), cairo, &natural, nullptr);
+  cairo_restore(cairo);
+}
+
+void SetSource(cairo_t* cairo, Color color) {
+  cairo_set_source_rgba(cairo, color.r, color.g, color.b, color.a);
+}
+
+void RenderIcon(cairo_t* cairo, PangoAttrShape* shape, gboolean pathOnly, gpointer) {
+  if (pathOnly) return;
+  double x = 0, y = 0;
+  cairo_get_current_point(cairo, &x, &y);
+  const float side = float(shape->ink_rect.width) / PANGO_SCALE;
+  RenderSvg(cairo, Sprite("items/" + *static_cast<const std::string*>(shape->data)).Svg(),
+            {float(x), float(y) - side * (1 - kIconDescent), side, side});
+}
+
+// Metrics are unhinted and unrounded, so that a text measures the same at every scale.
+PangoContext* SharedContext() {
+  static PangoContext* const context = [] {
+    PangoContext* made = pango_font_map_create_context(pango_cairo_font_map_get_default());
+    const Owned<cairo_font_options_t, cairo_font_options_destroy> options(
+        cairo_font_options_create());
+    cairo_font_options_set_antialias(options.get(), CAIRO_ANTIALIAS_GRAY);
+    cairo_font_options_set_hint_style(options.get(), CAIRO_HINT_STYLE_NONE);
+    cairo_font_options_set_hint_metrics(options.get(), CAIRO_HINT_METRICS_OFF);
+    pango_cairo_context_set_font_options(made, options.get());
+    pango_context_set_round_glyph_positions(made, false);
+    pango_cairo_context_set_shape_renderer(made, RenderIcon, nullptr, nullptr);
+    return made;
+  }();
+  return context;
+}
+
+/// A text, shaped and broken into lines.
+class Paragraph {
+ public:
+  explicit Paragraph(const TextSpec& spec)
+      : m_runs(spec.rich ? ParseMarkup(spec.text) : std::vector<TextRun>{{.text = spec.text}}) {
+    Mark(pango_attr_family_new(kFontFamily));
+    Mark(pango_attr_size_new_absolute(spec.size * PANGO_SCALE));
+    Mark(pango_attr_weight_new(static_cast<PangoWeight>(spec.weight)));
+    Mark(pango_attr_language_new(pango_language_from_string(spec.language.c_str())));
+    Mark(pango_attr_line_height_new_absolute(spec.size * kLineHeight * PANGO_SCALE));
+    // Counters must not jitter, but tabular figures also widen the hyphen and colon of prose.
+    if (std::ranges::none_of(spec.text, [](char c) { return g_ascii_islower(c) || c < 0; }) ||
+        spec.text.starts_with('#')) {
+      Mark(pango_attr_font_features_new("tnum"));
+    }
+    for (TextRun& run : m_runs) Append(run, spec.size);
+
+    pango_layout_set_text(Layout(), m_text.c_str(), -1);
+    pango_layout_set_attributes(Layout(), m_attributes.get());
+    pango_layout_set_alignment(Layout(), static_cast<PangoAlignment>(spec.align));
+    if (spec.wrapWidth > 0) pango_layout_set_width(Layout(), spec.wrapWidth * PANGO_SCALE);
+  }
+
+  PangoLayout* Layout() const { return m_layout.get(); }
+
+  Rect Extent() const {
+    PangoRectangle logical{};
+    pango_layout_get_extents(Layout(), nullptr, &logical);
+    constexpr float kUnit = 1.f / PANGO_SCALE;
+    return {logical.x * kUnit, logical.y * kUnit, logical.width * kUnit, logical.height * kUnit};
+  }
+
+ private:
+  static constexpr float kLineHeight = 1.25f;
+
+  void Mark(PangoAttribute* attribute, guint from = 0, guint to = G_MAXUINT) {
+    attribute->start_index = from;
+    attribute->end_index = to;
+    pango_attr_list_insert(m_attributes.get(), attribute);
+  }
+
+  void Append(TextRun& run, float baseSize) {
+    const guint from = m_text.size();
+    const Owned<char, g_free> valid(g_utf8_make_valid(run.text.c_str(), -1));
+    m_text += run.icon.empty() ? valid.get() : "\uFFFC";
+    const auto mark = [&](PangoAttribute* attribute) { Mark(attribute, from, m_text.size()); };
+    if (run.bold) mark(pango_attr_weight_new(static_cast<PangoWeight>(FontWeight::Bold)));
+    if (run.color) {
+      const Color c = *run.color * 65535;
+      mark(pango_attr_foreground_new(c.r, c.g, c.b));
+    }
+    if (run.size) {
+      mark(pango_attr_size_new_absolute(*run.size * PANGO_SCALE));
+      mark(pango_attr_line_height_new_absolute(*run.size * kLineHeight * PANGO_SCALE));
+    }
+    if (!run.icon.empty()) {
+      const int side = run.size.value_or(baseSize) * kIconToFontSize * PANGO_SCALE;
+      const PangoRectangle box{0, int(-side * (1 - kIconDescent)), side, side};
+      mark(pango_attr_shape_new_with_data(&box, &box, &run.icon, nullptr, nullptr));
+    }
+  }
+
+  std::vector<TextRun> m_runs;  // the icons' attributes point into these
+  std::string m_text;
+  Owned<PangoAttrList, pango_attr_list_unref> m_attributes{pango_attr_list_new()};
+  Owned<PangoLayout, g_object_unref> m_layout{pango_layout_new(SharedContext())};
+};
+
+}  // namespace
+
+Bitmap CairoRasteriser::DrawSvg(std::string_view svg, int width, int height) {
+  Bitmap bitmap(width, height);
+  RenderSvg(DrawOn(bitmap).get(), svg, {0, 0, float(width), float(height)});
+  return bitmap;
+}
+
+TextMetrics CairoRasteriser::Measure(const TextSpec& spec) {
+  const Paragraph paragraph(spec);
+  return {paragraph.Extent().Size(), pango_layout_get_unknown_glyphs_count(paragraph.Layout()) > 0};
+}
+
+Bitmap CairoRasteriser::DrawText(const TextSpec& spec, float scale) {
+  const Paragraph paragraph(spec);
+  const Rect extent = paragraph.Extent();
+  const glm::ivec2 size = glm::ceil((extent.Size() + 2 * spec.Margin()) * scale);
+  Bitmap bitmap(std::clamp(size.x, 1, kLargestSide), std::clamp(size.y, 1, kLargestSide));
+  Cairo owner = DrawOn(bitmap);
+  cairo_t* cairo = owner.get();
+  cairo_scale(cairo, scale, scale);
+  cairo_translate(cairo, spec.Margin() - extent.x, spec.Margin() - extent.y);
+  cairo_set_line_join(cairo, CAIRO_LINE_JOIN_ROUND);
+
+  const auto stroke = [&](float drop, float width, Color color) {
+    cairo_move_to(cairo, 0, drop);
+    pango_cairo_layout_path(cairo, paragraph.Layout());
+    SetSource(cairo, color);
+    cairo_set_line_width(cairo, width);
+    cairo_stroke(cairo);
+  };
+  if (spec.shadow) stroke(spec.size / 16, spec.size / 9, kBlack.WithAlpha(0.45f));
+  if (spec.outline.a > 0) stroke(0, spec.size / 5, spec.outline);
+  cairo_move_to(cairo, 0, 0);
+  SetSource(cairo, spec.color);
+  pango_cairo_show_layout(cairo, paragraph.Layout());
+  owner.reset();
+  return bitmap;
+}
+
+}  // namespace patience

@@ -1,0 +1,55 @@
+#include "support/game_test.h"
+
+namespace patience {
+
+void GameTest::TearDown() {
+  if (!m_driver) return;
+  game().Quit();
+  EXPECT_THAT(game().TakeExceptions(), testing::IsEmpty());
+}
+
+void GameTest::Install(const std::string& flow, const std::string& hostFile,
+                       std::vector<std::string> moreArgs) {
+  GameTest::TearDown();
+  m_driver.reset();
+  const auto path = m_folder.Write("host.json", hostFile);
+  moreArgs.insert(moreArgs.end(), {"--flow", flow, "--host", path.string()});
+  m_driver = std::make_unique<lab::Driver>(moreArgs);
+}
+
+void GameTest::WaitUntil(const std::function<bool()>& condition, std::string_view what,
+                         float seconds) {
+  if (game().WaitUntil(condition, seconds)) return;
+  std::vector<std::string> buttons;
+  for (const auto& button : lab::ReachableButtons()) buttons.push_back(button.name);
+  throw std::runtime_error(fmt::format("waited in vain for {}; screens: {}; buttons: {}", what,
+                                       Join(lab::OpenScreens(), " "), Join(buttons, " ")));
+}
+
+void GameTest::Tap(std::string_view button, std::string_view screen) {
+  constexpr float kRestingPixelsAFrame = 3;
+  std::optional<lab::SeenButton> now;
+  WaitUntil(
+      [&] {
+        const auto before = std::exchange(now, lab::FindButton(button, screen));
+        return before && now && glm::distance(before->at, now->at) <= kRestingPixelsAFrame;
+      },
+      fmt::format("the button {}", button));
+  game().Tap(now->at);
+}
+
+void GameTest::WaitFor(std::string_view screen) {
+  WaitUntil([&] { return IsOpen(screen); }, screen);
+}
+
+void GameTest::WaitUntilClosed(std::string_view screen) {
+  WaitUntil([&] { return !IsOpen(screen); }, fmt::format("{} to close", screen));
+}
+
+bool GameTest::Shows(std::string_view part, std::string_view screen) {
+  return std::ranges::any_of(lab::VisibleTexts(), [&](const lab::SeenText& seen) {
+    return (screen.empty() || seen.screen == screen) && seen.text.find(part) != std::string::npos;
+  });
+}
+
+}  // namespace patience

@@ -1,0 +1,25 @@
+#pragma once
+
+#include <cstdint>
+#include <iosfwd>
+#include <string>
+#include <vector>
+
+namespace patience::lab {
+
+/// What all of the lab's commands take. Each command answers the program's exit status.
+struct CommonOptions {
+  std::vector<std::string> gameArgs;
+  std::uint64_t seed = 1;
+};
+
+struct GalleryOptions {
+  std::string folder;
+  std::string language = "English";
+  std::string only;  // just the pictures whose name holds this
+};
+
+int Drive(const CommonOptions& common, std::istream& in, std::ostream& out);
+int Gallery(const CommonOptions& common, const GalleryOptions& options);
+
+}  // namespace patience::lab

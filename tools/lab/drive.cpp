@@ -1,0 +1,150 @@
+#include <iostream>
+#include <nlohmann/json.hpp>
+
+#include "lab/commands.h"
+#include "lab/driver.h"
+
+namespace patience::lab {
+namespace {
+
+using Json = nlohmann::ordered_json;
+
+Json ToJson(Vec2 point) { return {std::lround(point.x), std::lround(point.y)}; }
+
+template <class... Types>
+Json ToJson(const std::variant<Types...>& value) {
+  return std::visit(
+      []<class T>(const T& held) {
+        if constexpr (std::is_same_v<T, std::monostate>) {
+          return Json();
+        } else {
+          return Json(held);
+        }
+      },
+      value);
+}
+
+Vec2 Point(const Json& request, const char* member) {
+  return {request.at(member).at(0).get<float>(), request.at(member).at(1).get<float>()};
+}
+
+void Pref(Driver&, const Json& request, Json& answer) {
+  const std::string key = request.at("key");
+  if (const auto value = request.find("value"); value != request.end()) {
+    if (value->is_null()) {
+      Prefs().DeleteKey(key);
+    } else {
+      Prefs().Set(key, value->is_number_integer() ? PrefValue(value->get<int>())
+                       : value->is_number()       ? PrefValue(value->get<float>())
+                                                  : PrefValue(value->get<std::string>()));
+    }
+    Prefs().Save();
+  }
+  const auto stored = Prefs().Get(key);
+  answer["value"] = stored ? ToJson(*stored) : Json();
+}
+
+void Clock(Driver& driver, const Json& request, Json&) {
+  const auto time = DateTime::Parse(request.at("set").get<std::string>());
+  if (!time) throw std::runtime_error("not a date and time: " + request.at("set").dump());
+  driver.SetClock(*time);
+}
+
+void Tap(Driver& driver, const Json& request, Json&) {
+  if (!request.contains("button")) return driver.Tap(Point(request, "at"));
+  if (!driver.TapButton(request.at("button").get<std::string>(), request.value("screen", ""))) {
+    throw std::runtime_error("no tap reaches the button " + request.at("button").dump());
+  }
+}
+
+void Calls(Driver& driver, const Json&, Json& answer) {
+  Json& calls = answer["calls"] = Json::array();
+  for (const NativeCall& call : driver.TakeCalls()) {
+    Json args = Json::array();
+    for (const NativeValue& arg : call.args) args.push_back(ToJson(arg));
+    calls.push_back({{"method", call.method}, {"args", args}});
+  }
+}
+
+void Look(Driver&, const Json&, Json& answer) {
+  Json texts = Json::array(), buttons = Json::array(), piles = Json::object();
+  for (const SeenText& seen : VisibleTexts()) {
+    texts.push_back({{"screen", seen.screen}, {"text", seen.text}});
+  }
+  for (const SeenButton& seen : ReachableButtons()) {
+    buttons.push_back({{"screen", seen.screen},
+                       {"name", seen.name},
+                       {"text", seen.text},
+                       {"at", ToJson(seen.at)}});
+  }
+  for (const auto& [name, pile] : PilesInPlay()) {
+    Json cards = Json::array();
+    for (const SeenCard& card : pile.cards) {
+      cards.push_back({{"card", card.card}, {"up", card.up}, {"at", ToJson(card.at)}});
+    }
+    piles[name] = {{"at", ToJson(pile.at)}, {"cards", cards}};
+  }
+  answer.update(
+      {{"screens", OpenScreens()}, {"texts", texts}, {"buttons", buttons}, {"piles", piles}});
+}
+
+using Request = void (*)(Driver& driver, const Json& request, Json& answer);
+using In = const Json&;
+
+const std::map<std::string, Request> kRequests = {
+    {"pref", Pref},
+    {"clock", Clock},
+    {"tap", Tap},
+    {"calls", Calls},
+    {"look", Look},
+    {"launch", [](Driver& d, In, Json&) { d.Launch(); }},
+    {"wait", [](Driver& d, In in, Json&) { d.Wait(in.at("seconds")); }},
+    {"drag", [](Driver& d, In in, Json&) { d.Drag(Point(in, "from"), Point(in, "to")); }},
+    {"press", [](Driver& d, In in, Json&) { d.Press(Point(in, "at")); }},
+    {"move", [](Driver& d, In in, Json&) { d.Move(Point(in, "at")); }},
+    {"release", [](Driver& d, In in, Json&) { d.Release(Point(in, "at")); }},
+    {"wheel", [](Driver& d, In in, Json&) { d.Wheel(Point(in, "at"), in.at("notches")); }},
+    {"back", [](Driver& d, In, Json&) { d.Back(); }},
+    {"type", [](Driver& d, In in, Json&) { d.Type(in.at("text")); }},
+    {"pause", [](Driver& d, In, Json&) { d.Pause(); }},
+    {"resume", [](Driver& d, In, Json&) { d.Resume(); }},
+    {"quit", [](Driver& d, In, Json&) { d.Quit(); }},
+    {"message",
+     [](Driver& d, In in, Json&) {
+       d.SendMessage({in.at("name"), in.value("text", "")});
+     }},
+    {"sounds", [](Driver& d, In, Json& answer) { answer["sounds"] = d.TakeSounds(); }},
+    {"shot", [](Driver& d, In in, Json&) { d.Shot(in.at("file").get<std::string>()); }},
+};
+
+Json Answer(Driver& driver, const std::string& line) {
+  Json answer{{"ok", true}};
+  try {
+    const Json request = Json::parse(line);
+    const auto handler = kRequests.find(request.at("do"));
+    if (handler == kRequests.end())
+      throw std::runtime_error("unknown request " + request["do"].dump());
+    handler->second(driver, request, answer);
+  } catch (const std::exception& error) {
+    answer = {{"ok", false}, {"error", error.what()}};
+  }
+  if (Application::IsQuitting()) {
+    driver.Quit();
+    answer["quit"] = true;
+  }
+  answer["exceptions"] = driver.TakeExceptions();
+  return answer;
+}
+
+}  // namespace
+
+int Drive(const CommonOptions& common, std::istream& in, std::ostream& out) {
+  Driver driver(common.gameArgs, common.seed);
+  for (std::string line; std::getline(in, line);) {
+    if (Trim(line).empty()) continue;
+    out << Answer(driver, line).dump(-1, ' ', false, Json::error_handler_t::replace) << std::endl;
+  }
+  return 0;
+}
+
+}  // namespace patience::lab

@@ -1,0 +1,53 @@
+#pragma once
+
+#include <deque>
+#include <string>
+#include <vector>
+
+#include "host/desktop.h"
+#include "host/host_options.h"
+#include "lab/look.h"
+#include "lab/rig.h"
+
+namespace patience::lab {
+
+struct NativeCall {
+  std::string method;
+  std::vector<NativeValue> args;
+};
+
+/// The real game and host on a `Rig`. Preferences and the clock may be set before `Launch`.
+class Driver : public Rig {
+ public:
+  /// `args` are the game's options, such as {"--flow", "classic"}.
+  explicit Driver(const std::vector<std::string>& args = {}, std::uint64_t seed = 1);
+  ~Driver() override;
+
+  /// Starts the first scene.
+  void Launch();
+  /// Launches and waits until the game scene has had its first frames.
+  void LaunchIntoGame();
+  /// Quits. What is stored can then be read and changed, and `Launch` starts the game again.
+  void Quit();
+  bool IsLaunched() const { return m_launched; }
+
+  /// Taps the button of that name that is drawn in front, of one screen if that is given. False
+  /// when no tap would reach one now.
+  bool TapButton(std::string_view name, std::string_view screen = {});
+  void SendMessage(NativeMessage message);
+  /// The native calls since last asked.
+  std::vector<NativeCall> TakeCalls();
+
+ private:
+  class Wiretap;
+
+  Driver(HostOptions options, std::uint64_t seed);
+
+  HostOptions m_hostOptions;
+  Desktop m_desktop;
+  std::deque<NativeCall> m_calls;
+  std::vector<NativeMessage> m_messages;
+  bool m_launched = false;
+};
+
+}  // namespace patience::lab

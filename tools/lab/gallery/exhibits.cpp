@@ -1,0 +1,22 @@
+#include "lab/gallery/exhibits.h"
+
+namespace patience::lab {
+
+void StoreSeasonedPlayer() {
+  Prefs().SetInt("TOTALWINCOUNT", 12);
+  Prefs().SetInt("COIN", 1280);
+  Prefs().SetInt("EXP", 130);
+}
+
+void LaunchQuietly(Driver& driver) {
+  constexpr int kMostPrompts = 6;
+  driver.LaunchIntoGame();
+  driver.Wait(2);
+  for (int i = 0; i < kMostPrompts; ++i) {
+    if (!driver.TapButton("Close") && !driver.TapButton("Done") && !driver.TapButton("Claim"))
+      break;
+    driver.Wait(3);
+  }
+}
+
+}  // namespace patience::lab

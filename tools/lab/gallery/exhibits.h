@@ -1,0 +1,38 @@
+#pragma once
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "lab/driver.h"
+
+namespace patience::lab {
+
+/// One picture of the gallery, taken in a fresh game of its own.
+struct Exhibit {
+  /// The file below the gallery's folder, without its ending: "screens/ResultDialog". A second
+  /// picture of a screen adds a suffix: "screens/TopPanel-classic".
+  std::string name;
+  /// Gets a game that is not launched yet, and leaves it showing the exhibit.
+  std::function<void(Driver&)> arrange;
+  std::string flow = "modern";
+  /// In place of a picture of the whole screen.
+  std::function<Bitmap(Driver&)> picture;
+};
+
+/// Stores a player some days and wins into the game, who has no prompt or guide step coming.
+void StoreSeasonedPlayer();
+/// Launches, closes whatever prompts appear, and lets the table or the home screen come to rest.
+void LaunchQuietly(Driver& driver);
+
+std::vector<Exhibit> SpiderExhibits();
+std::vector<Exhibit> SolitaireExhibits();
+std::vector<Exhibit> FlowExhibits();
+std::vector<Exhibit> StartExhibits();
+std::vector<Exhibit> CollectionExhibits();
+std::vector<Exhibit> DailyExhibits();
+std::vector<Exhibit> OfferExhibits();
+std::vector<Exhibit> TaskExhibits();
+std::vector<Exhibit> ShellExhibits();
+
+}  // namespace patience::lab

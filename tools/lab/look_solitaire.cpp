@@ -1,0 +1,7 @@
+#include "lab/look.h"
+
+namespace patience::lab {
+
+Piles SolitairePiles() { return {}; }  // TODO
+
+}  // namespace patience::lab

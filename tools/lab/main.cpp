@@ -1,0 +1,33 @@
+#include <CLI/CLI.hpp>
+#include <iostream>
+
+#include "lab/commands.h"
+
+int main(int argc, char** argv) {
+  using namespace patience::lab;
+  CLI::App app("Plays Patience without a player. It also takes the game's options.",
+               "patience-lab");
+  app.allow_extras()->fallthrough()->require_subcommand(1);
+  CommonOptions common;
+  app.add_option("--seed", common.seed, "Seeds the random source");
+
+  auto* drive = app.add_subcommand("drive", "Takes requests as JSON lines and answers each");
+
+  GalleryOptions pictures;
+  auto* gallery = app.add_subcommand("gallery", "Draws every screen and item, and checks them");
+  gallery->add_option("DIR", pictures.folder, "Where the pictures go")->required();
+  gallery->add_option("--language", pictures.language, "By its English name");
+  gallery->add_option("--only", pictures.only, "Just the pictures whose name holds this");
+
+  try {
+    app.parse(argc, argv);
+    common.gameArgs = app.remaining(true);
+    if (*drive) return Drive(common, std::cin, std::cout);
+    return Gallery(common, pictures);
+  } catch (const CLI::Success& help) {
+    return app.exit(help);
+  } catch (const std::exception& error) {
+    std::cerr << "patience-lab: " << error.what() << '\n';
+    return 2;
+  }
+}
