@@ -1,32 +1,35 @@
 #pragma once
 
 #include <filesystem>
+#include <glm/vec2.hpp>
 #include <optional>
-#include <stdexcept>
 #include <string>
 #include <vector>
 
+#include "host/host_file.h"
+
 namespace patience {
 
-// TODO: the command line and the host file.
+/// How the game is to run: the command line, the host file and the environment.
 struct HostOptions {
-  int width = 640;
-  int height = 1066;
-  std::optional<std::string> flow;
-  std::optional<std::filesystem::path> dataDir;
-  std::optional<std::filesystem::path> caFile;
+  enum class Flow { Modern, Classic };
 
-  /// Throws `std::runtime_error` with one line that names the fault.
-  static HostOptions Parse(const std::vector<std::string>& args) {
-    HostOptions options;
-    for (size_t i = 0; i + 1 < args.size(); i += 2) {
-      if (args[i] == "--flow") options.flow = args[i + 1];
-      if (args[i] == "--data-dir") options.dataDir = args[i + 1];
-      if (args[i] == "--size")
-        std::sscanf(args[i + 1].c_str(), "%dx%d", &options.width, &options.height);
-    }
-    return options;
-  }
+  static constexpr const char* kVersion = "1.0.0";
+
+  /// Reads all three, and stores nothing. `args` come without the program's name. Throws a
+  /// `std::runtime_error` whose text, one line, names the fault.
+  static HostOptions Parse(const std::vector<std::string>& args);
+
+  /// `dataDir`, else the user's usual folder.
+  std::filesystem::path DataFolder() const;
+
+  /// The help or the version, if one was asked for: the program prints it and ends.
+  std::optional<std::string> printout;
+  std::optional<Flow> flow;  // unset: the game's own draw stands
+  glm::ivec2 screenSize{640, 1066};
+  std::optional<std::filesystem::path> dataDir;
+  std::string locale;  // such as "pt_BR.UTF-8"
+  HostFile file;
 };
 
 }  // namespace patience

@@ -35,10 +35,10 @@ Driver::Driver(const std::vector<std::string>& args, std::uint64_t seed)
     : Driver(HostOptions::Parse(args), seed) {}
 
 Driver::Driver(HostOptions options, std::uint64_t seed)
-    : Rig({.screenSize = {options.width, options.height},
+    : Rig({.screenSize = options.screenSize,
            .seed = seed,
            .dataDir = options.dataDir,
-           .caFile = options.caFile}),
+           .caFile = options.file.caFile}),
       m_hostOptions(std::move(options)) {}
 
 Driver::~Driver() { Stop(); }

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "host/desktop.h"
+#include "engine/io/desktop_shell.h"
 #include "host/host_options.h"
 #include "lab/look.h"
 #include "lab/rig.h"
@@ -37,6 +37,8 @@ class Driver : public Rig {
   void SendMessage(NativeMessage message);
   /// The native calls since last asked.
   std::vector<NativeCall> TakeCalls();
+  /// What the host has asked of the desktop: its clipboard, browser and notifications.
+  RecordingShell& desktop() { return m_desktop; }
 
  private:
   class Wiretap;
@@ -44,7 +46,7 @@ class Driver : public Rig {
   Driver(HostOptions options, std::uint64_t seed);
 
   HostOptions m_hostOptions;
-  Desktop m_desktop;
+  RecordingShell m_desktop;
   std::deque<NativeCall> m_calls;
   std::vector<NativeMessage> m_messages;
   bool m_launched = false;

@@ -1,0 +1,38 @@
+#include "host/event_log.h"
+
+#include <fstream>
+
+#include "engine/services.h"
+
+namespace patience {
+namespace {
+
+constexpr std::size_t kMaxLineBytes = 8 << 10;
+
+struct Describe {
+  std::string operator()(std::monostate) const { return "null"; }
+  std::string operator()(const std::string& text) const { return fmt::format("{:?}", text); }
+  std::string operator()(const auto& value) const { return fmt::to_string(value); }
+};
+
+}  // namespace
+
+void EventLog::Write(std::string_view method, const std::vector<NativeValue>& args) {
+  if (Application::DataFolder().empty()) return;
+  const DateTime now = DateTime::Now();
+  std::string line = fmt::format("{}T{:02}:{:02}:{:02} {}", now.DateText(), now.Hour(),
+                                 now.Minute(), now.Second(), method);
+  for (const NativeValue& arg : args) line += ' ' + std::visit(Describe{}, arg);
+  line = line.substr(0, kMaxLineBytes) + '\n';
+
+  const auto file = Application::DataFolder() / kFileName;
+  std::error_code error;
+  const std::uintmax_t size = std::filesystem::file_size(file, error);
+  if (!error && size + line.size() > kMaxFileBytes) {
+    std::filesystem::rename(file, file.string() + ".old", error);
+    if (error) return;
+  }
+  std::ofstream(file, std::ios::app) << line;
+}
+
+}  // namespace patience

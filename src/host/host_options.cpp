@@ -1,0 +1,96 @@
+#include "host/host_options.h"
+
+#include <CLI/CLI.hpp>
+#include <cstdlib>
+
+#include "engine/io/strings.h"
+
+namespace patience {
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr int kSmallestSide = 100;
+constexpr int kLargestSide = 8192;
+
+// The first of these environment variables that is set and not empty.
+std::string FirstSet(std::initializer_list<const char*> variables) {
+  for (const char* variable : variables) {
+    if (const char* value = std::getenv(variable); value && *value) return value;
+  }
+  return "";
+}
+
+fs::path UserFolder(const char* variable, const char* belowHome) {
+  const fs::path base = FirstSet({variable});
+  return (base.is_absolute() ? base : fs::path(FirstSet({"HOME"})) / belowHome) / "patience";
+}
+
+glm::ivec2 ParseSize(const std::string& text) {
+  const auto sides = ParseInts(text, 'x');
+  const auto fits = [](int side) { return side >= kSmallestSide && side <= kLargestSide; };
+  if (!sides || sides->size() != 2 || !std::ranges::all_of(*sides, fits)) {
+    throw CLI::ValidationError("--size", fmt::format("{} is not WxH with sides from {} to {}", text,
+                                                     kSmallestSide, kLargestSide));
+  }
+  return {sides->front(), sides->back()};
+}
+
+HostOptions::Flow ParseFlow(const std::string& text) {
+  if (text == "modern") return HostOptions::Flow::Modern;
+  if (text == "classic") return HostOptions::Flow::Classic;
+  throw CLI::ValidationError("--flow", text + " is neither modern nor classic");
+}
+
+void AddOptions(CLI::App& app, HostOptions& options, std::optional<std::string>& hostFile) {
+  const auto add = [&](const char* name, const char* valueName, const char* help,
+                       const std::function<void(const std::string&)>& take) {
+    app.add_option_function(name, take, help)->option_text(valueName)->take_last();
+  };
+  add("--flow", "modern|classic",
+      "modern: straight into Spider. classic: the home screen with Spider and Solitaire. The "
+      "choice "
+      "is kept.",
+      [&](const std::string& text) { options.flow = ParseFlow(text); });
+  add("--size", "WxH", "The screen's shape (default 640x1066, scaled to fit the display)",
+      [&](const std::string& text) { options.screenSize = ParseSize(text); });
+  add("--data-dir", "DIR", "Where progress is kept (default $XDG_DATA_HOME/patience)",
+      [&](const std::string& text) {
+        if (text.empty() || (fs::exists(text) && !fs::is_directory(text))) {
+          throw CLI::ValidationError("--data-dir", text + " is not a folder");
+        }
+        options.dataDir = text;
+      });
+  add("--host", "FILE", "The host file (default $XDG_CONFIG_HOME/patience/host.json, if it exists)",
+      [&](const std::string& text) { hostFile = text; });
+  app.set_version_flag("--version", fmt::format("Patience {}", HostOptions::kVersion));
+}
+
+}  // namespace
+
+HostOptions HostOptions::Parse(const std::vector<std::string>& args) {
+  HostOptions options{.locale = FirstSet({"LC_ALL", "LC_MESSAGES", "LANG"})};
+  std::optional<std::string> hostFile;
+  const fs::path usualHostFile = UserFolder("XDG_CONFIG_HOME", ".config") / "host.json";
+  if (std::error_code ignored; fs::exists(usualHostFile, ignored)) hostFile = usualHostFile;
+
+  CLI::App app("Patience: Spider and Solitaire.", "patience");
+  AddOptions(app, options, hostFile);
+  try {
+    app.parse(std::vector(args.rbegin(), args.rend()));  // the parser takes them from the back
+    if (hostFile) options.file = HostFile::Read(*hostFile);
+  } catch (const CLI::Success& request) {
+    std::ostringstream text;
+    app.exit(request, text);
+    options.printout = text.str();
+  } catch (const std::runtime_error& fault) {
+    throw std::runtime_error(ReplaceAll(fault.what(), "\n", " "));
+  }
+  return options;
+}
+
+fs::path HostOptions::DataFolder() const {
+  return dataDir.value_or(UserFolder("XDG_DATA_HOME", ".local/share"));
+}
+
+}  // namespace patience
