@@ -96,6 +96,12 @@ class DataManager : public Halvo::TMonoSingleton<DataManager> {
  public:
   /// Recounts the month's crowns into its medal record.
   void CalcMedal(const std::string& year, const std::string& month);
+  bool HaveDailyChallengeRecord(const std::string& year, const std::string& month,
+                                const std::string& day) const;
+  /// Records the challenge being played as won.
+  void AddDailyChallengeProgress();
+  /// The first day not yet won; empty when there is none.
+  std::string GetNextDailyChallengeDay(bool bThisMonth) const;
 
   int challengeID = 0;           // the deal of the challenge being played
   std::string challengeDateStr;  // its date: "year-month-day", without leading zeros
@@ -112,6 +118,13 @@ class DataManager : public Halvo::TMonoSingleton<DataManager> {
   // ---- Daily tasks (data_manager_daily_tasks.cpp) ----
  public:
   using DailyTaskFinishedCallback = Action;
+
+  /// Whether this has finished the task.
+  bool AddDailyTaskProgress(ConstData::eDailyTaskType eType, int progress);
+  /// Shows the rewards that are waiting, if any, and then calls back.
+  void ProcessDailyTask(float delayTime, DailyTaskFinishedCallback finishedCallback);
+  int GetDailyTaskCount() const { return static_cast<int>(m_dicDailyTask.size()); }
+  int GetFinishedDailyTaskCount() const;
 
  private:
   static constexpr std::string_view kDailyTaskListKey = "DAILYTASKLIST";
@@ -131,6 +144,9 @@ class DataManager : public Halvo::TMonoSingleton<DataManager> {
   static constexpr std::array STAR_BOX_ITEM_RANDOM_INDEXES{1, 5, 10};
   static constexpr std::array STAR_BOX_ITEM_RANDOM_RATES{100, 50, 40, 30};
   static constexpr std::array STAR_BOX_ITEM_MIN_GUARANTEES{1, 2, 3, 4};
+
+  /// The stars that the next box needs.
+  int GetStarBoxOpenStar() const;
 
   // ---- The shop and the card grades (data_manager_shop.cpp, data_manager_grades.cpp) ----
  public:

@@ -6,4 +6,12 @@ void DataManager::CalcMedal(const std::string& /*year*/, const std::string& /*mo
   // TODO: recount the month's crowns.
 }
 
+// TODO: the records behind these three.
+bool DataManager::HaveDailyChallengeRecord(const std::string&, const std::string&,
+                                           const std::string&) const {
+  return true;
+}
+void DataManager::AddDailyChallengeProgress() {}
+std::string DataManager::GetNextDailyChallengeDay(bool) const { return {}; }
+
 }  // namespace patience
