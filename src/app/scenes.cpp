@@ -1,7 +1,79 @@
 #include "app/scenes.h"
 
-namespace patience {
+#include "app/screen_table.h"
+#include "data/vo_game_config.h"
+#include "engine/scene/camera.h"
+#include "engine/ui/canvas.h"
+#include "services/analytics/crash_reporter.h"
+#include "services/server/vo_i_server.h"
+#include "shell/net/network.h"
+#include "shell/res_mgr.h"
+#include "shell/startup/calculate_fps.h"
+#include "shell/startup/inits.h"
+#include "shell/startup/loading_scene.h"
+#include "shell/startup/loading_transition.h"
+#include "shell/widgets/screen_fit.h"
 
-void LaunchGame() {}  // TODO
+namespace patience {
+namespace {
+
+/// The camera and the interface root, with which each scene begins.
+Node& AddStage(Node& root) {
+  root.AddChild("Main Camera").Add<Camera>();
+  Node& canvas = AddRootCanvas("Canvas", SortingLayer::Default);
+  canvas.Add<ScaleCanvas>();
+  canvas.Add<AudioSource>();
+  return canvas;
+}
+
+/// The services that outlive the screens. Both flows need the same.
+Node& BuildGlobal(Node& parent) {
+  Node& global = parent.AddChild();
+  global.Add<VoGameConfig>();
+  global.Add<VoIServer>();
+  global.Add<Network>();
+  // TODO: the Solitaire table.
+  return global;
+}
+
+void AddResources(Node& root) {
+  [[maybe_unused]] auto& resources = root.AddChild("ResMgr").Add<ResMgr>();
+  // TODO: m_prefabWinAnimations.
+
+  // TODO: m_prefabParticleSuit.
+
+  // TODO: m_bonusBoxPrefabs.
+}
+
+void BuildLoadingScene(Node& root) {
+  BuildSplash(AddStage(root));
+  root.AddChild("LoadingScene").Add<LoadingScene>();
+
+  Node& reporter = root.AddChild("CrashReporter");
+  reporter.KeepAcrossScenes();
+  reporter.Add<CrashReporter>();
+}
+
+// Creation steps run in this order, so `Inits` comes last and finds everything ready.
+void BuildGameScene(Node& root) {
+  [[maybe_unused]] Node& canvas = AddStage(root);
+  // TODO: the table's background.
+
+  AddResources(root);
+  root.AddChild("UIMgr").Add<UIMgr>(AllScreenTemplates());
+  // TODO: the fly box.
+
+  Node& inits = root.AddChild("Inits");
+  inits.Add<CalculateFPS>();
+  inits.Add<Inits>(BuildGlobal, BuildGlobal, BuildLoadingTransition);
+}
+
+}  // namespace
+
+void LaunchGame() {
+  Scene::Register("loading", BuildLoadingScene);
+  Scene::Register("game", BuildGameScene);
+  Scene::Load("loading");
+}
 
 }  // namespace patience

@@ -1,5 +1,7 @@
 #include "app/screen_table.h"
 
+#include "services/ads/ad_break_dialog.h"
+#include "services/ads/ad_break_panel.h"
 #include "shell/screens/block_panel.h"
 
 namespace patience {
@@ -9,6 +11,8 @@ ScreenTemplates AllScreenTemplates() {
   ScreenTemplates all;
   all.screens = {
       {Id::BlockPanel, BuildBlockPanel},
+      {Id::AdBreakDialog, BuildAdBreakDialog},
+      {Id::ADBreakPanel, BuildADBreakPanel},
   };
   all.prefabgrayPanel = BuildGrayPanel;
   return all;

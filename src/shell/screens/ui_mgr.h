@@ -10,6 +10,8 @@
 
 namespace patience {
 
+class Tween;
+
 using Halvo::eUIClassName;
 
 /// The templates that the scene gives the screen manager.
@@ -105,6 +107,7 @@ class UIMgr final : public Published<UIMgr> {
 
   Node* FindScreen(eUIClassName uiName) const;
   Node* Build(eUIClassName uiName);
+  Tween Slide(Node& panel, float toX);
   void SlideIn(eUIClassName uiName, Node& panel);
   void FinishClosing(eUIClassName uiName);
   void RemovePanel(eUIClassName uiName);
