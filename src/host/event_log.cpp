@@ -27,6 +27,7 @@ void EventLog::Write(std::string_view method, const std::vector<NativeValue>& ar
 
   const auto file = Application::DataFolder() / kFileName;
   std::error_code error;
+  std::filesystem::create_directories(file.parent_path(), error);
   const std::uintmax_t size = std::filesystem::file_size(file, error);
   if (!error && size + line.size() > kMaxFileBytes) {
     std::filesystem::rename(file, file.string() + ".old", error);

@@ -11,7 +11,6 @@
 namespace patience {
 namespace {
 
-constexpr float kRequestTimeout = 60;
 constexpr float kSpeedTestTimeout = 180;
 
 struct Outcome {
@@ -77,7 +76,7 @@ void VoIServer::Post(std::string_view path, const JsonData& body, const OnServer
   }
   HttpRequest request =
       Network::PostJsonRequest(Format("{0}{1}", server, path), JsonHelper::ToJson(body));
-  request.timeoutSeconds = kRequestTimeout;
+  request.timeoutSeconds = requestTimeout;
   Http().Send(this, std::move(request), answer);
 }
 

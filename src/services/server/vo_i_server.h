@@ -29,6 +29,8 @@ class VoIServer : public Published<VoIServer> {
   /// Downloads and discards a file, in place of any test that still runs.
   void SpeedTest(std::string url);
 
+  float requestTimeout = 60;  // seconds
+
   OnServerResponse eventAuthFacebook, eventMail, eventSendMail, eventDeleteMail, eventSetName,
       eventRewardData, eventGetRewards, eventUserSaveData;
   Event<> eventKeyInvalid;
