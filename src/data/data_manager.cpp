@@ -200,12 +200,12 @@ void DataManager::RefreshUICoinsAnimation(int coinNum) {
 
 void DataManager::InitGameStatisticsDatas() {
   using enum GameStatisticsData::Period;
-  m_dicHistoryGameStatisticsDatas.clear();
-  m_dicTodayGameStatisticsDatas.clear();
   for (const auto period : {History, Last, Today}) {
     auto& registry =
         period == History ? m_dicHistoryGameStatisticsDatas : m_dicTodayGameStatisticsDatas;
-    for (const std::string& key : StatisticsKeys(period)) registry.try_emplace(key, key);
+    for (const std::string& key : StatisticsKeys(period)) {
+      registry.insert_or_assign(key, GameStatisticsData(key));  // in place: screens point at it
+    }
   }
 }
 

@@ -69,7 +69,7 @@ class DataManager : public Halvo::TMonoSingleton<DataManager> {
   /// The percentage of players whom the score beats.
   int GetScorePercent(int score) const;
 
-  // Statistics. A record lasts until the next `InitData`; an unknown key answers null.
+  // Statistics. A record lasts as long as the hub; an unknown key answers null.
   /// Today's records, and those of the last won games.
   GameStatisticsData* GetTodayGameStatisticsDataByKey(std::string_view gameKey);
   GameStatisticsData* GetHistroyGameStatisticsDataByKey(std::string_view gameKey);

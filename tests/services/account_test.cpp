@@ -51,7 +51,8 @@ TEST_F(Account, ALongAbsenceFillsTheStockAndSpendingRestartsTheClock) {
 
 TEST_F(Account, TheRecordForgetsEarlierDaysAndKeepsFriends) {
   Prefs().SetString("VoGameData", Format(R"({"reqs": ["a"], "reqstamp": 5, "gives": ["b"],
-                                             "givestamp": {0}})", DateTime::Now() - DateTime()));
+                                             "givestamp": {0}})",
+                                         DateTime::Now() - DateTime()));
   VoGameData& player = *VoGameData::ShareInstance();
   EXPECT_THAT(player.reqs, IsEmpty());
   EXPECT_THAT(player.gives, ElementsAre("b"));

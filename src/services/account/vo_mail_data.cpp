@@ -40,7 +40,7 @@ VoMailData::MailList VoMailData::Mails() const {
 
 void VoMailData::OnMail(const JsonData& result, const VoIServer::Error& error,
                         const JsonData& /*postData*/) {
-  VoIServer::current()->eventMail.RemoveAll(this);
+  if (VoIServer* server = VoIServer::current()) server->eventMail.RemoveAll(this);
   if (!error && JsonHelper::ContainsKey(result, "mails")) {
     mails = BuildAll(JsonHelper::GetJsonData(result, "mails"));
   }
