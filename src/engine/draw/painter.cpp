@@ -62,7 +62,6 @@ void Painter::PaintNode(Node& node, const DrawState& state) {
   for (const auto& component : node.m_components) {
     if (!component->m_running) continue;
     m_state = state;
-    m_gradient.reset();
     component->Paint(*this);
   }
 }
@@ -141,10 +140,10 @@ void Painter::Draw(const BitmapPtr& bitmap, const std::array<Vec2, 4>& points,
                             glm::round(ToDevice({clip.x + clip.width, clip.y})));
   for (int i = 0; i < 4; ++i) {
     Color shade = color;
-    if (m_gradient) {
+    if (m_state.gradient) {
       const Rect& rect = m_state.rect;
       const float t = rect.height > 0 ? (points[i].y - rect.y) / rect.height : 0;
-      shade = Lerp(m_gradient->first, m_gradient->second, Clamp01(t));
+      shade = Lerp(m_state.gradient->first, m_state.gradient->second, Clamp01(t));
     }
     quad.corners[i] = {
         ToDevice(m_state.toScreen(points[i])), {uvs[i].x, 1 - uvs[i].y}, shade * m_state.tint};
@@ -156,7 +155,6 @@ void Painter::Label(const Rect& area, const std::string& text, float size, Color
   m_state = {.magnification = {1, 1},
              .clip = Rect::Between({0, 0}, Screen::Size()),
              .order = {SortingLayer::Host, INT_MAX}};
-  m_gradient.reset();
   RasterSlot slot;
   const TextSpec spec{.text = text, .rich = false, .size = size, .align = TextAlign::Left};
   const BitmapPtr bitmap = Lettering(slot, spec);

@@ -28,8 +28,6 @@ class Painter final : private DebugOverlay {
 
   const DrawState& State() const { return m_state; }
   void SetOrder(DrawOrder order) { m_state.order = order; }
-  /// Tints what the current node draws from here on, from `bottom` up to `top` over its rectangle.
-  void SetGradient(Color bottom, Color top) { m_gradient = {bottom, top}; }
   bool IsVisible(const Rect& rect) const;
 
   /// A sprite's pixels for drawing it `size` units large. Null when there is nothing to draw.
@@ -57,7 +55,6 @@ class Painter final : private DebugOverlay {
   float m_screenHeight = 0;
   bool m_exact = false;
   DrawState m_state;
-  std::optional<std::pair<Color, Color>> m_gradient;
   DrawList m_unsorted;
   std::vector<std::pair<DrawOrder, int>> m_orders;
   DrawList m_list;

@@ -21,6 +21,7 @@ Node& SceneWalk::TopNode() { return Scene::Root(); }
 
 DrawState SceneWalk::Enter(const Node& node, const DrawState& parent) {
   DrawState state = parent;
+  state.gradient.reset();
   state.toScreen = parent.toScreen * node.LocalToParent(parent.rect);
   state.magnification *= glm::abs(node.scale);
   state.rect = node.RectWithin(parent.rect);

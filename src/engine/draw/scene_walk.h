@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "engine/draw/draw_list.h"
 #include "engine/scene/node.h"
 
@@ -14,6 +16,8 @@ struct DrawState {
   Color tint = kWhite;      //
   DrawOrder order;          //
   bool forPointer = false;  // the walk is for hit-testing, so mere effects stay out of it
+  /// The colours at the bottom and the top of this node alone, in place of its graphics' own.
+  std::optional<std::pair<Color, Color>> gradient;
 };
 
 /// Visits the active nodes in tree order, each with its `DrawState`.
