@@ -13,6 +13,7 @@
 #include "shell/startup/loading_scene.h"
 #include "shell/startup/loading_transition.h"
 #include "shell/widgets/screen_fit.h"
+#include "spider/cards/spider_card.h"
 
 namespace patience {
 namespace {
@@ -37,10 +38,10 @@ Node& BuildGlobal(Node& parent) {
 }
 
 void AddResources(Node& root) {
-  [[maybe_unused]] auto& resources = root.AddChild("ResMgr").Add<ResMgr>();
+  auto& resources = root.AddChild("ResMgr").Add<ResMgr>();
   // TODO: m_prefabWinAnimations.
 
-  // TODO: m_prefabParticleSuit.
+  resources.m_prefabParticleSuit = Spider::BuildSuitParticle;
 
   // TODO: m_bonusBoxPrefabs.
 }

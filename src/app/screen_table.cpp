@@ -3,6 +3,8 @@
 #include "services/ads/ad_break_dialog.h"
 #include "services/ads/ad_break_panel.h"
 #include "shell/screens/block_panel.h"
+#include "spider/replay/win_recording.h"
+#include "spider/spider_table.h"
 
 namespace patience {
 
@@ -11,6 +13,8 @@ ScreenTemplates AllScreenTemplates() {
   ScreenTemplates all;
   all.screens = {
       {Id::BlockPanel, BuildBlockPanel},
+      {Id::SpiderGamePanel, Spider::BuildSpiderGamePanel},
+      {Id::WinRecordingDialog, Spider::BuildWinRecordingDialog},
       {Id::AdBreakDialog, BuildAdBreakDialog},
       {Id::ADBreakPanel, BuildADBreakPanel},
   };

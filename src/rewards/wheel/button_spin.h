@@ -10,7 +10,7 @@ class ButtonSpin final : public Component {
  public:
   static ButtonSpin* spinInGame() { return nullptr; }
   bool IsAvailable() const { return false; }
-  bool IsShowedBoxToSpinAnimation() const { return false; }
+  static bool IsShowedBoxToSpinAnimation() { return false; }
   void SetSpinPanelInGameIsShowed() {}
   void Active() {}
 };

@@ -1,0 +1,46 @@
+#include "spider/cards/card_define.h"
+
+#include "data/player_storage_mgr.h"
+#include "engine/services.h"
+#include "engine/ui/canvas.h"
+
+namespace patience::Spider::CardDefine {
+namespace {
+
+struct Stored {
+  float m_fSpiderCardScaleRate = -1;  // until first asked for
+  float m_fWinRecordingSpeedRate = 1;
+};
+RunStatic<Stored> g_stored;
+
+}  // namespace
+
+float GetCardScaleByScreenWidth() {
+  float& scale = g_stored->m_fSpiderCardScaleRate;
+  if (scale < 0) {
+    const float reference = CanvasScaler::kReferenceSize.y / CanvasScaler::kReferenceSize.x;
+    const float ratio = Screen::Size().y / Screen::Size().x;
+    scale = ratio < reference ? reference / ratio : 1;
+  }
+  return scale;
+}
+
+float GetVisibleCardSpaceY() {
+  constexpr float kLargePrint = 34, kNormalPrint = 31;
+  return (PlayerStorageMgr::S().isLargerTextCard() ? kLargePrint : kNormalPrint) *
+         GetCardScaleByScreenWidth();
+}
+
+float GetActionTime(Action actionType, bool bIgnoreSpeed) {
+  constexpr float kFinishOneRow = 0.8f, kFixHeight = 0.1f, kMove = 0.2f;
+  if (actionType == Action::FinishOneRow) return kFinishOneRow;
+  if (actionType == Action::FixHeight) return kFixHeight;
+  return actionType == Action::Move && bIgnoreSpeed ? kMove : AtPlayerSpeed(kMove);
+}
+
+float AtPlayerSpeed(float seconds) { return seconds / PlayerStorageMgr::S().animationSpeed(); }
+
+float WinRecordingSpeedRate() { return g_stored->m_fWinRecordingSpeedRate; }
+void SetWinRecordingSpeedRate(float rate) { g_stored->m_fWinRecordingSpeedRate = rate; }
+
+}  // namespace patience::Spider::CardDefine
