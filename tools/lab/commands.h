@@ -21,5 +21,6 @@ struct GalleryOptions {
 
 int Drive(const CommonOptions& common, std::istream& in, std::ostream& out);
 int Gallery(const CommonOptions& common, const GalleryOptions& options);
+int Kit(const CommonOptions& common);
 
 }  // namespace patience::lab

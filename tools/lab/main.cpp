@@ -13,6 +13,8 @@ int main(int argc, char** argv) {
 
   auto* drive = app.add_subcommand("drive", "Takes requests as JSON lines and answers each");
 
+  auto* kit = app.add_subcommand("kit", "Shows the widget kit in a window");
+
   GalleryOptions pictures;
   auto* gallery = app.add_subcommand("gallery", "Draws every screen and item, and checks them");
   gallery->add_option("DIR", pictures.folder, "Where the pictures go")->required();
@@ -23,6 +25,7 @@ int main(int argc, char** argv) {
     app.parse(argc, argv);
     common.gameArgs = app.remaining(true);
     if (*drive) return Drive(common, std::cin, std::cout);
+    if (*kit) return Kit(common);
     return Gallery(common, pictures);
   } catch (const CLI::Success& help) {
     return app.exit(help);

@@ -1,0 +1,61 @@
+#include "engine/desktop/desktop_run.h"
+
+#include <random>
+#include <thread>
+
+namespace patience {
+namespace {
+
+constexpr int kIconSide = 128;
+constexpr int kMinimisedFrameRate = 5;  // enough for the host's reminders
+
+const Window::Options& UnlessInUse(const DataFolderLock& lock, const Window::Options& window) {
+  if (lock.HeldElsewhere()) throw std::runtime_error(DataFolderLock::kInUseMessage);
+  return window;
+}
+
+Instant SystemTime() {
+  return std::chrono::floor<Instant::duration>(std::chrono::system_clock::now());
+}
+
+double SecondsOf(auto duration) { return std::chrono::duration<double>(duration).count(); }
+
+}  // namespace
+
+DesktopRun::DesktopRun(const Options& options)
+    : m_lock(options.dataFolder),
+      m_window(UnlessInUse(m_lock, options.window)),
+      m_preferences(options.dataFolder),
+      m_http(options.caFile),
+      m_engine({.preferences = m_preferences,
+                .rasteriser = m_rasteriser,
+                .audio = m_audio,
+                .http = m_http,
+                .clock = SystemTime,
+                .seed = std::random_device()(),
+                .screenSize = options.window.screenSize,
+                .locale = options.locale,
+                .dataFolder = options.dataFolder}) {
+  m_window.SetIcon(m_rasteriser.DrawSvg(Sprite("app_icon").Svg(), kIconSide, kIconSide));
+}
+
+DesktopRun::FrameCost DesktopRun::Step() {
+  std::this_thread::sleep_until(m_nextFrame);
+  const auto start = Clock::now();
+  const int rate = m_window.IsMinimised() ? kMinimisedFrameRate : Application::TargetFrameRate();
+  m_nextFrame = std::max(m_nextFrame + Clock::duration(std::chrono::seconds(1)) / rate, start);
+
+  m_window.PumpEvents(m_engine);
+  m_engine.Frame(SecondsOf(start - std::exchange(m_lastFrame, start)));
+  if (m_engine.WantsScreenAwake()) m_window.KeepScreenAwake();
+  const auto logicDone = Clock::now();
+  const bool drawn =
+      !m_window.IsMinimised() && m_window.Present(m_engine.Paint(m_window.Density()));
+  return {SecondsOf(logicDone - start), SecondsOf(Clock::now() - logicDone), drawn};
+}
+
+void DesktopRun::RunUntilQuit() {
+  while (!Application::IsQuitting()) Step();
+}
+
+}  // namespace patience

@@ -1,0 +1,140 @@
+#include "engine/desktop/quad_renderer.h"
+
+#include <utility>
+
+#include "engine/desktop/sdl_surface.h"
+
+namespace patience {
+namespace {
+
+constexpr int kAtlasSide = 2048;
+constexpr glm::ivec2 kLargestInAtlas{768, 256};
+constexpr int kShelfStep = 8;
+constexpr long kFramesATextureMayIdle = 240;
+
+/// With its edge pixels repeated around it, so that filtering never reaches a neighbour.
+Bitmap Padded(const Bitmap& bitmap) {
+  Bitmap padded(bitmap.width + 2, bitmap.height + 2);
+  for (int y = 0; y < padded.height; ++y) {
+    const auto* row = &bitmap.pixels[std::clamp(y - 1, 0, bitmap.height - 1) * bitmap.width];
+    auto* out = &padded.pixels[y * padded.width];
+    std::copy_n(row, bitmap.width, out + 1);
+    out[0] = row[0];
+    out[padded.width - 1] = row[bitmap.width - 1];
+  }
+  return padded;
+}
+
+}  // namespace
+
+QuadRenderer::QuadRenderer(SDL_Renderer* renderer)
+    : m_renderer(renderer), m_atlas(MakeTexture(kAtlasSide, kAtlasSide)) {}
+
+QuadRenderer::Texture QuadRenderer::MakeTexture(int width, int height) {
+  Texture texture(SDL_CreateTexture(m_renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC,
+                                    width, height));
+  if (!texture) return texture;
+  const SDL_BlendMode over = SDL_ComposeCustomBlendMode(
+      SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD,
+      SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD);
+  m_premultiplied = SDL_SetTextureBlendMode(texture.get(), over) == 0;
+  if (!m_premultiplied) SDL_SetTextureBlendMode(texture.get(), SDL_BLENDMODE_BLEND);
+  SDL_SetTextureScaleMode(texture.get(), SDL_ScaleModeLinear);
+  return texture;
+}
+
+void QuadRenderer::Upload(SDL_Texture* texture, const Bitmap& bitmap, glm::ivec2 at) const {
+  const SDL_Rect area{at.x, at.y, bitmap.width, bitmap.height};
+  const Surface straight = m_premultiplied ? nullptr : SurfaceOf(bitmap);
+  SDL_UpdateTexture(texture, &area, straight ? straight->pixels : bitmap.pixels.data(),
+                    bitmap.width * 4);
+}
+
+std::optional<glm::ivec2> QuadRenderer::FindRoom(glm::ivec2 size) {
+  const int height = (size.y + kShelfStep - 1) / kShelfStep * kShelfStep;
+  auto shelf = std::ranges::find_if(
+      m_shelves, [&](glm::ivec3 s) { return s.z == height && s.x + size.x <= kAtlasSide; });
+  if (shelf == m_shelves.end()) {
+    const int top = m_shelves.empty() ? 0 : m_shelves.back().y + m_shelves.back().z;
+    if (top + height > kAtlasSide) {
+      m_atlasFull = true;
+      return {};
+    }
+    shelf = m_shelves.emplace(shelf, 0, top, height);
+  }
+  return glm::ivec2(std::exchange(shelf->x, shelf->x + size.x), shelf->y);
+}
+
+const QuadRenderer::Resident& QuadRenderer::Admit(const BitmapPtr& bitmap) {
+  Resident& resident = m_residents[bitmap.get()];
+  resident.lastDrawn = m_frame;
+  if (!resident.bitmap.expired()) return resident;
+
+  resident = {.bitmap = bitmap, .uv = {0, 0, 1, 1}, .lastDrawn = m_frame};
+  const glm::ivec2 size(bitmap->width, bitmap->height);
+  const bool small = size.x <= kLargestInAtlas.x && size.y <= kLargestInAtlas.y;
+  if (const auto room = small ? FindRoom(size + 2) : std::nullopt) {
+    Upload(m_atlas.get(), Padded(*bitmap), *room);
+    resident.uv = Rect::Between(Vec2(*room + 1) / Vec2(kAtlasSide),
+                                Vec2(*room + 1 + size) / Vec2(kAtlasSide));
+  } else {
+    resident.own = MakeTexture(size.x, size.y);
+    Upload(resident.own.get(), *bitmap, {0, 0});
+  }
+  return resident;
+}
+
+// A full atlas starts over, and takes back only what is still drawn.
+void QuadRenderer::Evict() {
+  if (std::exchange(m_atlasFull, false)) {
+    m_shelves.clear();
+    std::erase_if(m_residents, [](const auto& entry) { return !entry.second.own; });
+  }
+  std::erase_if(m_residents, [this](const auto& entry) {
+    const Resident& resident = entry.second;
+    return resident.bitmap.expired() ||
+           (resident.own && m_frame - resident.lastDrawn > kFramesATextureMayIdle);
+  });
+}
+
+void QuadRenderer::Flush(SDL_Texture* texture) {
+  if (m_batch.empty()) return;
+  SDL_RenderGeometry(m_renderer, texture, m_batch.data(), m_batch.size(), nullptr, 0);
+  m_batch.clear();
+}
+
+void QuadRenderer::Draw(const DrawList& list, glm::ivec2 origin) {
+  ++m_frame;
+  Evict();
+  // All uploads come first: one in the middle of the drawing would wait for that to finish.
+  for (const Quad& quad : list) Admit(quad.bitmap);
+
+  SDL_Texture* texture = nullptr;
+  Rect clip;
+  for (const Quad& quad : list) {
+    if (quad.clip.IsEmpty()) continue;
+    const Resident& resident = Admit(quad.bitmap);
+    SDL_Texture* wanted = resident.own ? resident.own.get() : m_atlas.get();
+    if (wanted != texture || quad.clip != clip) Flush(std::exchange(texture, wanted));
+    if (std::exchange(clip, quad.clip) != quad.clip) {
+      const SDL_Rect area{origin.x + int(clip.x), origin.y + int(clip.y), int(clip.width),
+                          int(clip.height)};
+      SDL_RenderSetClipRect(m_renderer, &area);
+    }
+    for (const int corner : {0, 1, 2, 0, 2, 3}) {
+      const Vertex& vertex = quad.corners[corner];
+      const Vec2 at = vertex.position + Vec2(origin);
+      const Vec2 uv = resident.uv.Min() + vertex.uv * resident.uv.Size();
+      const float alpha = Clamp01(vertex.color.a), weight = m_premultiplied ? alpha : 1;
+      const auto byte = [](float value) { return static_cast<Uint8>(Clamp01(value) * 255 + 0.5f); };
+      m_batch.push_back({{at.x, at.y},
+                         {byte(vertex.color.r * weight), byte(vertex.color.g * weight),
+                          byte(vertex.color.b * weight), byte(alpha)},
+                         {uv.x, uv.y}});
+    }
+  }
+  Flush(texture);
+  SDL_RenderSetClipRect(m_renderer, nullptr);
+}
+
+}  // namespace patience

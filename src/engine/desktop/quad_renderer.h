@@ -1,0 +1,49 @@
+#pragma once
+
+#include <SDL.h>
+
+#include <glm/vec3.hpp>
+#include <optional>
+#include <unordered_map>
+
+#include "engine/desktop/owned.h"
+#include "engine/draw/draw_list.h"
+
+namespace patience {
+
+/// Draws a list in few batches: small bitmaps share one atlas, large ones get a texture each.
+class QuadRenderer {
+ public:
+  explicit QuadRenderer(SDL_Renderer* renderer);
+
+  /// `origin` is where the list's top left goes.
+  void Draw(const DrawList& list, glm::ivec2 origin);
+
+ private:
+  using Texture = Owned<SDL_Texture, SDL_DestroyTexture>;
+
+  struct Resident {
+    std::weak_ptr<const Bitmap> bitmap;
+    Texture own;  // none: it is in the atlas
+    Rect uv;
+    long lastDrawn = 0;
+  };
+
+  Texture MakeTexture(int width, int height);
+  void Upload(SDL_Texture* texture, const Bitmap& bitmap, glm::ivec2 at) const;
+  std::optional<glm::ivec2> FindRoom(glm::ivec2 size);
+  const Resident& Admit(const BitmapPtr& bitmap);
+  void Evict();
+  void Flush(SDL_Texture* texture);
+
+  SDL_Renderer* m_renderer;
+  bool m_premultiplied = true;  // SDL's software renderer cannot blend such pixels
+  Texture m_atlas;
+  std::vector<glm::ivec3> m_shelves;  // next free x, y, height
+  bool m_atlasFull = false;
+  std::unordered_map<const Bitmap*, Resident> m_residents;
+  std::vector<SDL_Vertex> m_batch;
+  long m_frame = 0;
+};
+
+}  // namespace patience

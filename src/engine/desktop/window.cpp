@@ -1,0 +1,146 @@
+#include "engine/desktop/window.h"
+
+#include <csignal>
+
+#include "engine/desktop/quad_renderer.h"
+#include "engine/desktop/sdl_surface.h"
+#include "engine/engine.h"
+
+namespace patience {
+namespace {
+
+constexpr float kShareOfDisplay = 0.94f;  // leaves room for the title bar
+constexpr int kSmallestWindowShare = 4;
+
+volatile std::sig_atomic_t g_toldToEnd = 0;
+
+template <class T>
+T Checked(T result) {
+  if (!result) throw std::runtime_error(fmt::format("cannot open a window: {}", SDL_GetError()));
+  return result;
+}
+
+struct Video {
+  Video() {
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+    SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
+    SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
+    SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
+    Checked(SDL_InitSubSystem(SDL_INIT_VIDEO) == 0);
+    // SDL falls back on a window that nobody can see; only one who asks for that wants it.
+    const std::string_view driver = SDL_GetCurrentVideoDriver();
+    if ((driver == "offscreen" || driver == "dummy") && !SDL_getenv("SDL_VIDEODRIVER")) {
+      throw std::runtime_error("cannot open a window: there is no display");
+    }
+  }
+  ~Video() { SDL_QuitSubSystem(SDL_INIT_VIDEO); }
+};
+
+SDL_Window* OpenWindow(const Window::Options& options) {
+  Vec2 size = options.screenSize;
+  if (SDL_Rect usable; SDL_GetDisplayUsableBounds(0, &usable) == 0) {
+    const Vec2 fit = Vec2(usable.w, usable.h) * kShareOfDisplay / size;
+    size *= std::min({fit.x, fit.y, 1.f});
+  }
+  return SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                          std::lround(size.x), std::lround(size.y),
+                          SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+}
+
+}  // namespace
+
+struct Window::Sdl {
+  explicit Sdl(const Options& options)
+      : window(Checked(OpenWindow(options))),
+        renderer(Checked(SDL_CreateRenderer(
+            window.get(), -1, options.waitForDisplay ? SDL_RENDERER_PRESENTVSYNC : 0))) {}
+
+  Video video;
+  Owned<SDL_Window, SDL_DestroyWindow> window;
+  Owned<SDL_Renderer, SDL_DestroyRenderer> renderer;
+  QuadRenderer quads{renderer.get()};
+};
+
+Window::Window(const Options& options)
+    : m_screenSize(options.screenSize), m_sdl(std::make_unique<Sdl>(options)) {
+  SDL_SetWindowMinimumSize(m_sdl->window.get(), options.screenSize.x / kSmallestWindowShare,
+                           options.screenSize.y / kSmallestWindowShare);
+  for (const int signal : {SIGINT, SIGTERM, SIGHUP})
+    std::signal(signal, [](int) { g_toldToEnd = 1; });
+}
+
+Window::~Window() = default;
+
+void Window::SetIcon(const Bitmap& icon) {
+  SDL_SetWindowIcon(m_sdl->window.get(), SurfaceOf(icon).get());
+}
+
+void Window::KeepScreenAwake() { SDL_DisableScreenSaver(); }
+
+Vec2 Window::OutputSize() const {
+  glm::ivec2 size;
+  SDL_GetRendererOutputSize(m_sdl->renderer.get(), &size.x, &size.y);
+  return glm::max(size, 1);
+}
+
+float Window::Density() const {
+  const Vec2 fit = OutputSize() / m_screenSize;
+  return std::min(fit.x, fit.y);
+}
+
+Vec2 Window::Origin() const {
+  return glm::floor((OutputSize() - m_screenSize * Density()) / 2.f + 0.01f);
+}
+
+Vec2 Window::ToScreen(int windowX, int windowY) const {
+  glm::ivec2 window;
+  SDL_GetWindowSize(m_sdl->window.get(), &window.x, &window.y);
+  const Vec2 point = (Vec2(windowX, windowY) * OutputSize() / Vec2(window) - Origin()) / Density();
+  return {point.x, m_screenSize.y - point.y};
+}
+
+void Window::PumpEvents(Engine& engine) {
+  for (SDL_Event event; SDL_PollEvent(&event);) Handle(event, engine);
+  if (g_toldToEnd) Application::Quit();
+}
+
+// SDL reports the first finger of a touch screen as the mouse, and no other.
+void Window::Handle(const SDL_Event& event, Engine& engine) {
+  using Type = InputEvent::Type;
+  const SDL_Keycode key = event.key.keysym.sym;
+  switch (event.type) {
+    case SDL_QUIT: return Application::Quit();
+    case SDL_MOUSEMOTION:
+      return engine.PushInput({Type::Move, ToScreen(event.motion.x, event.motion.y)});
+    case SDL_MOUSEBUTTONDOWN:
+    case SDL_MOUSEBUTTONUP:
+      if (event.button.button != SDL_BUTTON_LEFT) return;
+      return engine.PushInput({event.button.state == SDL_PRESSED ? Type::Press : Type::Release,
+                               ToScreen(event.button.x, event.button.y)});
+    case SDL_MOUSEWHEEL:
+      return engine.PushInput({.type = Type::Wheel, .wheel = event.wheel.preciseY});
+    case SDL_TEXTINPUT: return engine.PushInput({.type = Type::Text, .text = event.text.text});
+    case SDL_KEYDOWN:
+      if (key == SDLK_BACKSPACE) engine.PushInput({Type::Erase});
+      if (key == SDLK_RETURN || key == SDLK_KP_ENTER) engine.PushInput({Type::Submit});
+      return;
+    case SDL_KEYUP:
+      if (key == SDLK_ESCAPE || key == SDLK_AC_BACK) engine.PushInput({Type::Back});
+      return;
+    case SDL_WINDOWEVENT:
+      m_damaged = true;
+      const bool minimised = SDL_GetWindowFlags(m_sdl->window.get()) & SDL_WINDOW_MINIMIZED;
+      if (std::exchange(m_minimised, minimised) != minimised) engine.SetInBackground(minimised);
+  }
+}
+
+bool Window::Present(const DrawList& list) {
+  if (!std::exchange(m_damaged, false) && list == m_shown) return false;
+  m_shown = list;
+  SDL_RenderClear(m_sdl->renderer.get());
+  m_sdl->quads.Draw(list, Origin());
+  SDL_RenderPresent(m_sdl->renderer.get());
+  return true;
+}
+
+}  // namespace patience

@@ -1,0 +1,53 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "engine/draw/draw_list.h"
+
+union SDL_Event;
+
+namespace patience {
+
+class Engine;
+
+/// The game's window. It shows the screen as large as fits, between black bars.
+class Window {
+ public:
+  struct Options {
+    std::string title;
+    glm::ivec2 screenSize;
+    bool waitForDisplay = true;  // off, to measure frames
+  };
+
+  /// Throws when there is no display.
+  explicit Window(const Options& options);
+  ~Window();
+
+  void SetIcon(const Bitmap& icon);
+  void KeepScreenAwake();
+  /// Hands the player's input to the engine, and asks it to quit when the window is closed or the
+  /// process is told to end.
+  void PumpEvents(Engine& engine);
+  bool IsMinimised() const { return m_minimised; }
+  /// Device pixels to the screen pixel.
+  float Density() const;
+  /// Shows a frame, unless it is the one already shown; answers whether it drew.
+  bool Present(const DrawList& list);
+
+ private:
+  struct Sdl;
+
+  void Handle(const SDL_Event& event, Engine& engine);
+  Vec2 OutputSize() const;
+  Vec2 Origin() const;
+  Vec2 ToScreen(int windowX, int windowY) const;
+
+  Vec2 m_screenSize;
+  std::unique_ptr<Sdl> m_sdl;
+  DrawList m_shown;
+  bool m_damaged = true;
+  bool m_minimised = false;
+};
+
+}  // namespace patience
