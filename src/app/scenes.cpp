@@ -13,6 +13,8 @@
 #include "shell/startup/loading_scene.h"
 #include "shell/startup/loading_transition.h"
 #include "shell/widgets/screen_fit.h"
+#include "solitaire/table_view.h"
+#include "solitaire/views/game_back_ground.h"
 #include "spider/cards/spider_card.h"
 
 namespace patience {
@@ -33,7 +35,7 @@ Node& BuildGlobal(Node& parent) {
   global.Add<VoGameConfig>();
   global.Add<VoIServer>();
   global.Add<Network>();
-  // TODO: the Solitaire table.
+  BuildSolitaireTable(global, UIMgr::current()->Canvas());
   return global;
 }
 
@@ -57,8 +59,8 @@ void BuildLoadingScene(Node& root) {
 
 // Creation steps run in this order, so `Inits` comes last and finds everything ready.
 void BuildGameScene(Node& root) {
-  [[maybe_unused]] Node& canvas = AddStage(root);
-  // TODO: the table's background.
+  Node& canvas = AddStage(root);
+  BuildGameBackGround(canvas);
 
   AddResources(root);
   root.AddChild("UIMgr").Add<UIMgr>(AllScreenTemplates());

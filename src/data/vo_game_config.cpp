@@ -10,6 +10,7 @@
 #include "services/analytics/ts_sta.h"
 #include "services/bridge/wn_jni.h"
 #include "shell/utils.h"
+#include "solitaire/tutorial/guide_parser.h"
 
 namespace patience {
 namespace {
@@ -62,9 +63,7 @@ void VoGameConfig::ReadDefaultGuideConfig() {
   const auto load = [](std::string_view name) {
     return VoResourcesLoader::GetInstance().LoadAsset<TextAsset>(VoConst::kABDatas, name).text;
   };
-  // TODO: hand these to GuideParser::Parse.
-  load("GuideDeals");
-  load("GuideSteps");
+  GuideParser::Parse(load("GuideDeals"), load("GuideSteps"));
 }
 
 std::string VoGameConfig::DrawABVersion() {

@@ -1,6 +1,7 @@
 #include "engine/anim/animator.h"
 #include "engine/ui/kit/kit.h"
 #include "shell/cards/magic_wand_view.h"
+#include "shell/cards/reward_box_view.h"
 #include "spider/spider_table.h"
 
 namespace patience::Spider {
@@ -37,17 +38,8 @@ Button& AddStockButton(Node& fan) {
 }
 
 Node& AddRewardBox(Node& fan) {
-  Node& box = fan.AddChild("RewardBox");
+  Node& box = BuildRewardBox(fan, kOverStock);
   box.SetScale(CardDefine::GetCardScaleByScreenWidth());
-  box.Add<Canvas>(SortingLayer::Default, kOverStock);
-  Node& glow = kit::Picture(box, place::Sized(116, 116), "items/glow").node();
-  Node& gift = kit::Picture(box, place::Sized(62, 62), "items/gift_closed").node();
-  box.Add<Animator>()
-      .Add("Appear", Clip().Scale(gift, {{0, 0}, {0.35f, 1, Ease::OutBack}}).Then("Wiggle"))
-      .Add("Wiggle", Clip()
-                         .Rotation(gift, {{0, 0}, {0.12f, 10}, {0.28f, -10}, {0.44f, 6}, {0.6f, 0}})
-                         .Opacity(glow, {{0, 1}, {0.9f, 0.4f}, {1.8f, 1}})
-                         .Loop());
   return box;
 }
 

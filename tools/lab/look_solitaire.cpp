@@ -1,7 +1,40 @@
+#include "engine/scene/box_collider.h"
 #include "lab/look.h"
+#include "lab/rig.h"
+#include "solitaire/game_manager.h"
 
 namespace patience::lab {
+namespace {
 
-Piles SolitairePiles() { return {}; }  // TODO
+std::string NameOf(Solitaire::Face face) {
+  constexpr const char* kRanks[] = {"A", "2", "3",  "4", "5", "6", "7",
+                                    "8", "9", "10", "J", "Q", "K"};
+  return std::string(kRanks[face.Rank() - 1]) + "SHCD"[face.Suit() - 1];
+}
+
+SeenPile Look(const GameManager& table, Solitaire::Place place) {
+  SeenPile pile{.at = PointOf(table.Anchor(place))};
+  for (const auto& card : table.Cards(place)) {
+    const Vec2 at = PointOf(card->cardCollider().Bounds().Center());
+    pile.cards.push_back({NameOf(card->Face()), card->isFront(), at});
+  }
+  return pile;
+}
+
+}  // namespace
+
+Piles SolitairePiles() {
+  const GameManager* table = GameManager::Instance();
+  if (!table || !table->IsShown()) return {};
+  Piles piles{{"stock", Look(*table, Solitaire::kStock)},
+              {"waste", Look(*table, Solitaire::kWaste)}};
+  for (int i = 0; i < Solitaire::kColumns; ++i) {
+    piles[fmt::format("column{}", i)] = Look(*table, Solitaire::Column(i));
+  }
+  for (int i = 0; i < Solitaire::kSuits; ++i) {
+    piles[fmt::format("foundation{}", i)] = Look(*table, Solitaire::Foundation(i));
+  }
+  return piles;
+}
 
 }  // namespace patience::lab

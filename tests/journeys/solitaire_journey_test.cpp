@@ -1,0 +1,108 @@
+#include "engine/services.h"
+#include "solitaire/tutorial/guide_parser.h"
+#include "support/solitaire_test.h"
+
+namespace patience {
+namespace {
+
+using testing::ElementsAre;
+using testing::StartsWith;
+
+class SolitaireJourney : public SolitaireTest {
+ protected:
+  static int Wins() { return Prefs().GetInt("TOTALSOLITAIREWINCOUNT"); }
+
+  static bool FingerShows() { return Scene::Find("GuideFinger") != nullptr; }
+
+  void FollowFinger() {
+    WaitUntil(FingerShows, "the finger");
+    Wait(0.5f);
+    game().Tap(lab::PointOf(*Scene::Find("Fingertip")));
+    WaitUntil([] { return !FingerShows(); }, "the finger to go", 2);
+  }
+};
+
+TEST_F(SolitaireJourney, ADealOfTheWinListIsWonDrawingThreeWithTheLeftHand) {
+  Prefs().SetInt("DRAWTHREECARD", 1);
+  Prefs().SetInt("USELEFTHAND", 1);
+  StartSolitaire(5);
+  ASSERT_THAT(record().GameInfo(), StartsWith("game: "));
+  ASSERT_EQ(record().GameDifficulty(), 3);
+
+  WinSolitaire();
+  EXPECT_EQ(Wins(), 6);
+  EXPECT_FALSE(table().IsShown());
+}
+
+TEST_F(SolitaireJourney, AnEasyDealIsWonDrawingOneAndTheAnimationEndsOnce) {
+  StartSolitaire(1);
+  ASSERT_THAT(record().GameInfo(), StartsWith("easy: "));
+  int endings = 0;
+  Object listener;
+  Halvo::Listen(Halvo::eGameMessage::ProcessBestScoreOver, &listener, [&] { ++endings; });
+
+  WinSolitaire();
+  EXPECT_EQ(Wins(), 2);
+  game().Tap({320, 500});
+  Wait(15);
+  if (IsOpen("BestScoreDialog")) game().Tap({320, 500});
+  Wait(5);
+  EXPECT_EQ(endings, 1);
+}
+
+TEST_F(SolitaireJourney, FollowingTheFingerLeadsThroughTheTutorialToAWin) {
+  StartSolitaire(0);
+  EXPECT_TRUE(GameMgr::S().isInTutorial());
+  WaitUntil([] { return Shows("Welcome"); }, "the welcome");
+
+  for (const auto& step : GuideParser::Deals().at(0).steps) {
+    SCOPED_TRACE(step->step);
+    if (!step->source.IsValid()) continue;
+    if (!step->IsDraw()) {
+      // Whichever of the step's cards the player takes, none can go astray.
+      const auto board = table().Snapshot();
+      const auto from = *step->source.Place();
+      EXPECT_THAT(LegalPlaces(board, from, step->cards), ElementsAre(*step->destination.Place()));
+      for (int count = 1; count < step->cards; ++count) {
+        EXPECT_THAT(LegalPlaces(board, from, count), testing::IsEmpty());
+      }
+    }
+    FollowFinger();
+  }
+
+  WaitUntilClosed("TextDialog");
+  Tap("AutoFinish");
+  WaitUntil([] { return Wins() == 1; }, "the win");
+}
+
+TEST_F(SolitaireJourney, TheTutorialAllowsOnlyItsStepAndFreesTheTableAtItsEnd) {
+  StartSolitaire(0);
+  WaitUntil(FingerShows, "the finger");
+  const auto before = AllPiles();
+  TapCard("9H");
+  PressStock();
+  EXPECT_EQ(AllPiles(), before);
+
+  while (IsOpen("TextDialog")) FollowFinger();
+  PressStock();
+  EXPECT_EQ(PileText("waste"), "4D");
+  TapCard("4D");
+  EXPECT_EQ(PileText("foundation3"), "AD 2D 3D 4D");
+}
+
+TEST_F(SolitaireJourney, AnIncompleteTutorialGivesWayToAnOrdinaryGame) {
+  StartSolitaire(0);
+  GameMgr::S().EndGame(false);
+  ASSERT_TRUE(GuideParser::ParseDeal(R"([{"gid": 1, "steps": "1", "table1": "1011"}])"));
+  GameMgr::S().StartGame(eGameDealType::Play, 0, 0, -1, eGameType::Solitaire);
+  Wait(2);
+
+  EXPECT_FALSE(GameMgr::S().isInTutorial());
+  EXPECT_EQ(record().GameInfo(), "easy: 8");
+  EXPECT_TRUE(lab::FindButton("Undo"));
+  PressStock();
+  EXPECT_EQ(record().Moves(), 1);
+}
+
+}  // namespace
+}  // namespace patience
