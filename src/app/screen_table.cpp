@@ -1,5 +1,8 @@
 #include "app/screen_table.h"
 
+#include "rewards/shop/bag_panel.h"
+#include "rewards/shop/reveal/shop_card_face_new_comming_panel.h"
+#include "rewards/shop/shop_panel.h"
 #include "services/ads/ad_break_dialog.h"
 #include "services/ads/ad_break_panel.h"
 #include "shell/screens/block_panel.h"
@@ -15,6 +18,11 @@ ScreenTemplates AllScreenTemplates() {
       {Id::BlockPanel, BuildBlockPanel},
       {Id::SpiderGamePanel, Spider::BuildSpiderGamePanel},
       {Id::WinRecordingDialog, Spider::BuildWinRecordingDialog},
+      {Id::BagPanel, BuildBagPanel},
+      {Id::InGameBagDialog, BuildInGameBagDialog},
+      {Id::ShopPanel, BuildShopPanel},
+      {Id::InGameShopDialog, BuildInGameShopDialog},
+      {Id::CardFaceNewCardCommingDialog, BuildCardFaceNewCardCommingDialog},
       {Id::AdBreakDialog, BuildAdBreakDialog},
       {Id::ADBreakPanel, BuildADBreakPanel},
   };

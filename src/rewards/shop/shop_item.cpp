@@ -13,6 +13,10 @@ constexpr std::string_view kTypeNames[] = {"Background", "CardBack", "WinAnimati
 
 }  // namespace
 
+std::string ShopItem::Name() const {
+  return fmt::format("{}{}", kTypeNames[static_cast<int>(itemType)], index);
+}
+
 std::string ShopItem::Key() const {
   return fmt::format("ShopItem_{}_{}", kTypeNames[static_cast<int>(itemType)], index);
 }

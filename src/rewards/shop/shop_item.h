@@ -38,6 +38,8 @@ class ShopItem {
 
   /// Whether it is `Normal` or `Selected`.
   bool IsAcquired();
+  /// Its kind and index, such as "CardBack7".
+  std::string Name() const;
 
  protected:
   /// Nothing while no status is stored, or a number that is none.

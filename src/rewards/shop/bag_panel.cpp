@@ -1,0 +1,85 @@
+#include "rewards/shop/bag_panel.h"
+
+#include "data/data_manager.h"
+#include "engine/ui/toggle.h"
+#include "framework/event_system.h"
+#include "rewards/shop/animations/common_page_animation.h"
+#include "rewards/shop/bag/bag_choice_pages.h"
+#include "rewards/shop/bag/bag_page_card_face.h"
+#include "services/bridge/wn_jni.h"
+#include "shell/screens/ui_mgr.h"
+#include "shell/sfx_mgr.h"
+
+namespace patience {
+
+BagPanel::BagPanel(PageTabs tabs, Button* close, Button& test)
+    : m_tabs(std::move(tabs)), m_closeButton(close), m_buttonTest(test) {
+  hideAD = true;
+}
+
+void BagPanel::SetForceOpenPageIndex(int value) {
+  if (value >= 0) m_nCurrentPageIndex = value;
+}
+
+void BagPanel::OnFirstFrame() {
+  VoDialog::OnFirstFrame();
+  if (m_closeButton) m_closeButton->onClick.Add(this, &BagPanel::OnClose);
+  m_tabs.m_topToggles.at(m_nCurrentPageIndex)->SetIsOn(true);
+  RefreshPage();
+  ReloadNewTags();
+  Halvo::Listen(Halvo::eUICommonMessage::RefreshBagNew, this, &BagPanel::recvRefreshBagRedHints);
+  m_buttonTest->node().SetActive(WnJni::IsTestOn("CheatBag"));
+  m_buttonTest->onClick.Add(this, &BagPanel::Test);
+  Halvo::Send(Halvo::eGameMessage::TriggerGameUpdate, false);
+  for (const auto& tab : m_tabs.m_topToggles) {
+    tab->onValueChanged.Add(this, &BagPanel::OnTopToggleValueChanged);
+  }
+}
+
+void BagPanel::OnDestroy() {
+  VoDialog::OnDestroy();
+  Halvo::Send(Halvo::eGameMessage::TriggerGameUpdate, true);
+}
+
+void BagPanel::OnTopToggleValueChanged(bool b) {
+  const auto page = m_tabs.OtherTabThan(m_nCurrentPageIndex);
+  if (!b || !page) return;
+  SFXMgr::S().Basic(BasicSound::Tap);
+  DataManager::S().LastOpenBagPage = m_nCurrentPageIndex = *page;
+  RefreshPage();
+}
+
+void BagPanel::RefreshPage() {
+  switch (m_nCurrentPageIndex) {
+    case kBackgrounds: return m_tabs.Show(m_pageBackGround, BuildBagPageBackGround).Reload();
+    case kCardBacks: return m_tabs.Show(m_pageCardBack, BuildBagPageCardBack).Reload();
+    case kCardFaces: return m_tabs.Show(m_pageCardFace, BuildBagPageCardFace).Reload();
+    case kWinAnimations: return m_tabs.Show(m_pageAnimation, BuildCommonPageAnimation).Reload(true);
+  }
+}
+
+void BagPanel::ReloadNewTags() {
+  const auto& tags = m_tabs.m_topNewTagObjs;
+  tags[kBackgrounds]->SetActive(DataManager::S().GetShopBackgroundsHasNew());
+  tags[kCardBacks]->SetActive(DataManager::S().GetShopCardBacksHasNew());
+  tags[kCardFaces]->SetActive(false);
+  tags[kWinAnimations]->SetActive(false);
+}
+
+void BagPanel::recvRefreshBagRedHints() {
+  ReloadNewTags();
+  Halvo::Send(Halvo::eUICommonMessage::RefreshCoins);
+}
+
+void BagPanel::OnClose() {
+  SFXMgr::S().Basic(BasicSound::CloseDialog);
+  UIMgr::current()->CloseUIDialog(eUIClassName::InGameBagDialog);
+}
+
+void BagPanel::Test() {
+  if (!DataManager::S().GeneratorNewBagItemBonus()) return;
+  DataManager::S().GeneratorNewBagItemBonus();
+  ReloadNewTags();
+}
+
+}  // namespace patience

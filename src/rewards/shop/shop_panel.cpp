@@ -1,0 +1,74 @@
+#include "rewards/shop/shop_panel.h"
+
+#include "data/data_manager.h"
+#include "data/vo_game_config.h"
+#include "engine/services.h"
+#include "engine/ui/toggle.h"
+#include "framework/event_system.h"
+#include "gameflow/bars/top_panel.h"
+#include "rewards/shop/animations/common_page_animation.h"
+#include "rewards/shop/card_faces/shop_page_card_face.h"
+#include "shell/screens/ui_mgr.h"
+#include "shell/sfx_mgr.h"
+
+namespace patience {
+namespace {
+
+/// Stops the game and brings the level and the coins over it, or the reverse.
+void CoverGame(bool covered) {
+  Halvo::Send(Halvo::eGameMessage::TriggerGameUpdate, !covered);
+  TopPanel* bar = TopPanel::Find();
+  if (bar && VoGameConfig::VersionIsNew()) bar->ShowExpSliderBar(covered);
+}
+
+}  // namespace
+
+ShopPanel::ShopPanel(PageTabs tabs, Button* close) : m_tabs(std::move(tabs)), m_buttonClose(close) {
+  hideAD = true;
+}
+
+void ShopPanel::OnFirstFrame() {
+  VoDialog::OnFirstFrame();
+  Halvo::Listen(Halvo::eUICommonMessage::RefreshCoins, this, &ShopPanel::OnRefreshCoins);
+  m_tabs.m_topToggles.at(m_nCurrentPageIndex)->SetIsOn(true);
+  for (const auto& tab : m_tabs.m_topToggles) {
+    tab->onValueChanged.Add(this, &ShopPanel::OnTopToggleValueChanged);
+  }
+  RefreshPage();
+  OnRefreshCoins();
+  if (m_buttonClose) {
+    m_buttonClose->onClick.Add(
+        this, [] { UIMgr::current()->CloseUIDialog(eUIClassName::InGameShopDialog); });
+  }
+  CoverGame(true);
+}
+
+void ShopPanel::OnDestroy() {
+  VoDialog::OnDestroy();
+  if (!Application::IsQuitting()) CoverGame(false);
+}
+
+void ShopPanel::OnTopToggleValueChanged(bool b) {
+  const auto page = m_tabs.OtherTabThan(m_nCurrentPageIndex);
+  if (!b || !page) return;
+  SFXMgr::S().Basic(BasicSound::Tap);
+  m_nCurrentPageIndex = *page;
+  RefreshPage();
+}
+
+void ShopPanel::OnRefreshCoins() {
+  auto& data = DataManager::S();
+  m_tabs.m_topNewTagObjs[kCardFaces]->SetActive(data.GetShopCardFacesHasNew());
+  m_tabs.m_topNewTagObjs[kWinAnimations]->SetActive(data.GetShopWinAnimationsHasNew());
+}
+
+void ShopPanel::RefreshPage() {
+  if (m_nCurrentPageIndex == kCardFaces) {
+    m_tabs.Show(m_goPageBuyCardFace, BuildShopPageCardFace).Reload();
+    if (m_goPageAnimation) m_goPageAnimation->ForceUnRegisterEvent();
+  } else {
+    m_tabs.Show(m_goPageAnimation, BuildCommonPageAnimation).Reload(false);
+  }
+}
+
+}  // namespace patience

@@ -1,0 +1,32 @@
+#include "rewards/shop/collection_kit.h"
+#include "rewards/shop/shop_panel.h"
+
+namespace patience {
+namespace {
+
+std::vector<kit::Tab> ShopTabs() {
+  return {{"CardFaces", "ShopTabCardFaces"}, {"WinAnimations", "ShopTabWinAnimations"}};
+}
+
+Node& Finish(const collection_kit::Frame& frame) {
+  frame.root.Add<ShopPanel>(frame.tabs, frame.close);
+  return frame.root;
+}
+
+}  // namespace
+
+Node& BuildShopPanel(Node& parent) {
+  return Finish(collection_kit::PanelFrame(parent, "ShopPanel", ShopTabs()));
+}
+
+Node& BuildInGameShopDialog(Node& parent) {
+  const auto frame =
+      collection_kit::DialogFrame(parent, "InGameShopDialog", "ShopPanel", ShopTabs());
+  // The top bar shows the coins, so it is covered but not dimmed.
+  Image& dim = *frame.root.FindChild("Backdrop")->Get<Image>();
+  kit::Box(dim.node(), place::Fill(0, theme::kTopBarHeight, 0, 0),
+           std::exchange(dim.color, kClear));
+  return Finish(frame);
+}
+
+}  // namespace patience
