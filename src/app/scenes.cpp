@@ -4,6 +4,7 @@
 #include "data/vo_game_config.h"
 #include "engine/scene/camera.h"
 #include "engine/ui/canvas.h"
+#include "gameflow/win/result_bonus_box_behaviour.h"
 #include "services/analytics/crash_reporter.h"
 #include "services/server/vo_i_server.h"
 #include "shell/net/network.h"
@@ -45,7 +46,7 @@ void AddResources(Node& root) {
 
   resources.m_prefabParticleSuit = Spider::BuildSuitParticle;
 
-  // TODO: m_bonusBoxPrefabs.
+  resources.m_bonusBoxPrefabs["ResultBonusBox"] = BuildResultBonusBox;
 }
 
 void BuildLoadingScene(Node& root) {

@@ -10,6 +10,7 @@
 
 namespace patience {
 
+class GameManager;
 namespace Spider {
 class SpiderTable;
 }
@@ -76,7 +77,59 @@ class GameMgr final : public Halvo::TMonoSingleton<GameMgr> {
   void set_isInTutorial(bool value) { m_bInTutorial = value; }
 
  private:
+  enum class HomeTask;
+
   void OnFirstFrame() override;
+  void OnFrame() override;
+  void OnPause(bool paused) override;
+
+  /// The table of the running game; null when that is of the other kind.
+  Spider::SpiderTable* RunningSpider() const;
+  GameManager* RunningSolitaire() const;
+
+  void ChangeGameStatus(eGameStatus newStatus, int nAddStar);
+  void StartSolitaire();
+  void StartSpider(int nSpecialDifficult, int nSuitCount, int nGameNumber);
+  void StartNextSpiderGame();
+  void PlayWinAnimation();
+  void CacheCrossPromotion();
+  void CheckComeBack();
+  void FreezeForPausePanel(bool isQuit);
+
+  // game_mgr_messages.cpp
+  void RegisterMessages();
+  void recvChangeLeftOrRightHand();
+  void recvChangeCardSprite(int key, const Halvo::Params&);
+  void recvFlyBoxDidClaimReward();
+  void recvShowChallengeDate();
+  void recvClickHint();
+  void recvClickUndo();
+  void recvPressUndo(int key, const Halvo::Params& param);
+  void recvUseMagicWand(int key, const Halvo::Params& param);
+  void recvClickAutoWin();
+  void recvRefreshRewardBox();
+  void recvTiggerGameUpdate(int key, const Halvo::Params& param);
+  void recvRestartGame();
+  void recvRefreshBox();
+
+  // game_mgr_win.cpp
+  void recvProcessBestScoreOver();
+  void recvProcessDailyChallengeOver();
+  void ProcessAddExp(int multiple);
+  void recvProcessAddExpOver();
+
+  // game_mgr_home.cpp
+  void QueueLaunchTasks();
+  void QueueBackHomeTasks();
+  void ReplaceHomeQueue(std::span<const std::pair<HomeTask, int>> tasks);
+  void DeQueueDelay();
+  Routine TakeHomeTaskNextFrame();
+  void ContinueHomeQueueAfterPause();
+  void OnPQMessage(Ts::PQueue& queue, Ts::PQMessage& message);
+  void FlyStarToBox();
+  void ShowBackToHomeGuide();
+  void recvRefreshStarCount(int key, const Halvo::Params& param);
+  void recvGuideStepChanged();
 
   eGameStatus m_eGameStatus = eGameStatus::None;
   eGameType m_eGameType = eGameType::None;
@@ -85,8 +138,12 @@ class GameMgr final : public Halvo::TMonoSingleton<GameMgr> {
   bool m_bPausePanelIsQuit = false;
   bool m_bInTutorial = false;
   bool m_bStartedCacheMoreGame = false;
+  int m_nAddStarCount = 0;   // earned by the game just left
+  double m_nPausedSecs = 0;  // unix time of the last pause
   std::unique_ptr<GameData> m_pGameData;
-  void DeQueueDelay();
+  Ref<Spider::SpiderTable> m_SpiderTable;
+  std::unique_ptr<Ts::PQueue> m_homeQueue;
+  Task m_corTaskQueue;
 };
 
 }  // namespace patience

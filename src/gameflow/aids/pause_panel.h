@@ -1,18 +1,65 @@
 #pragma once
 
-#include "engine/scene/node.h"
+#include "services/ads/vo_bbanner_dlg.h"
 
 namespace patience {
 
-/// The page that covers the game when the app comes back, or when the back key is pressed.
-class PausePanel final : public Component {
+class Button;
+class Image;
+class Text;
+
+/// The page that covers the game when the app comes back, or when the back key is pressed. It has
+/// the sound switch, a video for coins and room for a big banner. Game time stands still under it.
+class PausePanel final : public VoBbannerDlg {
  public:
   enum class PanelType { Pause, Quit };
+  static constexpr int kVideoCoins = 100;
 
   /// False when a splash ad is shown in its place.
   static bool Show(PanelType panelType);
   /// Closes it and lets game time run again.
   static void ForceClose();
+
+  PanelType panelType = PanelType::Pause;
+
+  // Bound by the template.
+  Ref<Image> m_rawImageBG;
+  Ref<Node> m_goPauseTitle;
+  Ref<Node> m_goQuitTitle;
+  Ref<Image> m_imageAD;       // the big banner's area, and its placeholder
+  Ref<Button> m_buttonSound;  // holds "SwitchBG", which holds "ImageSwitch"
+  Ref<Button> m_buttonStart;
+  Ref<Button> m_buttonQuit;
+  Ref<Node> m_goBottomBarEnable;
+  Ref<Button> m_buttonWatchVideo;
+  Ref<Text> m_textWatchReward;
+  Ref<Node> m_goBottomBarDisable;
+  Ref<Text> m_textWatchRewardDisable;
+  Ref<Node> m_goWatchResultDialog;
+  Ref<Image> m_imageRewardIcon;
+  Ref<Text> m_textRewardCount;
+  Ref<Text> m_textContent;
+  Ref<Button> m_buttonDone;
+
+ private:
+  void OnFirstFrame() override;
+  void OnDestroy() override;
+
+  void ShowAds();
+  void RefreshSoundSwitch();
+  void ShowVideoResult(bool success);
+  /// Keeps the big banner away from the start of a video until its result has been seen.
+  void HoldBigBanner(bool hold);
+
+  void onClickSound();
+  void onClickStart();
+  void onClickWatchVideo();
+  void onClickDone();
+  void OnVideoOver(bool completed);
+
+  bool m_isWatchedVideo = false;
+  bool m_holdsBanner = false;
+  bool m_holdsBigBanner = false;
 };
 
 Node& BuildPausePanel(Node& parent);

@@ -16,6 +16,7 @@ class PopBreakDialog final : public Component {
 
  private:
   void OnCreate() override;
+  void FlyToButton();
   void Land();
 
   Ref<Node> m_goPopBox;

@@ -4,6 +4,13 @@
 
 namespace patience {
 
+class Button;
+class Image;
+class Text;
+namespace Halvo {
+class Params;
+}
+
 /// The bar at the bottom, with a group of buttons for the home screen and one for a running game.
 /// In the newer flow the home group is an overlay over the game.
 class BottomPanel final : public Component {
@@ -22,8 +29,62 @@ class BottomPanel final : public Component {
 
   void onClickUndo();
   void onTriggerPress(bool bStartPress);
+
+  // Bound by the template; each flow has only some of the buttons. The home group:
+  Ref<Node> m_goShowInMenu;
+  Ref<Button> m_goMenuBg;
+  Ref<Button> m_buttonPlay;
+  Ref<Text> m_textPicPlay;
+  Ref<Button> m_buttonRePlay;
+  Ref<Button> m_buttonClose;
+  Ref<Button> m_buttonDailyChallenge;
+  Ref<Node> m_imageDailyChallengeRedHint;
+  Ref<Button> m_buttonShop;
+  Ref<Node> m_imageShopRedHint;
+
+  // The in-game group:
+  Ref<Node> m_goShowInGame;
+  Ref<Button> m_buttonUndo;
+  Ref<Button> m_buttonHint;
+  Ref<Image> m_imageHintIcon;
+  Ref<Image> m_imageHintLight;
+  Ref<Node> m_spineFinger;
+  Ref<Button> m_buttonSettings;
+  Ref<Node> m_goSettingRedHint;
+  Ref<Button> m_buttonNewGame;
+  Ref<Button> m_buttonBag;
+  Ref<Node> m_spineFingerBag;
+  Ref<Button> m_buttonMagic;
+  Ref<Button> m_buttonPause;
+
+ private:
+  void OnCreate() override;
+  void OnFirstFrame() override;
+
+  void recvChangeStatus(int key, const Halvo::Params& param);
+  void recvPanelCountChanged();
+  void recvClosePanel(int key, const Halvo::Params& param);
+  void recvTriggerAutoHint(int key, const Halvo::Params& param);
+  void AnimateOverlay(bool open);
+  void OrderButtonsForHand();
+  void RefreshShopRedHint();
+  void RefreshSettingRedHint();
+  void StopHintGlow();
+
+  void onClickPlay();
+  void onClickRePlay();
+  void onClickNewGame();
+  void onClickClose();
+  void onClickDailyChallenge();
+  void onClickShop();
+  void onClickSettings();
+  void onClickBag();
+  void onClickHint();
+  void onClickMagic();
+  void onClickPause();
 };
 
+/// The template for the flow in force.
 Node& BuildBottomPanel(Node& parent);
 
 }  // namespace patience

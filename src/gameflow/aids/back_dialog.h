@@ -1,0 +1,35 @@
+#pragma once
+
+#include "engine/scene/node.h"
+
+namespace patience {
+
+class Button;
+class Text;
+
+/// The older flow's menu over a game, which it pauses: another deal, the same again, or home.
+class BackDialog final : public Component {
+ public:
+  /// Closes the menu and lets the game run again.
+  void onClickClose(bool bQuitGame);
+
+  // Bound by the template.
+  Ref<Text> m_textBack;
+  Ref<Button> m_buttonBacks;  // a new deal; in a challenge, back to the calendar
+  Ref<Button> m_buttonReplays;
+  Ref<Button> m_buttonHomes;
+
+ private:
+  void OnFirstFrame() override;
+  void OnDestroy() override;
+
+  void onClickBack();
+  void onClickReplay();
+  void onClickHome();
+
+  double m_nPauseTime = 0;  // unix time at which it opened; 0 before that
+};
+
+Node& BuildBackDialog(Node& parent);
+
+}  // namespace patience

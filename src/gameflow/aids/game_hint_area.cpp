@@ -1,0 +1,116 @@
+#include "gameflow/aids/game_hint_area.h"
+
+#include "data/player_storage_mgr.h"
+#include "data/vo_game_config.h"
+#include "engine/ui/button.h"
+#include "engine/ui/image.h"
+#include "engine/ui/text.h"
+#include "gameflow/game_mgr.h"
+#include "services/bridge/wn_jni.h"
+#include "shell/screens/ui_mgr.h"
+#include "shell/sfx_mgr.h"
+
+namespace patience {
+namespace {
+
+using Halvo::eGameMessage;
+using Halvo::Params;
+
+constexpr int kSpiderWinsToChooseAGame = 4;
+
+}  // namespace
+
+void GameHintArea::OnCreate() {
+  Halvo::Listen(eGameMessage::TriggerMoveHint, this, &GameHintArea::recvTriggerMoveHint);
+  Halvo::Listen(eGameMessage::TriggerLoseHint, this, &GameHintArea::recvTriggerLoseHint);
+  Halvo::Listen(eGameMessage::TriggerFinishHint, this, &GameHintArea::recvTriggerFinishHint);
+
+  m_buttonRestart->onClick.Add(this, &GameHintArea::onClickRestart);
+  m_buttonUseMagic->onClick.Add(this, &GameHintArea::onClickUseMagic);
+  m_buttonFinish->onClick.Add(this, &GameHintArea::onClickFinish);
+  m_buttonAutoFinish2->onClick.Add(this, &GameHintArea::onClickFinish);
+  m_buttonAutoFinishClose->onClick.Add(this, [this] { ShowFullOffer(false); });
+  m_buttonCheatAuto->onClick.Add(this, &GameHintArea::onClickCheatAuto);
+  m_buttonCheatWin->onClick.Add(this, &GameHintArea::onClickCheatWin);
+  m_buttonRefreshBox->onClick.Add(this, [] { Halvo::Send(eGameMessage::RefreshRewardBox); });
+  m_goEditorObjects->SetActive(WnJni::IsTestOn("TestButton"));
+  Reset();
+}
+
+void GameHintArea::Reset() {
+  const GameData* game = GameMgr::S().FindGameData();
+  m_textGameNumber->text = game ? game->GameInfo() : "";
+  m_textTotalGameCount->text = std::to_string(PlayerStorageMgr::S().totalPlayCount());
+  m_goTextHintBG->node().SetActive(false);
+  m_goLoseHint->SetActive(false);
+  m_goCanFinish->SetActive(false);
+  ShowFullOffer(true);
+}
+
+void GameHintArea::OnFirstFrame() {
+  ShowFullOffer(true);
+  m_buttonAutoFinishClose->node().SetActive(!GameMgr::S().isInTutorial());
+}
+
+void GameHintArea::ShowFullOffer(bool full) {
+  m_goAutoFinishFullType->SetActive(full);
+  m_goAutoFinishButtonType->SetActive(!full);
+}
+
+void GameHintArea::recvTriggerMoveHint(int, const Params& param) {
+  const bool show = param.Get<bool>(0) == true;
+  const bool guidePicture = param.size() == 3 && param.Get<bool>(2) == true;
+  if (show) m_textGameMoveHint->text = param.Get<std::string>(1).value_or("");
+  m_goTextHintBG->SetEnabled(!guidePicture);
+  m_goTextHintBG->node().SetActive(show);
+  m_goGuideHintImage->SetActive(guidePicture);
+}
+
+void GameHintArea::recvTriggerLoseHint(int, const Params& param) {
+  m_goLoseHint->SetActive(param.Get<bool>(0) == true);
+}
+
+void GameHintArea::recvTriggerFinishHint(int, const Params& param) {
+  m_goCanFinish->SetActive(param.Get<bool>(0) == true);
+}
+
+void GameHintArea::LeaveLoseHint() {
+  SFXMgr::S().Basic(BasicSound::Tap);
+  m_goLoseHint->SetActive(false);
+  SFXMgr::S().Basic(BasicSound::OpenDialog);
+}
+
+void GameHintArea::onClickRestart() {
+  LeaveLoseHint();
+  if (VoGameConfig::VersionIsNew() || GameMgr::S().GameType() == eGameType::Solitaire ||
+      PlayerStorageMgr::S().totalSpiderWinCount() < kSpiderWinsToChooseAGame) {
+    GameMgr::S().RestartGame(false);
+  } else {
+    UIMgr::current()->OpenUIDialog(eUIClassName::StartDialog);
+  }
+}
+
+void GameHintArea::onClickUseMagic() {
+  LeaveLoseHint();
+  UIMgr::current()->OpenUIDialog(eUIClassName::MagicWandDialog);
+}
+
+void GameHintArea::onClickFinish() {
+  SFXMgr::S().Basic(BasicSound::Tap);
+  m_goCanFinish->SetActive(false);
+  Halvo::Send(eGameMessage::ClickAutoWin);
+}
+
+void GameHintArea::onClickCheatAuto() {
+  SFXMgr::S().Basic(BasicSound::Tap);
+  GameMgr::S().ChangeCheatAuto();
+}
+
+void GameHintArea::onClickCheatWin() {
+  SFXMgr::S().Basic(BasicSound::Tap);
+  m_goEditorObjects->SetActive(false);
+  GameMgr::S().EndGame(true);
+  GameMgr::S().ClearGame();
+}
+
+}  // namespace patience

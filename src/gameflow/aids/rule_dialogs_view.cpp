@@ -1,0 +1,30 @@
+#include "engine/ui/kit/kit.h"
+#include "gameflow/aids/rule_dialogs.h"
+
+namespace patience {
+namespace {
+
+template <class Dialog>
+Node& BuildRules(Node& parent, std::string name, std::string title) {
+  auto frame = kit::Dialog(parent, {.name = std::move(name), .title = std::move(title)});
+  auto& dialog = frame.root.Add<Dialog>();
+  dialog.hideAD = true;
+  dialog.m_buttonClose = frame.close;
+
+  Node& well = kit::Box(frame.body, place::Wide(720), theme::kPaperShade, theme::kButtonCorner).node();
+  Node& page = kit::ScrollColumn(well, place::Fill(24, 20, 24, 20));
+  dialog.m_textRuleContents = kit::Paragraph(page, {.size = theme::kSmallText, .align = TextAlign::Left});
+  return frame.root;
+}
+
+}  // namespace
+
+Node& BuildGameRuleDialog(Node& parent) {
+  return BuildRules<GameRuleDialog>(parent, "GameRuleDialog", "How to Play");
+}
+
+Node& BuildScoreRuleDialog(Node& parent) {
+  return BuildRules<ScoreRuleDialog>(parent, "ScoreRuleDialog", "Scoring");
+}
+
+}  // namespace patience

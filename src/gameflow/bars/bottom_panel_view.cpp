@@ -1,0 +1,159 @@
+#include "data/vo_game_config.h"
+#include "engine/anim/animator.h"
+#include "gameflow/bars/bar_layout.h"
+#include "gameflow/bars/bottom_panel.h"
+#include "gameflow/effects/ornaments.h"
+#include "services/ads/fix_banner.h"
+
+namespace patience {
+namespace {
+
+constexpr Place kBarButton = place::Sized(120, 96);
+constexpr Vec2 kBarDot{-34, -16};
+constexpr int kOrderOverTable = 10;
+
+void AddUndo(Node& row, BottomPanel& bar) {
+  Button& undo = kit::BarButton(row, kBarButton, "Undo", "undo", "Undo");
+  undo.onClick.Add(&bar, &BottomPanel::onClickUndo);
+  undo.pressed.Add(&bar, [&bar] { bar.onTriggerPress(true); });
+  undo.released.Add(&bar, [&bar] { bar.onTriggerPress(false); });
+  bar.m_buttonUndo = undo;
+}
+
+void AddHint(Node& row, BottomPanel& bar) {
+  bar.m_buttonHint = kit::BarButton(row, kBarButton, "Hint", "hint", "Hint");
+  Node& hint = bar.m_buttonHint->node();
+  bar.m_imageHintIcon = hint.Require<Image>();
+  bar.m_imageHintLight =
+      kit::Picture(hint, place::Center(0, 18, 84, 84), "items/glow", kWhite.WithAlpha(0));
+  bar.m_imageHintLight->node().SetAsFirstSibling();
+  bar.m_spineFinger = ornaments::Finger(hint);
+}
+
+void AddSettings(Node& row, BottomPanel& bar) {
+  bar.m_buttonSettings = kit::BarButton(row, kBarButton, "Settings", "settings", "Settings");
+  bar.m_goSettingRedHint = kit::RedDot(bar.m_buttonSettings->node(), kBarDot);
+}
+
+void BuildInGame(Node& root, BottomPanel& bar, bool newerFlow) {
+  bar.m_goShowInGame = kit::Group(root, place::Fill(), "InGame");
+  Node& strip = kit::Box(*bar.m_goShowInGame, place::AlongBottom(kBottomBarHeight), theme::kBar).node();
+  strip.Add<PointerArea>();
+  strip.Add<Animator>().Add(
+      "Appear",
+      Clip().Y(strip, {{0, -kBottomBarHeight / 2}, {0.25f, kBottomBarHeight / 2, Ease::OutCubic}}));
+  kit::Box(strip, place::AlongTop(1.5f), theme::kGold.WithAlpha(0.35f));
+  Node& row = kit::Row(strip, place::Fill(), 0);
+  row.Get<StackLayout>()->pack = StackLayout::Pack::Spread;
+
+  if (newerFlow) {
+    AddUndo(row, bar);
+    AddHint(row, bar);
+    bar.m_buttonNewGame = kit::BarButton(row, kBarButton, "NewGame", "new_game", "New Game");
+    bar.m_buttonBag = kit::BarButton(row, kBarButton, "Bag", "bag", "Bag");
+    bar.m_spineFingerBag = ornaments::Finger(bar.m_buttonBag->node());
+    AddSettings(row, bar);
+  } else {
+    AddSettings(row, bar);
+    bar.m_buttonPause = kit::BarButton(row, kBarButton, "Pause", "pause", "Pause");
+    bar.m_buttonMagic = kit::BarButton(row, kBarButton, "Wand", "wand", "Wand");
+    AddHint(row, bar);
+    AddUndo(row, bar);
+  }
+}
+
+/// The daily challenge and the shop, side by side about `y`.
+void AddDoors(Node& parent, BottomPanel& bar, float y, Vec2 size, kit::Style style) {
+  const auto door = [&](float side, std::string name, std::string term) -> Button& {
+    Button& button = kit::TextButton(
+        parent, place::Bottom(side * (size.x / 2 + theme::kGrid), y, size.x, size.y),
+        {.name = std::move(name), .term = std::move(term), .style = style, .size = 24});
+    kit::Put(kit::LabelOf(button).node(), place::AlongBottom(40, 6, 8));
+    return button;
+  };
+  const Place picture = place::Top(0, 22 - size.y / 2, size.y - 60, size.y - 60);
+
+  bar.m_buttonDailyChallenge = door(-1, "DailyChallenge", "Daily Challenge");
+  Node& calendar = kit::Picture(bar.m_buttonDailyChallenge->node(), picture, "items/calendar_page").node();
+  kit::Picture(calendar, {{0.24f, 0.12f}, {0.76f, 0.64f}}, "items/crown");
+  bar.m_imageDailyChallengeRedHint = kit::RedDot(bar.m_buttonDailyChallenge->node());
+
+  bar.m_buttonShop = door(1, "Shop", "Shop");
+  kit::Picture(bar.m_buttonShop->node(), picture, "items/flip_cards");
+  bar.m_imageShopRedHint = kit::RedDot(bar.m_buttonShop->node());
+}
+
+/// The newer flow's menu: a sheet that grows out of the new-game button.
+void BuildOverlay(Node& root, BottomPanel& bar) {
+  bar.m_goMenuBg = kit::BareButton(root, place::Sized(0, 0), "MenuBackground");
+  bar.m_goMenuBg->feedback = 0;
+  bar.m_goShowInMenu = kit::Group(root, place::Fill(), "InMenu");
+  bar.m_goShowInMenu->pivot.y = 0;
+
+  constexpr float kHeight = 380, kHalf = 240;
+  Node& sheet = kit::Sheet(*bar.m_goShowInMenu,
+                           place::Bottom(0, 32 + kHeight / 2, theme::kDialogWidth, kHeight));
+  kit::Label(sheet, place::AlongTop(72, 14, 76),
+             {.term = "New Game", .size = theme::kTitleText, .bold = true});
+  bar.m_buttonClose =
+      kit::IconButton(sheet, place::TopRight(-48, -50, 64, 64), "Close", "close", theme::kQuietInk);
+  constexpr float kColumn = kHalf / 2 + theme::kGrid;
+  bar.m_buttonRePlay =
+      kit::TextButton(sheet, place::Top(-kColumn, -136, kHalf, 80),
+                      {.name = "Replay", .term = "Replay", .style = kit::Style::Plain, .icon = "replay"});
+  bar.m_buttonPlay = kit::TextButton(sheet, place::Top(kColumn, -136, kHalf, 80),
+                                     {.name = "Play", .term = "New Deal", .icon = "play"});
+  AddDoors(sheet, bar, 110, {kHalf, 156}, kit::Style::Plain);
+}
+
+void BuildTitle(Node& home) {
+  Node& title = kit::Group(home, place::Center(0, 170, 0, 0), "Title");
+  kit::Picture(title, place::Center(0, 50, 720, 720), "items/glow", theme::kGold.WithAlpha(0.3f));
+  kit::Picture(title, place::Center(0, 50, 680, 680), "items/rays", theme::kGold.WithAlpha(0.4f));
+  kit::Picture(title, place::Center(0, 60, 350, 300), "items/logo");
+
+  Text& name = kit::Label(title, place::Center(0, -134, 372, 104),
+                          {.text = "Patience", .size = 80, .color = theme::kPaper, .bold = true, .shadow = true});
+  name.outline = theme::kFeltDark;
+  Node& suits = kit::Row(title, place::Center(0, -204, 372, 28), 14);
+  kit::Box(suits, place::Sized(80, 2), theme::kGold);
+  for (const char* suit : {"spade", "heart", "club", "diamond"}) {
+    kit::Picture(suits, place::Sized(28, 28), fmt::format("particles/{}", suit), theme::kGold);
+  }
+  kit::Box(suits, place::Sized(80, 2), theme::kGold);
+  kit::EaseIn(title);
+}
+
+/// The older flow's menu: the title screen.
+void BuildHome(Node& root, BottomPanel& bar) {
+  Node& home = kit::Group(root, place::Fill(), "InMenu");
+  bar.m_goShowInMenu = home;
+  BuildTitle(home);
+
+  constexpr Place kPlay = place::Bottom(0, 392, 496, 112);
+  bar.m_buttonPlay = kit::TextButton(home, kPlay, {.name = "Play", .term = "Play", .size = theme::kHugeText});
+  Node& play = bar.m_buttonPlay->node();
+  kit::Shadow(play, place::Fill(), theme::kButtonCorner).node().SetAsFirstSibling();
+  kit::Outline(play, place::Fill(), theme::kGold, theme::kButtonCorner, 4);
+  bar.m_textPicPlay = kit::LabelOf(*bar.m_buttonPlay);
+  AddDoors(home, bar, 228, {240, 168}, kit::Style::Plain);
+}
+
+}  // namespace
+
+Node& BuildBottomPanel(Node& parent) {
+  const bool newerFlow = VoGameConfig::VersionIsNew();
+  Node& root = kit::Group(parent, place::Fill(), "BottomPanel");
+  root.Add<Canvas>(SortingLayer::Hud, kOrderOverTable);
+  root.Add<FixBanner>();
+  auto& bar = root.Add<BottomPanel>();
+  BuildInGame(root, bar, newerFlow);
+  if (newerFlow) {
+    BuildOverlay(root, bar);
+  } else {
+    BuildHome(root, bar);
+  }
+  return root;
+}
+
+}  // namespace patience

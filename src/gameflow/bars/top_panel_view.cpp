@@ -1,0 +1,211 @@
+#include "data/vo_game_config.h"
+#include "engine/anim/animator.h"
+#include "engine/ui/kit/kit.h"
+#include "gameflow/bars/level_display.h"
+#include "gameflow/bars/top_panel.h"
+
+namespace patience {
+namespace {
+
+constexpr Place kStrip = place::AlongTop(theme::kTopBarHeight);
+constexpr Place kCoinPill = place::Right(-104, 0, 176, 48);
+constexpr Color kTrack = kBlack.WithAlpha(0.45f);
+constexpr Color kCaption = Color::Hex(0xB9D8C9);
+constexpr int kOrderOverDialogs = 100;
+
+constexpr float kTileSize = 112;
+constexpr float kStarBoxHeight = 140;
+constexpr float kTileGap = 12;
+constexpr float kTileTop = theme::kTopBarHeight + 2 * theme::kGrid;
+constexpr float kTileX = 2 * theme::kGrid + kTileSize / 2;
+
+/// The dark band of one face. Taps on it do not reach the table.
+Node& Strip(Node& face) {
+  Node& strip = kit::Box(face, kStrip, theme::kBar).node();
+  strip.Add<PointerArea>();
+  kit::Box(strip, place::AlongBottom(1.5f), theme::kGold.WithAlpha(0.35f));
+  return strip;
+}
+
+void AddCoinButton(Node& strip, TopPanel& bar) {
+  Button& button = kit::BareButton(strip, kCoinPill, "CoinShop");
+  button.dimWhenNotInteractable = false;
+  Node& plus = kit::Box(button.node(), place::Right(-22, 0, 44, 44), theme::kAction, 22).node();
+  kit::Icon(plus, place::Fill(8), "plus");
+  bar.m_textCoins.push_back(kit::CoinPill(button.node(), place::Fill(0, 0, 48, 0)));
+  bar.m_buttonCoinShop.push_back(button);
+}
+
+void BuildSubMenu(Node& root, TopPanel& bar) {
+  bar.m_goSubMenu = kit::Group(root, place::Fill(), "SubMenu");
+  kit::Box(*bar.m_goSubMenu, kStrip, theme::kFeltDark);
+  Node& strip = Strip(*bar.m_goSubMenu);
+  bar.m_buttonClose = kit::IconButton(strip, place::Left(48, 0, 80, 80), "Close", "back");
+  bar.m_textOpenPanelTitle = kit::Label(
+      strip, place::Fill(96, 12, 208, 12),
+      {.size = theme::kTitleText, .color = kWhite, .bold = true, .align = TextAlign::Left});
+  AddCoinButton(strip, bar);
+}
+
+void BuildMainMenu(Node& root, TopPanel& bar, bool newerFlow) {
+  Node& menu = kit::Group(root, place::Fill(), "MainMenu");
+  bar.m_goMainMenu = bar.m_rtMainMenu = menu;
+  menu.Add<Canvas>(SortingLayer::PopupLayer, kOrderOverDialogs).overrideSorting = false;
+  bar.m_goImageDis = kit::Box(menu, kStrip, theme::kFeltDark).node();
+  bar.m_goImageDis->SetActive(false);
+  Node& strip = Strip(menu);
+
+  bar.m_buttonTrophy = kit::BareButton(strip, place::Left(52, 0, 80, 96), "Trophy");
+  bar.m_buttonTrophy->feedback = 2;
+  AddTrophy(bar.m_buttonTrophy->node(), {0, 6}, 0.38f);
+
+  bar.m_buttonName = kit::BareButton(strip, place::Left(224, 20, 248, 40), "Name");
+  kit::Icon(bar.m_buttonName->node(), place::Left(11, 0, 22, 22), "edit", kCaption);
+  bar.m_textName = kit::Label(bar.m_buttonName->node(), place::Fill(30, 0, 0, 0),
+                              {.color = kWhite, .bold = true, .align = TextAlign::Left});
+  bar.m_textName->rich = bar.m_textName->wrap = false;
+
+  bar.m_textLevel = kit::Label(
+      strip, place::Left(136, -20, 72, 32),
+      {.size = theme::kSmallText, .color = theme::kGold, .bold = true, .align = TextAlign::Left});
+  bar.m_textLevel->wrap = false;
+  bar.m_sliderExpBar = kit::ProgressBar(strip, place::Left(262, -20, 172, 16), theme::kGold,
+                                        kWhite.WithAlpha(0.2f));
+
+  bar.m_buttonSetting = kit::IconButton(strip, place::Right(-240, 0, 64, 64), "Settings", "settings");
+  bar.m_buttonSetting->node().SetActive(!newerFlow);
+  AddCoinButton(strip, bar);
+}
+
+void BuildInGame(Node& root, TopPanel& bar, bool newerFlow) {
+  bar.m_goInGame = kit::Group(root, place::Fill(), "InGame");
+  Node& strip = Strip(*bar.m_goInGame);
+
+  Node& figures = kit::Row(strip, place::Fill(112, 0, 112, 0), 0);
+  figures.Get<StackLayout>()->pack = StackLayout::Pack::Spread;
+  const auto figure = [&figures](std::string term, std::string initial) -> Text& {
+    Node& cell = kit::Group(figures, place::Sized(132, 80));
+    kit::Label(cell, place::Center(0, 21, 132, 28), {.term = term, .size = 20, .color = kCaption});
+    Text& value = kit::Label(cell, place::Center(0, -13, 132, 44),
+                             {.text = initial, .size = theme::kTitleText, .color = kWhite, .bold = true});
+    value.wrap = false;
+    return value;
+  };
+  bar.m_textScore = figure("Score", "0");
+  bar.m_textTime = figure("Time", "00:00");
+  bar.m_textMove = figure("Moves", "0");
+
+  constexpr Place kLeft = place::Left(60, 0, 104, 88);
+  constexpr Vec2 kDot{-26, -12};
+  if (newerFlow) {
+    bar.m_buttonBagShop = kit::BarButton(strip, kLeft, "BagShop", "shop", "Shop");
+    bar.m_imageShopRedHint = kit::RedDot(bar.m_buttonBagShop->node(), kDot);
+  } else {
+    bar.m_buttonInGameBag = kit::BarButton(strip, kLeft, "Bag", "bag", "Bag");
+    bar.m_imageInGameBagRedHint = kit::RedDot(bar.m_buttonInGameBag->node(), kDot);
+  }
+  bar.m_buttonInGameStat =
+      kit::BarButton(strip, place::Right(-60, 0, 104, 88), "Statistics", "statistics", "Stats");
+  bar.m_imageGameStatRedPoint = kit::RedDot(bar.m_buttonInGameStat->node(), kDot);
+}
+
+Button& Tile(Node& parent, const Place& place, std::string name) {
+  Button& tile = kit::BareButton(parent, place, std::move(name));
+  kit::Box(tile.node(), place::Fill(), theme::kBar, theme::kButtonCorner);
+  kit::Outline(tile.node(), place::Fill(), theme::kGold.WithAlpha(0.35f), theme::kButtonCorner, 1.5f);
+  return tile;
+}
+
+Text& TileLabel(Button& tile, std::string term, Color color = kWhite) {
+  return kit::Label(tile.node(), place::AlongBottom(32, 6, 6),
+                    {.term = std::move(term), .size = 20, .color = color});
+}
+
+Button& FeatureTile(Node& parent, const Place& place, std::string name, std::string_view icon,
+                    std::string term) {
+  Button& tile = Tile(parent, place, std::move(name));
+  kit::Icon(tile.node(), place::Top(0, -42, 54, 54), icon, theme::kGold);
+  TileLabel(tile, std::move(term));
+  return tile;
+}
+
+void BuildStarBox(Node& side, TopPanel& bar) {
+  Button& tile =
+      Tile(side, place::TopLeft(kTileX, -kTileTop - kStarBoxHeight / 2, kTileSize, kStarBoxHeight),
+           "StarBox");
+  Node& box = kit::Picture(tile.node(), place::Top(0, -38, 80, 80), "items/star_box_closed").node();
+  auto& animator = box.Add<Animator>();
+  animator.autoPlay = false;
+  animator.Add("IconStarchest",
+               Clip()
+                   .Scale(box, {{0, 1}, {0.12f, 1.25f}, {0.5f, 1, Ease::OutBack}})
+                   .Rotation(box, {{0, 0}, {0.1f, 10}, {0.22f, -8}, {0.34f, 4}, {0.5f, 0}}));
+
+  constexpr Place kBar = place::Bottom(0, 50, 92, 24);
+  bar.m_sliderStarBar = kit::ProgressBar(tile.node(), kBar, theme::kAction, kTrack);
+  bar.m_textStarCount = kit::Label(tile.node(), kBar, {.size = 18, .color = kWhite, .bold = true});
+  bar.m_textStarBoxTitle = TileLabel(tile, "Star Box");
+  bar.m_textStarBoxOpen = TileLabel(tile, "Open", theme::kGold);
+  bar.m_textStarBoxOpen->weight = FontWeight::Bold;
+  bar.m_textStarBoxOpen->node().SetActive(false);
+  bar.m_buttonStarBox = tile;
+  bar.m_goStarBox = box;
+}
+
+/// A column for the tiles that come and go, hanging `below` units under the first tile's top edge.
+/// The first tiles are outside it, so that nothing shifts while the guide has lifted one of them.
+Node& TileColumn(Node& side, Vec2 corner, float below) {
+  Node& column =
+      kit::Column(side, place::At(corner, corner.x == 0 ? kTileX : -kTileX,
+                                  -kTileTop - below - kTileGap, kTileSize, 0), kTileGap);
+  column.pivot.y = 1;
+  return column;
+}
+
+void BuildFeatures(Node& root, TopPanel& bar) {
+  constexpr Place kInColumn = place::Sized(kTileSize, kTileSize);
+  bar.m_goOtherMenu = kit::Group(root, place::Fill(), "OtherMenu");
+
+  bar.m_rtOtherMenuL = kit::Group(*bar.m_goOtherMenu);
+  BuildStarBox(*bar.m_rtOtherMenuL, bar);
+  Node& left = TileColumn(*bar.m_rtOtherMenuL, {0, 1}, kStarBoxHeight);
+  bar.m_buttonDailySign = FeatureTile(left, kInColumn, "DailySign", "gift", "Sign In");
+  bar.m_buttonFBMessenger = FeatureTile(left, kInColumn, "Invite", "friends", "Invite");
+  bar.m_buttonTest = Tile(left, place::Sized(kTileSize, 64), "Test");
+  bar.m_textTest = kit::Label(bar.m_buttonTest->node(), place::Fill(4), {.size = 20, .color = kWhite});
+
+  bar.m_rtOtherMenuR = kit::Group(*bar.m_goOtherMenu);
+  bar.m_buttonBag = FeatureTile(
+      *bar.m_rtOtherMenuR, place::TopRight(-kTileX, -kTileTop - kTileSize / 2, kTileSize, kTileSize),
+      "Bag", "bag", "Bag");
+  bar.m_imageBagRedHint = kit::RedDot(bar.m_buttonBag->node());
+  Node& right = TileColumn(*bar.m_rtOtherMenuR, {1, 1}, kTileSize);
+  bar.m_buttonDailyTask = FeatureTile(right, kInColumn, "DailyTasks", "tasks", "Tasks");
+  bar.m_imageDailyTaskRedHint = kit::RedDot(bar.m_buttonDailyTask->node());
+  bar.m_buttonMoreGame = FeatureTile(right, kInColumn, "MoreGames", "more_games", "More Games");
+  bar.m_goMoreGameAddCoinHint =
+      kit::Box(bar.m_buttonMoreGame->node(), place::TopRight(-28, -8, 72, 28), theme::kRed, 14).node();
+  kit::Label(*bar.m_goMoreGameAddCoinHint, place::Fill(4, 0, 4, 0),
+             {.text = fmt::format("#coin#+{}", TopPanel::kMoreGamesCoins), .size = 18, .color = kWhite, .bold = true});
+}
+
+}  // namespace
+
+Node& BuildTopPanel(Node& parent) {
+  const bool newerFlow = VoGameConfig::VersionIsNew();
+  Node& root = kit::Group(parent, place::Fill(), "TopPanel");
+  root.Add<Canvas>(SortingLayer::TopBar);
+  auto& bar = root.Add<TopPanel>();
+  BuildInGame(root, bar, newerFlow);
+  BuildFeatures(root, bar);
+  BuildSubMenu(root, bar);
+  BuildMainMenu(root, bar, newerFlow);
+
+  // The menu and the title have their coin at the same spot. This marks it and never slides, so
+  // that coins land there whichever is showing.
+  Node& landing = kit::Group(kit::Group(root, kStrip), kCoinPill);
+  bar.m_imageCoin = kit::Group(landing, place::Left(20, 0, 44, 44), "CoinTarget");
+  return root;
+}
+
+}  // namespace patience

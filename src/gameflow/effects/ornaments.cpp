@@ -1,0 +1,76 @@
+#include "gameflow/effects/ornaments.h"
+
+#include "engine/anim/animator.h"
+#include "engine/anim/particle_emitter.h"
+
+namespace patience::ornaments {
+
+Node& Rays(Node& parent, const Place& place) {
+  Node& light = kit::Group(parent, place, "Light");
+  kit::Picture(light, place::Fill(), "items/glow", theme::kGold.WithAlpha(0.55f));
+  Node& rays = kit::Picture(light, place::Fill(), "items/rays", theme::kGold).node();
+  rays.Add<Animator>().Add("Turn", Clip().Rotation(rays, {{0, 0}, {24, -360, Ease::Linear}}).Loop());
+  return light;
+}
+
+Text& Ribbon(Node& parent, const Place& place, std::string term) {
+  Node& ribbon = kit::Picture(parent, place, "items/ribbon").node();
+  constexpr Place kFace{{0.15f, 0.41f}, {0.85f, 0.86f}};
+  Text& title = Headline(ribbon, kFace, std::move(term), 36);
+  title.wrap = false;
+  return title;
+}
+
+void RibbonTitle(const kit::DialogFrame& frame, std::string term) {
+  frame.close.node().SetActive(false);
+  Ribbon(*frame.title.node().Parent(), place::Top(0, -20, 540, 126), std::move(term));
+}
+
+Node& Confetti(Node& parent, Vec2 from) {
+  Node& source = kit::Group(parent, place::Center(from.x, from.y, 0, 0), "Confetti");
+  source.ignoreLayout = true;
+  source.Add<ParticleEmitter>(ParticleSettings{
+      .sprite = Sprite("particles/confetti"),
+      .burst = 60,
+      .life = {1.2f, 2.2f},
+      .speed = {260, 720},
+      .direction = {20, 160},
+      .size = {16, 28},
+      .spin = {-420, 420},
+      .gravity = {0, -640},
+      .drag = 0.8f,
+      .endScale = 0.8f,
+      .colors = {theme::kGold, theme::kPaper, Color::Hex(0xE53935), Color::Hex(0x4FC38A),
+                 Color::Hex(0x5B9BFF)}});
+  return source;
+}
+
+Node& Finger(Node& button) {
+  Node& finger = kit::Picture(button, place::Top(-11, 30, 76, 76), "items/pointing_hand").node();
+  finger.name = "Finger";
+  finger.rotation = 180;
+  finger.Add<Animator>().Add("Point", Clip().Y(finger, {{0, 30}, {0.45f, 48}, {0.9f, 30}}).Loop());
+  finger.SetActive(false);
+  return finger;
+}
+
+Text& Headline(Node& parent, const Place& place, std::string term, float size, Color color) {
+  return kit::Label(
+      parent, place,
+      {.term = std::move(term), .size = size, .color = color, .bold = true, .shadow = true});
+}
+
+Text& ContinueHint(Node& parent, const Place& place) {
+  Text& hint = kit::Label(parent, place, {.term = "Tap to continue", .color = kWhite, .shadow = true});
+  hint.node().Add<Animator>().Add(
+      "Blink", Clip().Opacity(hint.node(), {{0, 1}, {0.8f, 0.6f}, {1.6f, 1}}).Loop());
+  return hint;
+}
+
+Button& TapAnywhere(Node& root, std::string name) {
+  Button& button = kit::BareButton(root, place::Fill(), std::move(name));
+  button.feedback = 0;
+  return button;
+}
+
+}  // namespace patience::ornaments

@@ -1,0 +1,29 @@
+#pragma once
+
+#include "engine/scene/node.h"
+
+namespace patience {
+
+class Button;
+class Image;
+class Text;
+
+/// Announces the level that the player has just reached, with its trophy beside the last one.
+/// However it ends, it sends `ProcessAddExpOver`.
+class LevelUpDialog final : public Component {
+ public:
+  // Bound by the template.
+  Ref<Text> m_textLevels;
+  Ref<Image> m_imageLastTrophy;
+  Ref<Image> m_imageCurrentTrophy;
+  Ref<Button> m_buttonDone;
+
+ private:
+  void OnFirstFrame() override;
+  void OnDestroy() override;
+  void onClickDone();
+};
+
+Node& BuildLevelUpDialog(Node& parent);
+
+}  // namespace patience

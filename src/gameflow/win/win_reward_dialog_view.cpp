@@ -1,0 +1,52 @@
+#include "gameflow/effects/ornaments.h"
+#include "gameflow/win/win_reward_dialog.h"
+
+namespace patience {
+namespace {
+
+constexpr float kPrizeX = 128;
+
+void BuildStarBar(Node& body, WinRewardDialog& dialog) {
+  Node& row = kit::Group(body, place::Wide(112));
+  constexpr Place kBar = place::Wide(36, 56);
+  dialog.m_imageSliderBar = kit::ProgressBar(row, kBar);
+  dialog.m_textCount = kit::Label(row, kBar, {.bold = true});
+  dialog.m_imageSliderStar = kit::Picture(row, place::Left(44, 2, 72, 72), "items/star").node();
+  dialog.m_goStarBoxIcon = kit::Picture(row, place::Right(-52, 12, 112, 112), "items/star_box_closed").node();
+}
+
+/// The prizes lie over the whole sheet, since they fly across it.
+void BuildPrizes(Node& body, Node& sheet, WinRewardDialog& dialog) {
+  Node& wells = kit::Group(body, place::Wide(256));
+  wells.SetAsFirstSibling();
+  const auto prize = [&](float x, std::string_view sprite, Ref<Node>& icon, Ref<Text>& caption) {
+    Node& well = kit::Box(wells, place::Center(x, 0, 240, 256), theme::kFeltDark, theme::kButtonCorner).node();
+    ornaments::Rays(well, place::Center(0, 24, 232, 232));
+    caption = ornaments::Headline(well, place::AlongBottom(48, 12, 12), "", theme::kTitleText);
+    icon = kit::Picture(sheet, place::Top(x, -200, 128, 128), sprite).node();
+    icon->ignoreLayout = true;
+    icon->rotation = 120;
+  };
+  prize(-kPrizeX, "items/star", dialog.m_goStarIcon, dialog.m_textStar);
+  prize(kPrizeX, "items/exp", dialog.m_goExpIcon, dialog.m_textExp);
+  dialog.m_textStar->text = Tr("1 Star");
+}
+
+}  // namespace
+
+Node& BuildWinRewardDialog(Node& parent) {
+  auto frame = kit::Dialog(parent, {.name = "WinRewardDialog"});
+  auto& dialog = frame.root.Add<WinRewardDialog>();
+  dialog.m_goDialog = frame.sheet;
+  ornaments::RibbonTitle(frame, "Rewards");
+  BuildStarBar(frame.body, dialog);
+  BuildPrizes(frame.body, frame.sheet, dialog);
+
+  dialog.m_textContinue = ornaments::ContinueHint(frame.root, place::Center(0, -320, 480, 48));
+  dialog.m_goMask = kit::Box(frame.root, place::Fill(), theme::kDim).node();
+  dialog.m_goMask->SetActive(false);
+  dialog.m_buttonContinue = ornaments::TapAnywhere(frame.root, "Continue");
+  return frame.root;
+}
+
+}  // namespace patience

@@ -1,0 +1,127 @@
+#include "gameflow/aids/game_hint_area.h"
+#include "gameflow/flow_test.h"
+#include "shell/screens/ui_mgr.h"
+
+namespace patience {
+namespace {
+
+using Halvo::eGameMessage;
+
+class PlayAids : public FlowTest {
+ protected:
+  void OpenWand() {
+    UIMgr::current()->OpenUIDialog(eUIClassName::MagicWandDialog);
+    Wait(0.5f);
+  }
+
+  /// The last call that showed or hid the big banner.
+  bool BigBannerIsUp() {
+    for (const auto& call : game().TakeCalls()) {
+      if (call.method.find("Bbanner") == std::string::npos) continue;
+      if (call.method.starts_with("show")) m_bigBannerIsUp = true;
+      if (call.method.starts_with("hide")) m_bigBannerIsUp = false;
+    }
+    return m_bigBannerIsUp;
+  }
+
+ private:
+  bool m_bigBannerIsUp = false;
+};
+
+TEST_F(PlayAids, BackMenuOffersMoreWithEachWin) {
+  Arrive("classic");
+  StartSpider();
+  for (const int wins : {0, 1, 2}) {
+    Player().set_totalWinCount(wins);
+    Tap("Pause");
+    Wait(0.5f);
+    EXPECT_TRUE(lab::FindButton("Replay"));
+    EXPECT_EQ(lab::FindButton("Home").has_value(), wins >= 1);
+    EXPECT_EQ(lab::FindButton("NewDeal").has_value(), wins >= 2);
+    Tap("Close", "BackDialog");
+  }
+  Tap("Pause");
+  Tap("Home");
+  Wait(1);
+  EXPECT_EQ(Flow().GameStatus(), eGameStatus::InMenu);
+  EXPECT_EQ(Player().serialLostCount(), 1);
+  EXPECT_FALSE(IsOpen("SpiderGamePanel"));
+}
+
+TEST_F(PlayAids, PauseVideoPaysOnlyWhenCompletedAndAlwaysFreesTheBigBanner) {
+  Arrive("modern", R"({"ads": "all"})");
+  const int before = Coins();
+  game().Back();
+  Wait(1);
+  ASSERT_TRUE(BigBannerIsUp());
+
+  Tap("WatchVideo", "PausePanel");
+  Wait(1.5f);
+  EXPECT_FALSE(BigBannerIsUp());
+  Tap("Close");
+  Wait(1);
+  EXPECT_EQ(Coins(), before);
+  EXPECT_TRUE(BigBannerIsUp());
+
+  Tap("WatchVideo", "PausePanel");
+  WaitForText("+ 100", "PausePanel");
+  EXPECT_EQ(Coins(), before + 100);
+
+  // Left with the result box still open.
+  Wait(1);
+  game().Back();
+  Wait(0.5f);
+  game().Back();
+  Wait(1);
+  EXPECT_TRUE(BigBannerIsUp());
+}
+
+TEST_F(PlayAids, WandIsFreeOnceEvenAfterDecliningAndThenCostsAHundred) {
+  Arrive("modern", R"({"ads": "none"})");
+  OpenWand();
+  Tap("Close", "MagicWandDialog");
+  OpenWand();
+  Tap("Use");
+  Wait(6);
+  EXPECT_TRUE(Record().UseMagic());
+
+  DataManager::S().AddCoin(99 - Coins(), false);
+  OpenWand();
+  EXPECT_FALSE(lab::FindButton("Use"));
+  Tap("Buy", "MagicWandDialog");
+  EXPECT_TRUE(IsOpen("MagicWandDialog"));
+  EXPECT_EQ(Coins(), 99);
+
+  UIMgr::current()->CloseUIDialog(eUIClassName::CoinShopDialog);
+  DataManager::S().AddCoin(1, false);
+  Tap("Buy", "MagicWandDialog");
+  EXPECT_FALSE(IsOpen("MagicWandDialog"));
+  EXPECT_EQ(Coins(), 0);
+}
+
+TEST_F(PlayAids, HintAreaFollowsTheTable) {
+  Arrive();
+  const auto& area = *UIMgr::Opened<GameHintArea>(eUIClassName::GameHintPanel);
+  Halvo::Send(eGameMessage::TriggerMoveHint, true, "Drag this", true);
+  EXPECT_TRUE(area.m_goGuideHintImage->IsActive());
+  Halvo::Send(eGameMessage::TriggerMoveHint, true, "And this");
+  EXPECT_FALSE(area.m_goGuideHintImage->IsActive());
+  Wait(0.5f);
+  EXPECT_TRUE(Shows("And this"));
+  Halvo::Send(eGameMessage::TriggerMoveHint, false);
+  Wait(0.1f);
+  EXPECT_FALSE(Shows("And this"));
+
+  Halvo::Send(eGameMessage::TriggerFinishHint, true);
+  Tap("Close", "GameHintPanel");
+  Wait(0.1f);
+  EXPECT_TRUE(lab::FindButton("AutoFinish")) << "closing leaves the small button";
+  Halvo::Send(eGameMessage::TriggerFinishHint, false);
+
+  Halvo::Send(eGameMessage::TriggerLoseHint, true);
+  Tap("Restart");
+  EXPECT_EQ(Player().serialLostCount(), 1);
+}
+
+}  // namespace
+}  // namespace patience

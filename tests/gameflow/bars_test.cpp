@@ -1,0 +1,157 @@
+#include "engine/ui/slider.h"
+#include "engine/ui/text.h"
+#include "gameflow/bars/bottom_panel.h"
+#include "gameflow/bars/top_panel.h"
+#include "gameflow/flow_test.h"
+#include "shell/screens/ui_mgr.h"
+
+namespace patience {
+namespace {
+
+using Halvo::eGameMessage;
+using testing::ElementsAre;
+
+using Bars = FlowTest;
+
+std::vector<std::string> BottomRow() {
+  auto buttons = lab::ReachableButtons();
+  std::ranges::sort(buttons, {}, [](const auto& button) { return button.at.x; });
+  std::vector<std::string> names;
+  for (const auto& button : buttons) {
+    if (button.screen == "BottomPanel" && button.at.y > Screen::Height() - 104) names.push_back(button.name);
+  }
+  return names;
+}
+
+void SwitchToLeftHand() {
+  PlayerStorageMgr::S().set_isUseLeftHand(true);
+  Halvo::Send(Halvo::ePropertyMessage::ChangeLeftOrRightHand);
+}
+
+TEST_F(Bars, LeftHandReversesTheRowInTheNewerFlowOnly) {
+  Arrive();
+  EXPECT_THAT(BottomRow(), ElementsAre("Undo", "Hint", "NewGame", "Bag", "Settings"));
+  SwitchToLeftHand();
+  Wait(0.5f);
+  EXPECT_THAT(BottomRow(), ElementsAre("Settings", "Bag", "NewGame", "Hint", "Undo"));
+
+  Arrive("classic");
+  StartSpider();
+  SwitchToLeftHand();
+  Wait(0.5f);
+  EXPECT_THAT(BottomRow(), ElementsAre("Settings", "Pause", "Wand", "Hint", "Undo"));
+}
+
+TEST_F(Bars, OverlayPausesTheGameAndKeepsItsFigures) {
+  Arrive();
+  Record().AddOneMove();
+  Record().AddScore(345);
+  Wait(1.5f);
+  Tap("NewGame");
+  Wait(5);
+  EXPECT_TRUE(lab::FindButton("Trophy"));
+  EXPECT_FALSE(Shows("345", "TopPanel"));
+  EXPECT_EQ(Record().PlayedTime(), 1);
+
+  Tap("Close", "BottomPanel");
+  Wait(1.5f);
+  EXPECT_TRUE(Shows("345", "TopPanel"));
+  EXPECT_EQ(Record().PlayedTime(), 2);
+
+  Tap("NewGame");
+  Tap("Play");
+  Wait(1);
+  EXPECT_FALSE(Shows("345", "TopPanel"));
+  EXPECT_TRUE(Shows("00:00", "TopPanel"));
+}
+
+TEST_F(Bars, APanelTakesTheirPlaceAndGivesItBack) {
+  for (const std::string flow : {"modern", "classic"}) {
+    Arrive(flow);
+    if (flow == "modern") Tap("NewGame");
+    Tap("Shop");
+    Wait(1);
+    EXPECT_FALSE(BottomPanel::Find()->node().IsActive());
+    EXPECT_FALSE(lab::FindButton("Trophy"));
+
+    Tap("Close", "TopPanel");
+    Wait(1);
+    EXPECT_TRUE(lab::FindButton("Play", "BottomPanel"));
+    EXPECT_TRUE(lab::FindButton("StarBox"));
+    EXPECT_TRUE(lab::FindButton("Trophy")) << "the shop must leave the level bar to the menu";
+  }
+}
+
+TEST_F(Bars, APanelOverAGameCanBeClosed) {
+  Arrive();
+  UIMgr::current()->OpenUIPanel(eUIClassName::BagPanel);
+  Tap("Close", "TopPanel");
+  WaitUntilClosed("BagPanel");
+  Tap("NewGame");
+}
+
+TEST_F(Bars, BagFingerStaysAwayOnceItHasBeenFollowed) {
+  Arrive();
+  auto& bar = *BottomPanel::Find();
+  DataManager::S().GeneratorNewBagItemBonus();
+  bar.BagFingerHint();
+  ASSERT_TRUE(bar.m_spineFingerBag->IsActive());
+  Tap("Bag", "BottomPanel");
+  DataManager::S().GeneratorNewBagItemBonus();
+  bar.BagFingerHint();
+  EXPECT_FALSE(bar.m_spineFingerBag->IsActive());
+  EXPECT_EQ(Prefs().GetInt("BagFingerHint"), 1);
+}
+
+TEST_F(Bars, CoinsAreCountedWhenTheyLandAndSpentAtOnce) {
+  Arrive("classic");
+  const int before = Coins();
+  const Text& label = *TopPanel::Find()->m_textCoins.at(1);
+  DataManager::S().AddCoin(40, true);
+  Wait(0.3f);
+  EXPECT_EQ(label.text, std::to_string(before));
+  EXPECT_TRUE(Shows("+40"));
+  Wait(1.5f);
+  EXPECT_EQ(label.text, std::to_string(before + 40));
+  EXPECT_FALSE(Shows("+40"));
+
+  DataManager::S().AddCoin(-100, true);
+  EXPECT_EQ(label.text, std::to_string(before - 60));
+}
+
+TEST_F(Bars, TokensReportTheFirstLandingAndTheLastOnceEach) {
+  Arrive();
+  const struct {
+    int tokens;
+    std::vector<float> remaining;
+  } cases[] = {{0, {}}, {1, {0}}, {3, {2 * 0.035f}}, {500, {11 * 0.035f}}};
+  for (const auto& [tokens, remaining] : cases) {
+    int finished = 0;
+    std::vector<float> reported;
+    UIMgr::current()->ShowTokensFlyAnimation(
+        tokens, {}, {0, 0}, {1, 1}, {0, 0}, [&] { ++finished; },
+        [&](float seconds) { reported.push_back(seconds); });
+    Wait(0.2f);
+    EXPECT_EQ(finished, tokens == 0);
+    EXPECT_EQ(Shows(fmt::format("+{}", tokens)), tokens > 1);
+    Wait(2);
+    EXPECT_EQ(finished, 1);
+    EXPECT_EQ(reported, remaining);
+    EXPECT_FALSE(Scene::Find("TokensFly"));
+  }
+}
+
+TEST_F(Bars, TopLevelShowsAFullBarAndStillLeadsToTheResult) {
+  Arrive("modern", "{}", [] { Prefs().SetInt("EXP", 50'000'000); });
+  ASSERT_EQ(DataManager::S().Level(), 9999);
+  EXPECT_EQ(TopPanel::Find()->m_sliderExpBar->Value(), 1);
+
+  TopPanel::Find()->AutoShowMenu(TopPanel::eAddType::EXP, 10);
+  Wait(1);
+  EXPECT_FALSE(IsOpen("LevelUpDialog"));
+  EXPECT_EQ(TopPanel::Find()->m_sliderExpBar->Value(), 1);
+  TapOnTo("ResultDialog");
+}
+
+}  // namespace
+}  // namespace patience

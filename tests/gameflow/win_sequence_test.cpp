@@ -1,0 +1,132 @@
+#include "gameflow/flow_test.h"
+
+namespace patience {
+namespace {
+
+class WinSequence : public FlowTest {
+ protected:
+  static int Exp() { return DataManager::S().Exp(); }
+  static void StandBeforeNextLevel(int missing) {
+    DataManager::S().AddExp(DataManager::S().GetNextLevelNeedExp() - Exp() - missing);
+  }
+
+  /// Wins and waits until the result has paid the plain coins; answers the coins before that.
+  int WinToResult() {
+    WinAs(3);
+    TapOnTo("ResultDialog");
+    const int before = Coins();
+    WaitUntil([&] { return Coins() == before + 25; }, "the win's coins");
+    return before;
+  }
+};
+
+TEST_F(WinSequence, FifthAndEveryTenthWinOfTheDayGiveDoubleExperience) {
+  for (const auto& [nth, exp] : {std::pair{4, 10}, {5, 20}, {10, 20}, {15, 10}}) {
+    Arrive();
+    const int before = Exp();
+    WinAs(nth);
+    WaitForText("Best Score Ever", "BestScoreDialog");
+    Wait(4);
+    EXPECT_EQ(Shows("+20", "BestScoreDialog"), exp == 20) << nth;
+    WaitForText(fmt::format("{} EXP", exp), "WinRewardDialog");
+    TapOnTo("ResultDialog");
+    EXPECT_EQ(Exp(), before + exp) << nth;
+  }
+}
+
+TEST_F(WinSequence, HurriedTapsSkipEachStepAndPayEachRewardOnce) {
+  Arrive();
+  const int exp = Exp(), stars = Player().starCount();
+  WinAs(5);
+  Tap("Skip");
+  EXPECT_FALSE(IsOpen("BestScoreDialog")) << "the doubled experience is skipped with the record";
+  for (int tap = 0; tap < 12; ++tap) game().TapButton("Continue");
+  EXPECT_EQ(Player().starCount(), stars + 1);
+  WaitUntil([] { return !IsOpen("WinRewardDialog"); }, "the count", 1.5f);
+  EXPECT_EQ(Exp(), exp + 20);
+}
+
+TEST_F(WinSequence, GainThatEndsOnTheThresholdIsALevelUp) {
+  for (const std::string flow : {"modern", "classic"}) {
+    Arrive(flow);
+    if (flow == "classic") StartSpider();
+    const int level = DataManager::S().Level();
+    StandBeforeNextLevel(10);
+    WinAs(3);
+    TapOnTo("LevelUpDialog");
+    Wait(1);
+    EXPECT_TRUE(Shows(fmt::format("Level {}", level + 1), "LevelUpDialog"));
+    EXPECT_TRUE(Shows(fmt::format("Lv.{}", level + 1), "TopPanel"));
+    EXPECT_FALSE(IsOpen("ResultDialog"));
+    Tap("Done");
+    TapOnTo("ResultDialog");
+  }
+}
+
+TEST_F(WinSequence, QuittingAtTheLevelUpOrTheResultStartsNothing) {
+  for (const char* screen : {"LevelUpDialog", "ResultDialog"}) {
+    Arrive();
+    StandBeforeNextLevel(1);
+    WinAs(3);
+    TapOnTo(screen);
+    Wait(0.1f);
+    game().TakeCalls();
+    game().Quit();
+    for (const auto& call : game().TakeCalls()) EXPECT_NE(call.method, "onPlayLevel");
+    EXPECT_THAT(game().TakeExceptions(), testing::IsEmpty());
+    EXPECT_EQ(Prefs().GetInt("TOTALWINCOUNT"), 13);
+  }
+}
+
+TEST_F(WinSequence, VideoMultipliesTheCoinsOnceAndABrokenOffOneNotAtAll) {
+  Arrive();
+  const int before = WinToResult();
+  EXPECT_TRUE(Shows("x7", "ResultDialog"));
+  EXPECT_TRUE(Shows("%", "ResultDialog")) << "a record score says whom it beats";
+
+  Tap("FreeCoins");
+  Tap("Close");
+  Wait(1);
+  EXPECT_EQ(Coins(), before + 25);
+
+  Tap("FreeCoins");
+  WaitForText("+175", "ResultDialog");
+  EXPECT_EQ(Coins(), before + 175);
+  Wait(1);
+  EXPECT_FALSE(lab::FindButton("FreeCoins"));
+  Tap("Done");
+  EXPECT_FALSE(IsOpen("ResultRewardDialog"));
+  EXPECT_FALSE(IsOpen("ResultDialog"));
+}
+
+TEST_F(WinSequence, DoneOpensTheBonusBoxWhichPaysOnlyForItsVideo) {
+  for (const bool watch : {false, true}) {
+    Arrive();
+    const int before = WinToResult();
+    Tap("Done");
+    WaitForText("+175", "ResultRewardDialog");
+    Wait(1);
+    EXPECT_FALSE(lab::FindButton("Claim"));
+    Tap(watch ? "WatchVideo" : "Close", "ResultRewardDialog");
+    if (watch) Tap("Claim", "ResultRewardDialog");
+    EXPECT_FALSE(IsOpen("ResultDialog"));
+    EXPECT_EQ(Coins(), before + (watch ? 175 : 25));
+    EXPECT_EQ(Player().countTimesOfResultBox(), 0);
+  }
+}
+
+TEST_F(WinSequence, TimedBonusBoxComesByItselfAndLeavesTheResultOpen) {
+  Arrive("modern", R"({"remote": {"ResultBoxIsClickDoneMode": false}})");
+  const int before = WinToResult();
+  Tap("WatchVideo", "ResultRewardDialog");
+  Tap("Claim", "ResultRewardDialog");
+  Wait(1);
+  EXPECT_EQ(Coins(), before + 175);
+  EXPECT_TRUE(Shows("+175", "ResultDialog"));
+  EXPECT_FALSE(lab::FindButton("FreeCoins"));
+  Tap("Done");
+  EXPECT_FALSE(IsOpen("ResultDialog"));
+}
+
+}  // namespace
+}  // namespace patience
