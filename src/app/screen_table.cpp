@@ -1,8 +1,5 @@
 #include "app/screen_table.h"
 
-#include "rewards/shop/bag_panel.h"
-#include "rewards/shop/reveal/shop_card_face_new_comming_panel.h"
-#include "rewards/shop/shop_panel.h"
 #include "gameflow/aids/back_dialog.h"
 #include "gameflow/aids/game_hint_area.h"
 #include "gameflow/aids/magic_wand_dialog.h"
@@ -18,6 +15,9 @@
 #include "gameflow/win/result_dialog.h"
 #include "gameflow/win/result_reward_dialog.h"
 #include "gameflow/win/win_reward_dialog.h"
+#include "rewards/shop/bag_panel.h"
+#include "rewards/shop/reveal/shop_card_face_new_comming_panel.h"
+#include "rewards/shop/shop_panel.h"
 #include "services/ads/ad_break_dialog.h"
 #include "services/ads/ad_break_panel.h"
 #include "shell/screens/block_panel.h"

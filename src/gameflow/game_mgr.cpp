@@ -138,7 +138,8 @@ void GameMgr::StartSolitaire() {
     m_pGameData =
         std::make_unique<GameData>(1, kNoSubDifficulty, kTutorialMoves, 0, kTutorialSeconds);
     GameManager::Instance()->ShowTutorial(*m_pGameData);
-    if (auto* bottom = BottomPanel::Find()) bottom->ForceHideInGame();
+    // The table calls the tutorial off when its data is unusable.
+    if (auto* bottom = BottomPanel::Find(); bottom && m_bInTutorial) bottom->ForceHideInGame();
   } else {
     const int drawCount = player.isDrawThreeCard() ? 3 : 1;
     m_pGameData = std::make_unique<GameData>(drawCount, kNoSubDifficulty, 0, 0, 0);

@@ -42,9 +42,12 @@ void GameMgr::QueueLaunchTasks() {
 
 void GameMgr::QueueBackHomeTasks() {
   using enum HomeTask;
-  std::vector<std::pair<HomeTask, int>> tasks = {
-      {CheckUpdate, 999}, {DailyTaskRewards, 301}, {BackHomePrompts, 100}, {RemainingLaunchPrompts, 99}};
-  if (!VoGameConfig::VersionIsNew()) tasks.insert(tasks.end(), {{StarFlight, 200}, {BackHomeGuide, 199}});
+  std::vector<std::pair<HomeTask, int>> tasks = {{CheckUpdate, 999},
+                                                 {DailyTaskRewards, 301},
+                                                 {BackHomePrompts, 100},
+                                                 {RemainingLaunchPrompts, 99}};
+  if (!VoGameConfig::VersionIsNew())
+    tasks.insert(tasks.end(), {{StarFlight, 200}, {BackHomeGuide, 199}});
   ReplaceHomeQueue(tasks);
 }
 

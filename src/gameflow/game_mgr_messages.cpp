@@ -4,8 +4,8 @@
 #include "data/player_storage_mgr.h"
 #include "gameflow/game_mgr.h"
 #include "rewards/offers/ui_fly_box.h"
-#include "shell/startup/loading_transition.h"
 #include "shell/screens/ui_mgr.h"
+#include "shell/startup/loading_transition.h"
 #include "solitaire/game_manager.h"
 #include "spider/spider_table.h"
 

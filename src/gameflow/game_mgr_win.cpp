@@ -12,7 +12,7 @@
 #include "gameflow/win/win_rewards.h"
 #include "services/bridge/wn_jni.h"
 #include "shell/screens/ui_mgr.h"
-#include "tasks/dialogs/test_dialog.h"
+#include "tasks/developer/test_dialog.h"
 
 namespace patience {
 namespace {
@@ -84,7 +84,8 @@ void GameMgr::recvProcessAddExpOver() {
   }
   data->AddDailyTaskProgress(eDailyTaskType::Play, 1);
   data->AddDailyTaskProgress(eDailyTaskType::WatchVideo, 1);
-  if (ui) data->ProcessDailyTask(0, ui->Guard([ui] { ui->OpenUIDialog(eUIClassName::ResultDialog); }));
+  if (ui)
+    data->ProcessDailyTask(0, ui->Guard([ui] { ui->OpenUIDialog(eUIClassName::ResultDialog); }));
 }
 
 }  // namespace patience

@@ -18,7 +18,8 @@ std::vector<std::string> BottomRow() {
   std::ranges::sort(buttons, {}, [](const auto& button) { return button.at.x; });
   std::vector<std::string> names;
   for (const auto& button : buttons) {
-    if (button.screen == "BottomPanel" && button.at.y > Screen::Height() - 104) names.push_back(button.name);
+    if (button.screen == "BottomPanel" && button.at.y > Screen::Height() - 104)
+      names.push_back(button.name);
   }
   return names;
 }

@@ -17,8 +17,9 @@ class FlowTest : public GameTest {
   static int Coins() { return DataManager::S().CoinNum(); }
 
   /// Arrives at the table, or at home in the older flow. `prepare` may store more beforehand.
-  void Arrive(const std::string& flow = "modern", const std::string& hostFile = "{}",
-              const Action& prepare = [] {}) {
+  void Arrive(
+      const std::string& flow = "modern", const std::string& hostFile = "{}",
+      const Action& prepare = [] {}) {
     Install(flow, hostFile);
     lab::StoreSeasonedPlayer();
     prepare();
@@ -39,7 +40,8 @@ class FlowTest : public GameTest {
 
   /// Taps through whatever celebrates the win until `screen` opens.
   void TapOnTo(std::string_view screen) {
-    for (int second = 0; second < 60 && !game().WaitUntil([&] { return IsOpen(screen); }, 1); ++second) {
+    for (int second = 0; second < 60 && !game().WaitUntil([&] { return IsOpen(screen); }, 1);
+         ++second) {
       for (const char* button : {"Skip", "Continue", "Done", "Claim"}) {
         if (!IsOpen(screen)) game().TapButton(button);
       }

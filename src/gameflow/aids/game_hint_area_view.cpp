@@ -18,11 +18,13 @@ constexpr Place OnFloor(float width, float height) {
 void BuildDealLine(Node& root, GameHintArea& area) {
   constexpr Color kInk = kWhite.WithAlpha(0.8f);
   Node& line = kit::Group(root, place::Bottom(0, kBottomBarHeight + 20, kWidth, 28));
-  area.m_textGameNumber = kit::Label(line, place::Fill(0, 0, 104, 0),
-                                     {.size = 18, .color = kInk, .align = TextAlign::Left, .shadow = true});
+  area.m_textGameNumber =
+      kit::Label(line, place::Fill(0, 0, 104, 0),
+                 {.size = 18, .color = kInk, .align = TextAlign::Left, .shadow = true});
   kit::Icon(line, place::Right(-11, 0, 22, 22), "cards", kInk);
-  area.m_textTotalGameCount = kit::Label(line, place::Right(-64, 0, 72, 28),
-                                         {.size = 18, .color = kInk, .align = TextAlign::Right, .shadow = true});
+  area.m_textTotalGameCount =
+      kit::Label(line, place::Right(-64, 0, 72, 28),
+                 {.size = 18, .color = kInk, .align = TextAlign::Right, .shadow = true});
 }
 
 void BuildMoveHint(Node& root, GameHintArea& area) {
@@ -39,8 +41,8 @@ void BuildMoveHint(Node& root, GameHintArea& area) {
 void BuildLoseHint(Node& root, GameHintArea& area) {
   Node& sheet = kit::Sheet(root, OnFloor(kWidth, 184));
   area.m_goLoseHint = sheet;
-  area.m_textLoseHint =
-      kit::Label(sheet, place::AlongTop(72, 12, 20), {.term = "No more moves", .size = 28, .bold = true});
+  area.m_textLoseHint = kit::Label(sheet, place::AlongTop(72, 12, 20),
+                                   {.term = "No more moves", .size = 28, .bold = true});
   area.m_buttonRestart = kit::TextButton(
       sheet, place::Bottom(-95, 56, 178, theme::kButtonHeight),
       {.name = "Restart", .term = "Restart", .style = kit::Style::Plain, .size = theme::kBodyText});
@@ -52,12 +54,15 @@ void BuildLoseHint(Node& root, GameHintArea& area) {
 
 void BuildFinishOffer(Node& root, GameHintArea& area) {
   area.m_goCanFinish = kit::Group(root);
-  const kit::ButtonOptions finish{.name = "AutoFinish", .term = "Auto Finish", .icon = "auto_finish"};
+  const kit::ButtonOptions finish{
+      .name = "AutoFinish", .term = "Auto Finish", .icon = "auto_finish"};
 
   Node& sheet = kit::Sheet(*area.m_goCanFinish, OnFloor(kWidth, 184));
   area.m_goAutoFinishFullType = sheet;
-  kit::Label(sheet, place::AlongTop(72, 12, 64), {.term = "The rest is easy!", .size = 28, .bold = true});
-  area.m_buttonFinish = kit::TextButton(sheet, place::Bottom(0, 56, 300, theme::kButtonHeight), finish);
+  kit::Label(sheet, place::AlongTop(72, 12, 64),
+             {.term = "The rest is easy!", .size = 28, .bold = true});
+  area.m_buttonFinish =
+      kit::TextButton(sheet, place::Bottom(0, 56, 300, theme::kButtonHeight), finish);
   area.m_buttonAutoFinishClose =
       kit::IconButton(sheet, place::TopRight(-36, -44, 64, 64), "Close", "close", theme::kQuietInk);
   kit::EaseIn(sheet);
@@ -70,8 +75,9 @@ void BuildDeveloperButtons(Node& root, GameHintArea& area) {
   Node& row = kit::Row(root, place::Bottom(0, kFloor + 232, kWidth, 64), theme::kGrid);
   area.m_goEditorObjects = row;
   const auto button = [&row](std::string name, std::string text) -> Button& {
-    return kit::TextButton(row, place::Sized(112, 64),
-                           {.name = name, .text = text, .style = kit::Style::Dark, .size = theme::kSmallText});
+    return kit::TextButton(
+        row, place::Sized(112, 64),
+        {.name = name, .text = text, .style = kit::Style::Dark, .size = theme::kSmallText});
   };
   area.m_buttonCheatAuto = button("CheatAuto", "Auto");
   area.m_buttonCheatWin = button("CheatWin", "Win");

@@ -16,7 +16,6 @@ namespace {
 
 using Halvo::eGameMessage;
 
-
 }  // namespace
 
 void MagicWandDialog::OnFirstFrame() {
@@ -29,14 +28,16 @@ void MagicWandDialog::OnFirstFrame() {
   if (TaskMagicWand::S().isFirstUse()) {
     OfferOnly(*m_buttonUse);
   } else {
-    OfferOnly(ADMgr::S().AskForAVideo(AdPosition::kMagicWand, false) ? *m_buttonVideo : *m_buttonCoin);
+    OfferOnly(ADMgr::S().AskForAVideo(AdPosition::kMagicWand, false) ? *m_buttonVideo
+                                                                     : *m_buttonCoin);
   }
   m_coinNumText->text = std::to_string(kPirce);
   Halvo::Send(eGameMessage::TriggerGameUpdate, false);
 
   const auto& game = GameMgr::S();
   if (game.IsInGame()) {
-    m_textContent->text = Tr(game.GameType() == eGameType::Spider ? "SpiderMagic" : "SolitaireMagic");
+    m_textContent->text =
+        Tr(game.GameType() == eGameType::Spider ? "SpiderMagic" : "SolitaireMagic");
   }
 }
 
@@ -52,7 +53,8 @@ void MagicWandDialog::OfferOnly(const Button& way) {
 }
 
 void MagicWandDialog::Answer(bool taken) {
-  for (const auto& button : {m_buttonCoin, m_buttonVideo, m_buttonClose}) button->interactable = false;
+  for (const auto& button : {m_buttonCoin, m_buttonVideo, m_buttonClose})
+    button->interactable = false;
   UIMgr::current()->CloseUIDialog(eUIClassName::MagicWandDialog);
   Halvo::Send(eGameMessage::TriggerGameUpdate, true);
   Halvo::Send(eGameMessage::UseMagicWand, taken);
@@ -74,7 +76,8 @@ void MagicWandDialog::onClickCoin() {
 void MagicWandDialog::onClickVideo() {
   SFXMgr::S().Basic(BasicSound::Tap);
   if (!ADMgr::S().ShowVideoAD(AdPosition::kMagicWand, true)) return;
-  ADMgr::S().AddRewardVideoListener(AdPosition::kMagicWand, Guard([this](bool completed, auto) { OnVideoOver(completed); }));
+  ADMgr::S().AddRewardVideoListener(
+      AdPosition::kMagicWand, Guard([this](bool completed, auto) { OnVideoOver(completed); }));
 }
 
 void MagicWandDialog::OnVideoOver(bool completed) {

@@ -15,7 +15,6 @@
 namespace patience {
 namespace {
 
-
 constexpr Color kSwitchOn = Color::Hex(0x0BA05D);
 constexpr Color kSwitchOff = Color::Hex(0x5E4A40);
 constexpr float kKnobTravel = 34;
@@ -29,12 +28,15 @@ void NoteFullScreenAd() { PlayerStorageMgr::S().set_lastShowPauseFullSecs(UnixSe
 }  // namespace
 
 bool PausePanel::Show(PanelType panelType) {
-  if (panelType == PanelType::Pause && FullScreenAdIsOlderThan(VoGameConfig::GetPauseSplashTime()) &&
+  if (panelType == PanelType::Pause &&
+      FullScreenAdIsOlderThan(VoGameConfig::GetPauseSplashTime()) &&
       ADMgr::S().ShowSplash(AdPosition::kSplash, InterstitialIsDue())) {
     NoteFullScreenAd();
     return false;
   }
-  const auto setForm = [panelType](Node& panel) { panel.Require<PausePanel>().panelType = panelType; };
+  const auto setForm = [panelType](Node& panel) {
+    panel.Require<PausePanel>().panelType = panelType;
+  };
   UIMgr::current()->OpenUIPanel(eUIClassName::PausePanel, setForm, true);
   return true;
 }
@@ -53,7 +55,8 @@ void PausePanel::OnFirstFrame() {
   m_buttonDone->onClick.Add(this, &PausePanel::onClickDone);
   m_buttonQuit->onClick.Add(this, Application::Quit);
 
-  if (const Sprite table = DataManager::S().GetSelectedShopBackground()) m_rawImageBG->sprite = table;
+  if (const Sprite table = DataManager::S().GetSelectedShopBackground())
+    m_rawImageBG->sprite = table;
   m_textWatchReward->text = m_textWatchRewardDisable->text = "+" + std::to_string(kVideoCoins);
   RefreshSoundSwitch();
   ShowAds();
@@ -74,7 +77,8 @@ void PausePanel::ShowAds() {
   m_goBottomBarDisable->SetActive(!hasVideo);
 
   ads.HideBbanner();
-  const int position = panelType == PanelType::Quit ? AdPosition::kQuitBanner : AdPosition::kPauseBanner;
+  const int position =
+      panelType == PanelType::Quit ? AdPosition::kQuitBanner : AdPosition::kPauseBanner;
   const bool hasBigBanner = ads.AskForABBanner(position, true);
   m_imageAD->SetEnabled(!hasBigBanner);
   if (hasBigBanner) ShowBbannerAd(&m_imageAD->node(), position);
@@ -126,7 +130,8 @@ void PausePanel::onClickWatchVideo() {
   SFXMgr::S().Basic(BasicSound::Tap);
   HoldBigBanner(true);
   if (!ADMgr::S().ShowVideoAD(AdPosition::kPauseVideo, false)) return ShowVideoResult(false);
-  ADMgr::S().AddRewardVideoListener(AdPosition::kPauseVideo, Guard([this](bool completed, auto) { OnVideoOver(completed); }));
+  ADMgr::S().AddRewardVideoListener(
+      AdPosition::kPauseVideo, Guard([this](bool completed, auto) { OnVideoOver(completed); }));
 }
 
 void PausePanel::OnVideoOver(bool completed) {

@@ -27,7 +27,8 @@ Text& OfferCoins(Node& bar, Color ink, bool grey) {
 
 void BuildVideoBars(Node& column, PausePanel& panel) {
   constexpr Place kBar = place::Wide(theme::kButtonHeight);
-  panel.m_buttonWatchVideo = kit::TextButton(column, kBar, {.name = "WatchVideo", .style = kit::Style::Video});
+  panel.m_buttonWatchVideo =
+      kit::TextButton(column, kBar, {.name = "WatchVideo", .style = kit::Style::Video});
   panel.m_goBottomBarEnable = panel.m_buttonWatchVideo->node();
   panel.m_textWatchReward = OfferCoins(*panel.m_goBottomBarEnable, kWhite, false);
 
@@ -38,15 +39,21 @@ void BuildVideoBars(Node& column, PausePanel& panel) {
 }
 
 void BuildResultBox(Node& root, PausePanel& panel) {
-  auto box = kit::Dialog(root, {.name = "WatchResult", .title = "Free Coins", .width = 480,
-                                .layer = SortingLayer::SystemLayer, .order = kOrderOverBlocker + 1});
+  auto box = kit::Dialog(root, {.name = "WatchResult",
+                                .title = "Free Coins",
+                                .width = 480,
+                                .layer = SortingLayer::SystemLayer,
+                                .order = kOrderOverBlocker + 1});
   box.close.node().SetActive(false);
   Node& content = kit::Group(box.body, place::Wide(184));
-  panel.m_imageRewardIcon = kit::Picture(content, place::Top(0, -64, 128, 128), "items/coins_medium");
-  panel.m_textRewardCount = kit::Label(content, place::AlongBottom(56),
-                                       {.size = theme::kHugeText, .color = theme::kGoldInk, .bold = true});
+  panel.m_imageRewardIcon =
+      kit::Picture(content, place::Top(0, -64, 128, 128), "items/coins_medium");
+  panel.m_textRewardCount =
+      kit::Label(content, place::AlongBottom(56),
+                 {.size = theme::kHugeText, .color = theme::kGoldInk, .bold = true});
   panel.m_textContent = kit::Label(content, place::Fill(), {});
-  panel.m_buttonDone = kit::TextButton(box.footer, kit::FooterButton(), {.name = "Done", .term = "Done"});
+  panel.m_buttonDone =
+      kit::TextButton(box.footer, kit::FooterButton(), {.name = "Done", .term = "Done"});
   panel.m_goWatchResultDialog = box.root;
   box.root.SetActive(false);
 }
@@ -54,8 +61,10 @@ void BuildResultBox(Node& root, PausePanel& panel) {
 }  // namespace
 
 Node& BuildPausePanel(Node& parent) {
-  auto frame = kit::Dialog(parent, {.name = "PausePanel", .title = "Paused",
-                                    .layer = SortingLayer::SystemLayer, .order = kOrderOverBlocker});
+  auto frame = kit::Dialog(parent, {.name = "PausePanel",
+                                    .title = "Paused",
+                                    .layer = SortingLayer::SystemLayer,
+                                    .order = kOrderOverBlocker});
   auto& panel = frame.root.Add<PausePanel>();
   panel.hideAD = false;  // it pauses the banner itself
   frame.close.node().SetActive(false);
@@ -73,8 +82,9 @@ Node& BuildPausePanel(Node& parent) {
   kit::Divider(frame.body);
   panel.m_buttonSound = SoundSwitch(frame.body);
   BuildVideoBars(frame.body, panel);
-  panel.m_buttonQuit = kit::TextButton(frame.footer, kit::FooterButton(2),
-                                       {.name = "Quit", .term = "Quit", .style = kit::Style::Plain});
+  panel.m_buttonQuit =
+      kit::TextButton(frame.footer, kit::FooterButton(2),
+                      {.name = "Quit", .term = "Quit", .style = kit::Style::Plain});
   panel.m_buttonStart =
       kit::TextButton(frame.footer, kit::FooterButton(2), {.name = "Continue", .term = "Continue"});
   BuildResultBox(frame.root, panel);

@@ -21,10 +21,11 @@ void PopBreakDialog::SetPopBoxStartPosition(Vec2 startPosition, Vec2 /*endPosito
 
   tween::Sequence(*this)
       .AppendInterval(1)
-      .AppendCallback(this, [this] {
-        m_goPopBox->SetActive(false);
-        m_goPopSpin->SetActive(true);
-      })
+      .AppendCallback(this,
+                      [this] {
+                        m_goPopBox->SetActive(false);
+                        m_goPopSpin->SetActive(true);
+                      })
       .Append(tween::Scale(*m_goPopSpin, 1, 0.3f))
       .Append(tween::MoveLocal(*m_goPopSpin, {0, 0}, 0.5f).SetEase(Ease::InSine))
       .AppendCallback(this, [this] { m_goPopSpin->Require<Animator>().SetEnabled(true); })

@@ -34,13 +34,15 @@ class RuleDialog : public VoBbannerDlg {
 /// How the game is played.
 class GameRuleDialog final : public RuleDialog {
  public:
-  GameRuleDialog() : RuleDialog(Halvo::eUIClassName::GameRuleDialog, "PlayRule", "SolitairePlayRule") {}
+  GameRuleDialog()
+      : RuleDialog(Halvo::eUIClassName::GameRuleDialog, "PlayRule", "SolitairePlayRule") {}
 };
 
 /// How the game is scored.
 class ScoreRuleDialog final : public RuleDialog {
  public:
-  ScoreRuleDialog() : RuleDialog(Halvo::eUIClassName::ScoreRuleDialog, "ScoreRule", "SolitaireScoreRule") {}
+  ScoreRuleDialog()
+      : RuleDialog(Halvo::eUIClassName::ScoreRuleDialog, "ScoreRule", "SolitaireScoreRule") {}
 };
 
 Node& BuildGameRuleDialog(Node& parent);

@@ -11,9 +11,11 @@ Node& BuildRules(Node& parent, std::string name, std::string title) {
   dialog.hideAD = true;
   dialog.m_buttonClose = frame.close;
 
-  Node& well = kit::Box(frame.body, place::Wide(720), theme::kPaperShade, theme::kButtonCorner).node();
+  Node& well =
+      kit::Box(frame.body, place::Wide(720), theme::kPaperShade, theme::kButtonCorner).node();
   Node& page = kit::ScrollColumn(well, place::Fill(24, 20, 24, 20));
-  dialog.m_textRuleContents = kit::Paragraph(page, {.size = theme::kSmallText, .align = TextAlign::Left});
+  dialog.m_textRuleContents =
+      kit::Paragraph(page, {.size = theme::kSmallText, .align = TextAlign::Left});
   return frame.root;
 }
 

@@ -141,7 +141,8 @@ void BottomPanel::RefreshSettingRedHint() {
 
 void BottomPanel::BagFingerHint() {
   if (!m_spineFingerBag) return;
-  m_spineFingerBag->SetActive(DataManager::S().GetBagHasNew() && Prefs().GetInt(kBagFingerKey) == 0);
+  m_spineFingerBag->SetActive(DataManager::S().GetBagHasNew() &&
+                              Prefs().GetInt(kBagFingerKey) == 0);
 }
 
 void BottomPanel::recvTriggerAutoHint(int, const Params& param) {
@@ -222,7 +223,9 @@ void BottomPanel::onClickDailyChallenge() {
                  [](Node& panel) { panel.Require<DailyChallengePanel>().backFromGame = false; });
 }
 
-void BottomPanel::onClickShop() { openers::Panel(eUIClassName::ShopPanel, openers::ChooseShopPage); }
+void BottomPanel::onClickShop() {
+  openers::Panel(eUIClassName::ShopPanel, openers::ChooseShopPage);
+}
 
 void BottomPanel::onClickSettings() {
   PlayerStorageMgr::S().set_isFirstSettingInGame(false);

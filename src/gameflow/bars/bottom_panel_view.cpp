@@ -37,7 +37,8 @@ void AddSettings(Node& row, BottomPanel& bar) {
 
 void BuildInGame(Node& root, BottomPanel& bar, bool newerFlow) {
   bar.m_goShowInGame = kit::Group(root, place::Fill(), "InGame");
-  Node& strip = kit::Box(*bar.m_goShowInGame, place::AlongBottom(kBottomBarHeight), theme::kBar).node();
+  Node& strip =
+      kit::Box(*bar.m_goShowInGame, place::AlongBottom(kBottomBarHeight), theme::kBar).node();
   strip.Add<PointerArea>();
   strip.Add<Animator>().Add(
       "Appear",
@@ -74,7 +75,8 @@ void AddDoors(Node& parent, BottomPanel& bar, float y, Vec2 size, kit::Style sty
   const Place picture = place::Top(0, 22 - size.y / 2, size.y - 60, size.y - 60);
 
   bar.m_buttonDailyChallenge = door(-1, "DailyChallenge", "Daily Challenge");
-  Node& calendar = kit::Picture(bar.m_buttonDailyChallenge->node(), picture, "items/calendar_page").node();
+  Node& calendar =
+      kit::Picture(bar.m_buttonDailyChallenge->node(), picture, "items/calendar_page").node();
   kit::Picture(calendar, {{0.24f, 0.12f}, {0.76f, 0.64f}}, "items/crown");
   bar.m_imageDailyChallengeRedHint = kit::RedDot(bar.m_buttonDailyChallenge->node());
 
@@ -98,9 +100,9 @@ void BuildOverlay(Node& root, BottomPanel& bar) {
   bar.m_buttonClose =
       kit::IconButton(sheet, place::TopRight(-48, -50, 64, 64), "Close", "close", theme::kQuietInk);
   constexpr float kColumn = kHalf / 2 + theme::kGrid;
-  bar.m_buttonRePlay =
-      kit::TextButton(sheet, place::Top(-kColumn, -136, kHalf, 80),
-                      {.name = "Replay", .term = "Replay", .style = kit::Style::Plain, .icon = "replay"});
+  bar.m_buttonRePlay = kit::TextButton(
+      sheet, place::Top(-kColumn, -136, kHalf, 80),
+      {.name = "Replay", .term = "Replay", .style = kit::Style::Plain, .icon = "replay"});
   bar.m_buttonPlay = kit::TextButton(sheet, place::Top(kColumn, -136, kHalf, 80),
                                      {.name = "Play", .term = "New Deal", .icon = "play"});
   AddDoors(sheet, bar, 110, {kHalf, 156}, kit::Style::Plain);
@@ -112,8 +114,9 @@ void BuildTitle(Node& home) {
   kit::Picture(title, place::Center(0, 50, 680, 680), "items/rays", theme::kGold.WithAlpha(0.4f));
   kit::Picture(title, place::Center(0, 60, 350, 300), "items/logo");
 
-  Text& name = kit::Label(title, place::Center(0, -134, 372, 104),
-                          {.text = "Patience", .size = 80, .color = theme::kPaper, .bold = true, .shadow = true});
+  Text& name = kit::Label(
+      title, place::Center(0, -134, 372, 104),
+      {.text = "Patience", .size = 80, .color = theme::kPaper, .bold = true, .shadow = true});
   name.outline = theme::kFeltDark;
   Node& suits = kit::Row(title, place::Center(0, -204, 372, 28), 14);
   kit::Box(suits, place::Sized(80, 2), theme::kGold);
@@ -131,7 +134,8 @@ void BuildHome(Node& root, BottomPanel& bar) {
   BuildTitle(home);
 
   constexpr Place kPlay = place::Bottom(0, 392, 496, 112);
-  bar.m_buttonPlay = kit::TextButton(home, kPlay, {.name = "Play", .term = "Play", .size = theme::kHugeText});
+  bar.m_buttonPlay =
+      kit::TextButton(home, kPlay, {.name = "Play", .term = "Play", .size = theme::kHugeText});
   Node& play = bar.m_buttonPlay->node();
   kit::Shadow(play, place::Fill(), theme::kButtonCorner).node().SetAsFirstSibling();
   kit::Outline(play, place::Fill(), theme::kGold, theme::kButtonCorner, 4);

@@ -14,8 +14,6 @@ namespace {
 using ConstData::eGuideStep;
 using ConstData::eNewGuideStepVersion;
 
-
-
 bool GuideIsAt(eGuideStep ofFirstList, eNewGuideStepVersion ofSecondList) {
   const int step = PlayerStorageMgr::S().guideStep();
   return step == static_cast<int>(ofFirstList) || step == static_cast<int>(ofSecondList);

@@ -12,7 +12,7 @@
 #include "services/ads/ad_mgr.h"
 #include "services/bridge/wn_jni.h"
 #include "shell/sfx_mgr.h"
-#include "tasks/dialogs/ui_fb_messenger_invite_dialog.h"
+#include "tasks/sharing/ui_fb_messenger_invite_dialog.h"
 #include "tasks/sign_in/task_daily_sign.h"
 
 namespace patience {
@@ -66,8 +66,7 @@ void TopPanel::refreshButtons() {
 
 void TopPanel::refreshDailyProcess() {
   auto& data = DataManager::S();
-  m_imageDailyTaskRedHint->SetActive(data.GetDailyTaskCount() >
-                                     data.GetFinishedDailyTaskCount());
+  m_imageDailyTaskRedHint->SetActive(data.GetDailyTaskCount() > data.GetFinishedDailyTaskCount());
   if (m_bInMenu) refreshButtons();
 }
 
@@ -88,10 +87,10 @@ void TopPanel::recvRefreshGameStatRedPoint() {
 
 void TopPanel::recvRefreshFBMessengerIcon() {
   const auto& player = PlayerStorageMgr::S();
-  m_buttonFBMessenger->node().SetActive(
-      VoGameConfig::GetShareIsOpen() &&
-      player.lastMessengerShareDay() != DateTime::Now().DateText() &&
-      player.totalWinCount() >= kWinsForInvite);
+  m_buttonFBMessenger->node().SetActive(VoGameConfig::GetShareIsOpen() &&
+                                        player.lastMessengerShareDay() !=
+                                            DateTime::Now().DateText() &&
+                                        player.totalWinCount() >= kWinsForInvite);
 }
 
 void TopPanel::recvRefreshDailySignIcon() {

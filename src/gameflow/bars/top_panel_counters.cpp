@@ -22,7 +22,6 @@ namespace {
 
 using Halvo::Params;
 
-
 constexpr float kExpDelay = 0.5f;
 constexpr float kFillSeconds = 0.3f;
 constexpr float kSlowFillSeconds = 0.5f;
@@ -41,7 +40,8 @@ struct ExpOutcome {
 ExpOutcome OutcomeOf(int gain) {
   auto& data = DataManager::S();
   const int exp = data.Exp() + gain;
-  const bool levelUp = data.Level() < DataManager::kMaxLevel && exp >= data.GetLevelExp(data.Level() + 1);
+  const bool levelUp =
+      data.Level() < DataManager::kMaxLevel && exp >= data.GetLevelExp(data.Level() + 1);
   const int level = data.Level() + levelUp;
   return {levelUp, level, LevelFraction(level, exp)};
 }
@@ -99,11 +99,14 @@ void TopPanel::CountExp(int gain, float fillSeconds) {
         .OnComplete(this, EndExpStep);
     return;
   }
-  tween::Fill(*m_sliderExpBar, 1, kFillSeconds).SetDelay(kExpDelay).OnComplete(this, [this, outcome] {
-    ShowLevel(outcome.level);
-    m_sliderExpBar->SetValue(0);
-    tween::Fill(*m_sliderExpBar, outcome.fraction, kRefillSeconds).OnComplete(this, AnnounceLevel);
-  });
+  tween::Fill(*m_sliderExpBar, 1, kFillSeconds)
+      .SetDelay(kExpDelay)
+      .OnComplete(this, [this, outcome] {
+        ShowLevel(outcome.level);
+        m_sliderExpBar->SetValue(0);
+        tween::Fill(*m_sliderExpBar, outcome.fraction, kRefillSeconds)
+            .OnComplete(this, AnnounceLevel);
+      });
 }
 
 void TopPanel::JumpExp(int gain) {

@@ -69,10 +69,11 @@ void BuildMainMenu(Node& root, TopPanel& bar, bool newerFlow) {
       strip, place::Left(136, -20, 72, 32),
       {.size = theme::kSmallText, .color = theme::kGold, .bold = true, .align = TextAlign::Left});
   bar.m_textLevel->wrap = false;
-  bar.m_sliderExpBar = kit::ProgressBar(strip, place::Left(262, -20, 172, 16), theme::kGold,
-                                        kWhite.WithAlpha(0.2f));
+  bar.m_sliderExpBar =
+      kit::ProgressBar(strip, place::Left(262, -20, 172, 16), theme::kGold, kWhite.WithAlpha(0.2f));
 
-  bar.m_buttonSetting = kit::IconButton(strip, place::Right(-240, 0, 64, 64), "Settings", "settings");
+  bar.m_buttonSetting =
+      kit::IconButton(strip, place::Right(-240, 0, 64, 64), "Settings", "settings");
   bar.m_buttonSetting->node().SetActive(!newerFlow);
   AddCoinButton(strip, bar);
 }
@@ -86,8 +87,9 @@ void BuildInGame(Node& root, TopPanel& bar, bool newerFlow) {
   const auto figure = [&figures](std::string term, std::string initial) -> Text& {
     Node& cell = kit::Group(figures, place::Sized(132, 80));
     kit::Label(cell, place::Center(0, 21, 132, 28), {.term = term, .size = 20, .color = kCaption});
-    Text& value = kit::Label(cell, place::Center(0, -13, 132, 44),
-                             {.text = initial, .size = theme::kTitleText, .color = kWhite, .bold = true});
+    Text& value =
+        kit::Label(cell, place::Center(0, -13, 132, 44),
+                   {.text = initial, .size = theme::kTitleText, .color = kWhite, .bold = true});
     value.wrap = false;
     return value;
   };
@@ -112,7 +114,8 @@ void BuildInGame(Node& root, TopPanel& bar, bool newerFlow) {
 Button& Tile(Node& parent, const Place& place, std::string name) {
   Button& tile = kit::BareButton(parent, place, std::move(name));
   kit::Box(tile.node(), place::Fill(), theme::kBar, theme::kButtonCorner);
-  kit::Outline(tile.node(), place::Fill(), theme::kGold.WithAlpha(0.35f), theme::kButtonCorner, 1.5f);
+  kit::Outline(tile.node(), place::Fill(), theme::kGold.WithAlpha(0.35f), theme::kButtonCorner,
+               1.5f);
   return tile;
 }
 
@@ -155,9 +158,10 @@ void BuildStarBox(Node& side, TopPanel& bar) {
 /// A column for the tiles that come and go, hanging `below` units under the first tile's top edge.
 /// The first tiles are outside it, so that nothing shifts while the guide has lifted one of them.
 Node& TileColumn(Node& side, Vec2 corner, float below) {
-  Node& column =
-      kit::Column(side, place::At(corner, corner.x == 0 ? kTileX : -kTileX,
-                                  -kTileTop - below - kTileGap, kTileSize, 0), kTileGap);
+  Node& column = kit::Column(side,
+                             place::At(corner, corner.x == 0 ? kTileX : -kTileX,
+                                       -kTileTop - below - kTileGap, kTileSize, 0),
+                             kTileGap);
   column.pivot.y = 1;
   return column;
 }
@@ -172,21 +176,27 @@ void BuildFeatures(Node& root, TopPanel& bar) {
   bar.m_buttonDailySign = FeatureTile(left, kInColumn, "DailySign", "gift", "Sign In");
   bar.m_buttonFBMessenger = FeatureTile(left, kInColumn, "Invite", "friends", "Invite");
   bar.m_buttonTest = Tile(left, place::Sized(kTileSize, 64), "Test");
-  bar.m_textTest = kit::Label(bar.m_buttonTest->node(), place::Fill(4), {.size = 20, .color = kWhite});
+  bar.m_textTest =
+      kit::Label(bar.m_buttonTest->node(), place::Fill(4), {.size = 20, .color = kWhite});
 
   bar.m_rtOtherMenuR = kit::Group(*bar.m_goOtherMenu);
-  bar.m_buttonBag = FeatureTile(
-      *bar.m_rtOtherMenuR, place::TopRight(-kTileX, -kTileTop - kTileSize / 2, kTileSize, kTileSize),
-      "Bag", "bag", "Bag");
+  bar.m_buttonBag =
+      FeatureTile(*bar.m_rtOtherMenuR,
+                  place::TopRight(-kTileX, -kTileTop - kTileSize / 2, kTileSize, kTileSize), "Bag",
+                  "bag", "Bag");
   bar.m_imageBagRedHint = kit::RedDot(bar.m_buttonBag->node());
   Node& right = TileColumn(*bar.m_rtOtherMenuR, {1, 1}, kTileSize);
   bar.m_buttonDailyTask = FeatureTile(right, kInColumn, "DailyTasks", "tasks", "Tasks");
   bar.m_imageDailyTaskRedHint = kit::RedDot(bar.m_buttonDailyTask->node());
   bar.m_buttonMoreGame = FeatureTile(right, kInColumn, "MoreGames", "more_games", "More Games");
   bar.m_goMoreGameAddCoinHint =
-      kit::Box(bar.m_buttonMoreGame->node(), place::TopRight(-28, -8, 72, 28), theme::kRed, 14).node();
+      kit::Box(bar.m_buttonMoreGame->node(), place::TopRight(-28, -8, 72, 28), theme::kRed, 14)
+          .node();
   kit::Label(*bar.m_goMoreGameAddCoinHint, place::Fill(4, 0, 4, 0),
-             {.text = fmt::format("#coin#+{}", TopPanel::kMoreGamesCoins), .size = 18, .color = kWhite, .bold = true});
+             {.text = fmt::format("#coin#+{}", TopPanel::kMoreGamesCoins),
+              .size = 18,
+              .color = kWhite,
+              .bold = true});
 }
 
 }  // namespace

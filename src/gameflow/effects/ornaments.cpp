@@ -9,7 +9,8 @@ Node& Rays(Node& parent, const Place& place) {
   Node& light = kit::Group(parent, place, "Light");
   kit::Picture(light, place::Fill(), "items/glow", theme::kGold.WithAlpha(0.55f));
   Node& rays = kit::Picture(light, place::Fill(), "items/rays", theme::kGold).node();
-  rays.Add<Animator>().Add("Turn", Clip().Rotation(rays, {{0, 0}, {24, -360, Ease::Linear}}).Loop());
+  rays.Add<Animator>().Add("Turn",
+                           Clip().Rotation(rays, {{0, 0}, {24, -360, Ease::Linear}}).Loop());
   return light;
 }
 
@@ -29,19 +30,19 @@ void RibbonTitle(const kit::DialogFrame& frame, std::string term) {
 Node& Confetti(Node& parent, Vec2 from) {
   Node& source = kit::Group(parent, place::Center(from.x, from.y, 0, 0), "Confetti");
   source.ignoreLayout = true;
-  source.Add<ParticleEmitter>(ParticleSettings{
-      .sprite = Sprite("particles/confetti"),
-      .burst = 60,
-      .life = {1.2f, 2.2f},
-      .speed = {260, 720},
-      .direction = {20, 160},
-      .size = {16, 28},
-      .spin = {-420, 420},
-      .gravity = {0, -640},
-      .drag = 0.8f,
-      .endScale = 0.8f,
-      .colors = {theme::kGold, theme::kPaper, Color::Hex(0xE53935), Color::Hex(0x4FC38A),
-                 Color::Hex(0x5B9BFF)}});
+  source.Add<ParticleEmitter>(
+      ParticleSettings{.sprite = Sprite("particles/confetti"),
+                       .burst = 60,
+                       .life = {1.2f, 2.2f},
+                       .speed = {260, 720},
+                       .direction = {20, 160},
+                       .size = {16, 28},
+                       .spin = {-420, 420},
+                       .gravity = {0, -640},
+                       .drag = 0.8f,
+                       .endScale = 0.8f,
+                       .colors = {theme::kGold, theme::kPaper, Color::Hex(0xE53935),
+                                  Color::Hex(0x4FC38A), Color::Hex(0x5B9BFF)}});
   return source;
 }
 
@@ -61,7 +62,8 @@ Text& Headline(Node& parent, const Place& place, std::string term, float size, C
 }
 
 Text& ContinueHint(Node& parent, const Place& place) {
-  Text& hint = kit::Label(parent, place, {.term = "Tap to continue", .color = kWhite, .shadow = true});
+  Text& hint =
+      kit::Label(parent, place, {.term = "Tap to continue", .color = kWhite, .shadow = true});
   hint.node().Add<Animator>().Add(
       "Blink", Clip().Opacity(hint.node(), {{0, 1}, {0.8f, 0.6f}, {1.6f, 1}}).Loop());
   return hint;

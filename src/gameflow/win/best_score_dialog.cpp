@@ -117,13 +117,15 @@ void BestScoreDialog::ShowExp(int exp, bool special, Action then) {
     tween::PopIn(m_textSpecialWin->node(), kExpPopSeconds);
   }
   tween::PopIn(*m_goExpScaleArea, kExpPopSeconds).OnComplete(this, [this, special, then] {
-    m_nTimerID = Halvo::Timer::S().Post2Scale(this, [then](int) { then(); }, special ? kLongLook : kShortLook);
+    m_nTimerID = Halvo::Timer::S().Post2Scale(
+        this, [then](int) { then(); }, special ? kLongLook : kShortLook);
   });
 }
 
 void BestScoreDialog::HandOverExp(bool skipped) {
   SFXMgr::S().Effect(EffectSound::AddExp);
-  UIMgr::current()->ShowGetCoinsFlyCoinsIconToTop({0, 0}, m_vecTargetPosition, ResMgr::S().GetExpIcon());
+  UIMgr::current()->ShowGetCoinsFlyCoinsIconToTop({0, 0}, m_vecTargetPosition,
+                                                  ResMgr::S().GetExpIcon());
   Close();
   CallOnce(m_pShowWinAddExpCallback, skipped);
 }

@@ -13,7 +13,8 @@ void BuildRecord(Node& root, BestScoreDialog& dialog) {
   kit::Picture(wreath, place::Center(0, 30, 210, 210), "items/medal_3");
   kit::EaseIn(wreath);
   dialog.m_textNewRecordTitles = {
-      ornaments::Headline(record, place::Center(0, 240, 560, 72), "Highest Score Today1", 52, theme::kGold),
+      ornaments::Headline(record, place::Center(0, 240, 560, 72), "Highest Score Today1", 52,
+                          theme::kGold),
       ornaments::Ribbon(record, place::Center(0, -190, 600, 140), "Highest Score Today2")};
   dialog.m_textScore = ornaments::Headline(record, place::Center(0, -296, 480, 96), "", 76);
   ornaments::Confetti(record, {0, 0});
@@ -22,12 +23,14 @@ void BuildRecord(Node& root, BestScoreDialog& dialog) {
 void BuildExp(Node& root, BestScoreDialog& dialog) {
   Node& group = kit::Group(root, place::Center(0, kCentreY, 0, 0), "Experience");
   dialog.m_goSpecialWinRewrad = group;
-  dialog.m_textSpecialWin =
-      ornaments::Headline(group, place::Center(0, 230, 560, 128), "", theme::kHugeText, theme::kGold);
+  dialog.m_textSpecialWin = ornaments::Headline(group, place::Center(0, 230, 560, 128), "",
+                                                theme::kHugeText, theme::kGold);
   dialog.m_goExpScaleArea = kit::Group(group, place::Sized(0, 0));
-  kit::Picture(*dialog.m_goExpScaleArea, place::Sized(420, 420), "items/glow", kWhite.WithAlpha(0.4f));
+  kit::Picture(*dialog.m_goExpScaleArea, place::Sized(420, 420), "items/glow",
+               kWhite.WithAlpha(0.4f));
   kit::Picture(*dialog.m_goExpScaleArea, place::Sized(208, 208), "items/exp");
-  dialog.m_textExp = ornaments::Headline(*dialog.m_goExpScaleArea, place::Center(0, -168, 400, 96), "", 76);
+  dialog.m_textExp =
+      ornaments::Headline(*dialog.m_goExpScaleArea, place::Center(0, -168, 400, 96), "", 76);
   group.SetActive(false);
 }
 

@@ -17,7 +17,8 @@ void LevelUpDialog::OnFirstFrame() {
   m_buttonDone->onClick.Add(this, &LevelUpDialog::onClickDone);
   ShowTrophy(*m_imageLastTrophy, level - 1);
   ShowTrophy(*m_imageCurrentTrophy, level);
-  After(0.05f, [] { SFXMgr::S().Effect(EffectSound::LevelUp); }, "PlayAppearSound");
+  After(
+      0.05f, [] { SFXMgr::S().Effect(EffectSound::LevelUp); }, "PlayAppearSound");
 }
 
 void LevelUpDialog::OnDestroy() { Halvo::Send(Halvo::eGameMessage::ProcessAddExpOver); }

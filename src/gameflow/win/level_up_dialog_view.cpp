@@ -10,7 +10,8 @@ Node& BuildLevelUpDialog(Node& parent) {
   auto& dialog = frame.root.Add<LevelUpDialog>();
   ornaments::RibbonTitle(frame, "Level Up!");
 
-  Node& stage = kit::Box(frame.body, place::Wide(340), theme::kFeltDark, theme::kButtonCorner).node();
+  Node& stage =
+      kit::Box(frame.body, place::Wide(340), theme::kFeltDark, theme::kButtonCorner).node();
   stage.Add<Mask>();
   constexpr float kNewX = 96;
   ornaments::Rays(stage, place::Center(kNewX, 16, 440, 440));
@@ -18,11 +19,14 @@ Node& BuildLevelUpDialog(Node& parent) {
   dialog.m_imageLastTrophy->node().opacity = 0.8f;
   kit::Icon(stage, place::Center(-60, -8, 56, 56), "chevron_right", theme::kGold);
   dialog.m_imageCurrentTrophy = AddTrophy(stage, {kNewX, 24}, 1.2f);
-  stage.Add<Animator>().Add("Appear", Clip().Scale(dialog.m_imageCurrentTrophy->node(),
-                                                   {{0, 0}, {0.15f, 0}, {0.6f, 1.2f, Ease::OutBack}}));
+  stage.Add<Animator>().Add("Appear",
+                            Clip().Scale(dialog.m_imageCurrentTrophy->node(),
+                                         {{0, 0}, {0.15f, 0}, {0.6f, 1.2f, Ease::OutBack}}));
 
-  dialog.m_textLevels = kit::Label(frame.body, place::Wide(56), {.size = theme::kHugeText, .bold = true});
-  dialog.m_buttonDone = kit::TextButton(frame.footer, kit::FooterButton(), {.name = "Done", .term = "Done"});
+  dialog.m_textLevels =
+      kit::Label(frame.body, place::Wide(56), {.size = theme::kHugeText, .bold = true});
+  dialog.m_buttonDone =
+      kit::TextButton(frame.footer, kit::FooterButton(), {.name = "Done", .term = "Done"});
   ornaments::Confetti(frame.root, {0, 200});
   return frame.root;
 }

@@ -46,19 +46,21 @@ Node& BuildResultBonusBox(Node& parent) {
   kit::Icon(figures, place::Center(-64, 0, 44, 44), "chevron_right", theme::kGold);
   Node& sum = kit::Group(figures, place::Center(96, 0, 0, 0));
   box.m_imageRewardIcons.push_back(kit::Picture(sum, place::Center(-96, 0, 0, 0), Sprite()));
-  box.m_textRewardCount = ornaments::Headline(sum, place::Center(32, 0, 196, 88), "", 68, theme::kGold);
+  box.m_textRewardCount =
+      ornaments::Headline(sum, place::Center(32, 0, 196, 88), "", 68, theme::kGold);
 
   for (Node* later : {&light, &open, &figures}) later->SetActive(false);
   chest.SetScale(0);
   animator
-      .Add("Appear", Clip()
-                         .Scale(chest, {{0, 0}, {0.35f, 1, Ease::OutBack}})
-                         .Rotation(chest, {{0.35f, 0}, {0.45f, 8}, {0.57f, -8}, {0.69f, 6}, {kOpensAt, 0}})
-                         .Shown(closed, 0, kOpensAt)
-                         .Shown(open, kOpensAt)
-                         .Shown(light, kOpensAt)
-                         .Shown(figures, kOpensAt)
-                         .Signal(kOpensAt + 0.2f, "AppearOverCallBack"))
+      .Add("Appear",
+           Clip()
+               .Scale(chest, {{0, 0}, {0.35f, 1, Ease::OutBack}})
+               .Rotation(chest, {{0.35f, 0}, {0.45f, 8}, {0.57f, -8}, {0.69f, 6}, {kOpensAt, 0}})
+               .Shown(closed, 0, kOpensAt)
+               .Shown(open, kOpensAt)
+               .Shown(light, kOpensAt)
+               .Shown(figures, kOpensAt)
+               .Signal(kOpensAt + 0.2f, "AppearOverCallBack"))
       .Add("ResultBonusBox1Turn4", Counting(chest, sum, 5))
       .Add("ResultBonusBox1Turn6", Counting(chest, sum, 7))
       .Add("ResultBonusBoxWaiting1", Waiting(chest, 1.03f))

@@ -17,8 +17,8 @@
 #include "services/bridge/wn_jni.h"
 #include "shell/actions/scale_action.h"
 #include "shell/sfx_mgr.h"
-#include "tasks/dialogs/more_game_cell.h"
-#include "tasks/dialogs/ui_fb_messenger_invite_dialog.h"
+#include "tasks/sharing/more_game_cell.h"
+#include "tasks/sharing/ui_fb_messenger_invite_dialog.h"
 
 namespace patience {
 namespace {
@@ -42,8 +42,10 @@ std::string Emphasised(int percent) {
     const char* color;
     int size;
   };
-  static constexpr Look kLooks[] = {{30, "FF6F6F", 40}, {80, "FFFFFF", 44}, {INT_MAX, "FFF600", 48}};
-  const Look& look = *std::ranges::find_if(kLooks, [&](const Look& l) { return percent < l.below; });
+  static constexpr Look kLooks[] = {
+      {30, "FF6F6F", 40}, {80, "FFFFFF", 44}, {INT_MAX, "FFF600", 48}};
+  const Look& look =
+      *std::ranges::find_if(kLooks, [&](const Look& l) { return percent < l.below; });
   return fmt::format("<color=#{}><size={}>{}%</size></color>", look.color, look.size, percent);
 }
 
@@ -65,7 +67,8 @@ void ResultDialog::OnFirstFrame() {
   auto& player = PlayerStorageMgr::S();
   player.set_countTimesOfResultBox(player.countTimesOfResultBox() + 1);
   SFXMgr::S().Effect(EffectSound::GameWinDialog);
-  Halvo::Listen(Halvo::eGameMessage::RefreshGameStatRedPoint, this, &ResultDialog::recvRefreshGameStatRedPoint);
+  Halvo::Listen(Halvo::eGameMessage::RefreshGameStatRedPoint, this,
+                &ResultDialog::recvRefreshGameStatRedPoint);
   ADMgr::S().ShowInterstitialAD(AdPosition::kResult);
 
   if (TotalWins() == 1) m_buttonStat->node().SetActive(false);
@@ -91,7 +94,9 @@ void ResultDialog::OnDestroy() {
   GameMgr::S().EnterMainMenu(false);
 }
 
-void ResultDialog::InvokeShowBbannerAD() { ShowBbannerAd(m_goBbanerArea.Get(), AdPosition::kResultBanner); }
+void ResultDialog::InvokeShowBbannerAD() {
+  ShowBbannerAd(m_goBbanerArea.Get(), AdPosition::kResultBanner);
+}
 
 void ResultDialog::ShowFigures(const GameData& game) {
   m_textShowTimeText->text = DataManager::GetMinSecString(game.PlayedTime());
@@ -131,7 +136,8 @@ void ResultDialog::SetUpButtons() {
   m_buttonShowDone->interactable = m_buttonShowFreeCoin->interactable = false;
   m_shareButton->node().SetActive(VoGameConfig::GetShareIsOpen() && TotalWins() >= kWinsForShare);
 
-  if (PlayerStorageMgr::S().guideStep() == static_cast<int>(ConstData::eGuideStep::ResultDoneGuide)) {
+  if (PlayerStorageMgr::S().guideStep() ==
+      static_cast<int>(ConstData::eGuideStep::ResultDoneGuide)) {
     // A new player is offered nothing but the way on.
     HideFreeCoinButton();
     m_buttonStat->node().SetActive(false);
@@ -147,8 +153,10 @@ void ResultDialog::LowerInnerFrame() { m_goInnerFrame->anchoredPosition.y -= 50;
 
 void ResultDialog::SetUpMoreGames() {
   constexpr float kCellScale = 0.6f, kCellOverlap = 30, kFrameMargin = 10;
-  const auto games = m_buttonStat->node().ActiveSelf() ? TsCB::GetMoreGames() : std::vector<TsCBItemMoreGame>();
-  const Prefab* cellTemplate = UIMgr::current()->GetCommonUIPrefabByName(Halvo::eUICommonClassName::MoreGameCell);
+  const auto games =
+      m_buttonStat->node().ActiveSelf() ? TsCB::GetMoreGames() : std::vector<TsCBItemMoreGame>();
+  const Prefab* cellTemplate =
+      UIMgr::current()->GetCommonUIPrefabByName(Halvo::eUICommonClassName::MoreGameCell);
   if (games.empty() || !cellTemplate || !DataManager::S().CanShowMoreGameIcon(true)) {
     LowerInnerFrame();
     m_goScoreData->anchoredPosition = {0, 0};
@@ -173,7 +181,8 @@ void ResultDialog::Appear() {
   Unroll(*m_goInnerFrame).OnComplete(this, [this] {
     const auto turn = [](int index) { return 0.2f + 0.05f * index; };
     const int count = m_listCaptions.size();
-    for (int i = 0; i < count; ++i) tween::PopIn(*m_listCaptions[i], kGrowSeconds).SetDelay(turn(i));
+    for (int i = 0; i < count; ++i)
+      tween::PopIn(*m_listCaptions[i], kGrowSeconds).SetDelay(turn(i));
     if (m_goMoreGameFrame->ActiveSelf()) Unroll(*m_goMoreGameFrame).SetDelay(turn(count));
     tween::PopIn(m_buttonShowDone->node(), kButtonSeconds, m_vecShowButtonDoneScale)
         .SetDelay(0.1f + 0.1f * count)
@@ -198,8 +207,10 @@ void ResultDialog::OnFreeCoinAppeared() {
     m_buttonShowFreeCoin->node().Require<ScaleAction>().SetEnabled(true);
   }
   // A guide to a hidden button could never be clicked away.
-  if (m_videoButtonType == VideoButtonType::GuideVideo && m_buttonShowFreeCoin->node().ActiveSelf()) {
-    GuideMgr::S().ProcessForceGuides(ConstData::eForceGuides::ResultDoubleAD, m_buttonShowFreeCoin.Get(),
+  if (m_videoButtonType == VideoButtonType::GuideVideo &&
+      m_buttonShowFreeCoin->node().ActiveSelf()) {
+    GuideMgr::S().ProcessForceGuides(ConstData::eForceGuides::ResultDoubleAD,
+                                     m_buttonShowFreeCoin.Get(),
                                      /*bRevertTarget=*/true, /*maskAlpha=*/180, 0, 0, 0);
   }
 }

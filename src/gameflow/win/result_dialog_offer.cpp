@@ -21,7 +21,6 @@ using enum ResultDialog::VideoButtonType;
 
 constexpr float kBonusBoxDelay = 1.5f;
 
-
 CoinMultiple MultipleOf(ResultDialog::VideoButtonType type) {
   return type == High ? kHighMultiple : kNormalMultiple;
 }
@@ -29,7 +28,8 @@ CoinMultiple MultipleOf(ResultDialog::VideoButtonType type) {
 bool IsReady(const CoinMultiple& video) { return ADMgr::S().AskForAVideo(video.adPosition, false); }
 
 bool BonusBoxIsDue() {
-  return PlayerStorageMgr::S().countTimesOfResultBox() >= VoGameConfig::GetResultBoxAppearInterval();
+  return PlayerStorageMgr::S().countTimesOfResultBox() >=
+         VoGameConfig::GetResultBoxAppearInterval();
 }
 
 }  // namespace
@@ -43,7 +43,8 @@ void ResultDialog::ChooseVideo() {
   } else if (IsReady(kHighMultiple)) {
     m_videoButtonType = High;
     if (!VoGameConfig::GetResultBoxIsClickDoneMode() && BonusBoxIsDue()) {
-      m_nTimerID = Halvo::Timer::S().Post2Scale(this, [this](int) { OpenBonusBox(); }, kBonusBoxDelay);
+      m_nTimerID = Halvo::Timer::S().Post2Scale(
+          this, [this](int) { OpenBonusBox(); }, kBonusBoxDelay);
     }
   } else if (IsReady(kNormalMultiple)) {
     m_videoButtonType = Normal;
@@ -58,7 +59,8 @@ void ResultDialog::ChooseVideo() {
 void ResultDialog::ShowPolicyInfo() {
   const int position = kHighMultiple.adPosition;
   std::string& info = m_textPolicyInfo->text;
-  if (PlayerStorageMgr::S().totalWinCount() + 1 < VoGameConfig::current()->GetAdOpenLevelConfig(position)) {
+  if (PlayerStorageMgr::S().totalWinCount() + 1 <
+      VoGameConfig::current()->GetAdOpenLevelConfig(position)) {
     info = "Inactive";
   } else if (m_videoButtonType == GuideVideo) {
     info = "Guide";
@@ -84,7 +86,8 @@ void ResultDialog::onClickFreeCoin() {
 
   const int position = MultipleOf(m_videoButtonType).adPosition;
   if (!ADMgr::S().ShowVideoAD(position, true)) return;
-  ADMgr::S().AddRewardVideoListener(position, Guard([this](bool completed, auto) { videoDismiss(completed); }));
+  ADMgr::S().AddRewardVideoListener(
+      position, Guard([this](bool completed, auto) { videoDismiss(completed); }));
 }
 
 void ResultDialog::videoDismiss(bool completed) {
@@ -115,7 +118,8 @@ bool ResultDialog::OfferBonusBoxOnDone() {
 
 void ResultDialog::OpenBonusBox() {
   auto* box = UIMgr::current()->OpenUIDialog<ResultRewardDialog>(eUIClassName::ResultRewardDialog);
-  if (box) box->SetCloseCallback(Guard([this](bool watched) { onCloseRewardDialogCallBack(watched); }));
+  if (box)
+    box->SetCloseCallback(Guard([this](bool watched) { onCloseRewardDialogCallBack(watched); }));
 }
 
 void ResultDialog::CancelBonusBoxTimer() {

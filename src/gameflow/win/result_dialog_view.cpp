@@ -21,19 +21,22 @@ Node& SplitSheet(Node& parent, const Place& place) {
 }
 
 Node& AddRow(ResultDialog& dialog, float height, Color color) {
-  Node& row = kit::Box(*dialog.m_goScoreData, place::Wide(height), color, theme::kButtonCorner).node();
+  Node& row =
+      kit::Box(*dialog.m_goScoreData, place::Wide(height), color, theme::kButtonCorner).node();
   dialog.m_listCaptions.push_back(row);
   return row;
 }
 
-void AddFigure(ResultDialog& dialog, std::string_view icon, std::string term, Ref<Text>& value, Ref<Node>& badge) {
+void AddFigure(ResultDialog& dialog, std::string_view icon, std::string term, Ref<Text>& value,
+               Ref<Node>& badge) {
   Node& row = AddRow(dialog, kRowHeight, theme::kPaperShade);
   kit::Icon(row, place::Left(36, 0, 36, 36), icon, theme::kAction);
   kit::Label(row, place::Fill(68, 4, 276, 4), {.term = std::move(term), .align = TextAlign::Left});
   value = kit::Label(row, place::Right(-90, 0, 140, 56),
                      {.size = theme::kTitleText, .bold = true, .align = TextAlign::Right});
   badge = kit::Box(row, place::Right(-216, 0, 104, 36), theme::kRed, 18).node();
-  kit::Label(*badge, place::Fill(8, 0, 8, 0), {.term = "Best!", .size = theme::kSmallText, .color = kWhite, .bold = true});
+  kit::Label(*badge, place::Fill(8, 0, 8, 0),
+             {.term = "Best!", .size = theme::kSmallText, .color = kWhite, .bold = true});
 }
 
 void BuildInnerFrame(Node& layout, ResultDialog& dialog) {
@@ -44,20 +47,26 @@ void BuildInnerFrame(Node& layout, ResultDialog& dialog) {
   dialog.m_goScoreData = kit::Column(frame, place::Wide(0, theme::kDialogPadding), theme::kGrid);
   Node& reward = AddRow(dialog, 104, kClear);
   kit::Picture(reward, place::Center(-72, 4, 112, 112), "items/coins_medium");
-  dialog.m_textShowReward = kit::Label(reward, place::Center(92, 0, 200, 80),
-                                       {.size = 60, .color = theme::kGoldInk, .bold = true, .align = TextAlign::Left});
+  dialog.m_textShowReward =
+      kit::Label(reward, place::Center(92, 0, 200, 80),
+                 {.size = 60, .color = theme::kGoldInk, .bold = true, .align = TextAlign::Left});
   AddFigure(dialog, "score", "Score", dialog.m_textShowScoreText, dialog.m_goBestScore);
   AddFigure(dialog, "clock", "Time", dialog.m_textShowTimeText, dialog.m_goBestTime);
   AddFigure(dialog, "moves", "Moves", dialog.m_textShowMoveText, dialog.m_goBestMoves);
-  dialog.m_textBeatInfo = kit::Label(AddRow(dialog, 72, theme::kFeltDark), place::Fill(12, 0, 12, 0),
-                                     {.size = theme::kSmallText, .color = kWhite});
+  dialog.m_textBeatInfo =
+      kit::Label(AddRow(dialog, 72, theme::kFeltDark), place::Fill(12, 0, 12, 0),
+                 {.size = theme::kSmallText, .color = kWhite});
 
   Node& links = kit::Row(frame, place::AlongBottom(56, 12), 3 * theme::kGrid);
   const auto link = [&links](std::string name, std::string_view icon, std::string term) -> Button& {
     Button& button = kit::BareButton(links, place::Sized(176, 56), std::move(name));
     kit::Icon(button.node(), place::Left(32, 0, 32, 32), icon, theme::kAction);
     kit::Label(button.node(), place::Fill(56, 0, 0, 0),
-               {.term = std::move(term), .size = theme::kSmallText, .color = theme::kAction, .bold = true, .align = TextAlign::Left});
+               {.term = std::move(term),
+                .size = theme::kSmallText,
+                .color = theme::kAction,
+                .bold = true,
+                .align = TextAlign::Left});
     return button;
   };
   dialog.m_buttonStat = link("Statistics", "statistics", "Statistics");
@@ -77,10 +86,12 @@ void BuildMoreGames(Node& layout, ResultDialog& dialog) {
 }
 
 void BuildButtons(Node& root, ResultDialog& dialog) {
-  dialog.m_buttonShowDone = kit::TextButton(root, place::Center(-144, kButtonsY, 272, 80),
-                                            {.name = "Done", .term = "Done", .size = theme::kTitleText});
-  dialog.m_buttonShowFreeCoin = kit::TextButton(root, place::Center(144, kButtonsY, 272, 80),
-                                                {.name = "FreeCoins", .style = kit::Style::Video, .size = 36});
+  dialog.m_buttonShowDone =
+      kit::TextButton(root, place::Center(-144, kButtonsY, 272, 80),
+                      {.name = "Done", .term = "Done", .size = theme::kTitleText});
+  dialog.m_buttonShowFreeCoin =
+      kit::TextButton(root, place::Center(144, kButtonsY, 272, 80),
+                      {.name = "FreeCoins", .style = kit::Style::Video, .size = 36});
   dialog.m_buttonShowDone->dimWhenNotInteractable = false;
   dialog.m_buttonShowFreeCoin->dimWhenNotInteractable = false;
 
@@ -88,13 +99,15 @@ void BuildButtons(Node& root, ResultDialog& dialog) {
   Node& face = *dialog.m_textMultiple->node().Parent();
   dialog.m_goVideoButtonVideoIcon = face.Child(0);
   kit::Put(*dialog.m_goVideoButtonVideoIcon, place::Center(-66, 0, 44, 44));
-  dialog.m_goVideoButtonCoinIcon = kit::Picture(face, place::Center(10, 0, 48, 48), "items/coin").node();
+  dialog.m_goVideoButtonCoinIcon =
+      kit::Picture(face, place::Center(10, 0, 48, 48), "items/coin").node();
   kit::Put(dialog.m_textMultiple->node(), place::Center(68, 0, 64, 56));
   auto& pulse = dialog.m_buttonShowFreeCoin->node().Add<ScaleAction>();
   pulse.SetScaleInfo(0.6f, 1.05f, -1, true, true, true);
   pulse.SetEnabled(false);
 
-  Node& policy = kit::Box(root, place::Center(144, kButtonsY - 64, 272, 32), theme::kBar, theme::kGrid).node();
+  Node& policy =
+      kit::Box(root, place::Center(144, kButtonsY - 64, 272, 32), theme::kBar, theme::kGrid).node();
   dialog.m_textPolicyInfo = kit::Label(policy, place::Fill(), {.size = 20, .color = kWhite});
 }
 

@@ -24,7 +24,8 @@ constexpr int kVideoAd = kHighMultiple.adPosition;
 
 void ResultRewardDialog::SetCloseCallback(CloseCallback callback) {
   m_onCloseRewardCallBack = std::move(callback);
-  m_imageMultiples->sprite = ResMgr::S().GetBonusBoxSprite("starbox_shuzi_" + std::to_string(kMultiples));
+  m_imageMultiples->sprite =
+      ResMgr::S().GetBonusBoxSprite("starbox_shuzi_" + std::to_string(kMultiples));
   m_imageMultiples->SetNativeSize();
   m_textHint->text = Tr("You get a chance", kMultiples);
 }
@@ -33,7 +34,8 @@ void ResultRewardDialog::OnFirstFrame() {
   PlayerStorageMgr::S().set_countTimesOfResultBox(0);
   m_goRewardBox = Instantiate(*ResMgr::S().GetBonusBoxPrefab("ResultBonusBox"), node());
   m_goRewardBox->SetSiblingIndex(m_goTitle->SiblingIndex());
-  m_goRewardBox->Require<ResultBonusBoxBehaviour>().SetData(kMultiples, Guard([this] { onAnimtorOver(); }));
+  m_goRewardBox->Require<ResultBonusBoxBehaviour>().SetData(kMultiples,
+                                                            Guard([this] { onAnimtorOver(); }));
 
   m_buttonWatch->onClick.Add(this, &ResultRewardDialog::onClickWatch);
   m_buttonClose->onClick.Add(this, &ResultRewardDialog::onClickClose);
@@ -44,8 +46,10 @@ void ResultRewardDialog::OnFirstFrame() {
 
   ADMgr::S().PauseBbanner();
   m_holdsBigBanner = true;
-  After(1.5f, [this] { tween::Scale(*m_goTitle, 1, 0.5f); }, "invokeShowTitle");
-  After(0.1f, [] { SFXMgr::S().Effect(EffectSound::OpenBox); }, "PlayAppearSound");
+  After(
+      1.5f, [this] { tween::Scale(*m_goTitle, 1, 0.5f); }, "invokeShowTitle");
+  After(
+      0.1f, [] { SFXMgr::S().Effect(EffectSound::OpenBox); }, "PlayAppearSound");
 }
 
 void ResultRewardDialog::OnDestroy() {
@@ -68,7 +72,8 @@ void ResultRewardDialog::onAnimtorOver() {
 void ResultRewardDialog::onClickWatch() {
   SFXMgr::S().Basic(BasicSound::Tap);
   if (!ADMgr::S().ShowVideoAD(kVideoAd, true)) return;
-  ADMgr::S().AddRewardVideoListener(kVideoAd, Guard([this](bool completed, auto) { OnVideoOver(completed); }));
+  ADMgr::S().AddRewardVideoListener(
+      kVideoAd, Guard([this](bool completed, auto) { OnVideoOver(completed); }));
 }
 
 void ResultRewardDialog::OnVideoOver(bool completed) {

@@ -5,21 +5,25 @@ namespace patience {
 
 Node& BuildResultRewardDialog(Node& parent) {
   // Darker than other dialogs: the result's paper lies under it.
-  Node& root = kit::Overlay(parent, {.name = "ResultRewardDialog", .dim = Color::Hex(0x04140E, 0.96f)}).root;
+  Node& root =
+      kit::Overlay(parent, {.name = "ResultRewardDialog", .dim = Color::Hex(0x04140E, 0.96f)}).root;
   auto& dialog = root.Add<ResultRewardDialog>();
 
   dialog.m_goTitle = kit::Group(root, place::Center(0, 330, 0, 0), "Title");
   ornaments::Ribbon(*dialog.m_goTitle, place::Sized(540, 126), "Bonus Box");
-  dialog.m_imageMultiples = kit::Picture(*dialog.m_goTitle, place::Center(168, -144, 0, 0), Sprite());
+  dialog.m_imageMultiples =
+      kit::Picture(*dialog.m_goTitle, place::Center(168, -144, 0, 0), Sprite());
   dialog.m_imageMultiples->node().rotation = -10;
 
   dialog.m_textHint = kit::Label(root, place::Center(0, -236, 520, 80), {.color = kWhite});
   constexpr Place kAction = place::Center(0, -332, 360, 80);
-  dialog.m_buttonWatch = kit::TextButton(root, kAction, {.name = "WatchVideo", .term = "Watch Video", .style = kit::Style::Video});
+  dialog.m_buttonWatch = kit::TextButton(
+      root, kAction, {.name = "WatchVideo", .term = "Watch Video", .style = kit::Style::Video});
   dialog.m_buttonClaim = kit::TextButton(root, kAction, {.name = "Claim", .term = "Claim"});
   dialog.m_buttonClaim->node().SetActive(false);
   dialog.m_buttonClose = kit::BareButton(root, place::Center(0, -416, 360, 64), "Close");
-  kit::Label(dialog.m_buttonClose->node(), place::Fill(), {.term = "No, thanks", .color = kWhite.WithAlpha(0.85f)});
+  kit::Label(dialog.m_buttonClose->node(), place::Fill(),
+             {.term = "No, thanks", .color = kWhite.WithAlpha(0.85f)});
   return root;
 }
 

@@ -89,7 +89,8 @@ void WinRewardDialog::FlyStar() {
   Node& star = *m_goStarIcon;
   m_seqShowStars = tween::Sequence(*this).AppendInterval(kHoldSeconds);
   AppendShowOff(m_seqShowStars, star)
-      .Append(tween::Move(star, m_imageSliderStar->Position(), kStarFlightSeconds).SetEase(Ease::InBack))
+      .Append(tween::Move(star, m_imageSliderStar->Position(), kStarFlightSeconds)
+                  .SetEase(Ease::InBack))
       .Join(tween::Scale(star, 1, kStarFlightSeconds))
       .OnComplete(this, [this] { AddStar(); });
 }
@@ -118,7 +119,8 @@ void WinRewardDialog::OpenStarBox() {
   tween::Scale(*m_goStarBoxIcon, kBoxScale, kBoxFlightSeconds);
   tween::Move(*m_goStarBoxIcon, kScreenCentre, kBoxFlightSeconds).OnComplete(this, [this, closed] {
     m_goMask->SetActive(false);
-    auto* box = UIMgr::current()->OpenUIDialog<StarBoxRewardDialog>(eUIClassName::StarBoxRewardDialog);
+    auto* box =
+        UIMgr::current()->OpenUIDialog<StarBoxRewardDialog>(eUIClassName::StarBoxRewardDialog);
     box ? box->ShowBox(m_goStarBoxIcon->Position(), closed) : closed();
   });
 }

@@ -12,7 +12,8 @@ void BuildStarBar(Node& body, WinRewardDialog& dialog) {
   dialog.m_imageSliderBar = kit::ProgressBar(row, kBar);
   dialog.m_textCount = kit::Label(row, kBar, {.bold = true});
   dialog.m_imageSliderStar = kit::Picture(row, place::Left(44, 2, 72, 72), "items/star").node();
-  dialog.m_goStarBoxIcon = kit::Picture(row, place::Right(-52, 12, 112, 112), "items/star_box_closed").node();
+  dialog.m_goStarBoxIcon =
+      kit::Picture(row, place::Right(-52, 12, 112, 112), "items/star_box_closed").node();
 }
 
 /// The prizes lie over the whole sheet, since they fly across it.
@@ -20,7 +21,9 @@ void BuildPrizes(Node& body, Node& sheet, WinRewardDialog& dialog) {
   Node& wells = kit::Group(body, place::Wide(256));
   wells.SetAsFirstSibling();
   const auto prize = [&](float x, std::string_view sprite, Ref<Node>& icon, Ref<Text>& caption) {
-    Node& well = kit::Box(wells, place::Center(x, 0, 240, 256), theme::kFeltDark, theme::kButtonCorner).node();
+    Node& well =
+        kit::Box(wells, place::Center(x, 0, 240, 256), theme::kFeltDark, theme::kButtonCorner)
+            .node();
     ornaments::Rays(well, place::Center(0, 24, 232, 232));
     caption = ornaments::Headline(well, place::AlongBottom(48, 12, 12), "", theme::kTitleText);
     icon = kit::Picture(sheet, place::Top(x, -200, 128, 128), sprite).node();

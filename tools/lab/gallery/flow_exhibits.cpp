@@ -28,7 +28,8 @@ Arrange InGame(Arrange then, float seconds = 1) {
   return [then, seconds](Driver& driver) {
     Arrive(driver);
     auto& flow = GameMgr::S();
-    if (!flow.IsInGame()) flow.StartGame(eGameDealType::Play, 0, 1, GameMgr::kAnyGameNumber, eGameType::Spider);
+    if (!flow.IsInGame())
+      flow.StartGame(eGameDealType::Play, 0, 1, GameMgr::kAnyGameNumber, eGameType::Spider);
     driver.Wait(4);
     flow.GetGameData()->Reset(42, 680, 214);
     then(driver);
@@ -46,7 +47,8 @@ Arrange Opening(Id id) {
 
 template <class Dialog>
 Arrange Rules(Id id, bool spider) {
-  return InGame([=](Driver&) { UIMgr::current()->OpenUIDialog<Dialog>(id)->SetSpiderMode(spider); });
+  return InGame(
+      [=](Driver&) { UIMgr::current()->OpenUIDialog<Dialog>(id)->SetSpiderMode(spider); });
 }
 
 template <class... Values>
@@ -54,14 +56,17 @@ Arrange Hinting(eGameMessage message, Values... values) {
   return InGame([=](Driver&) { Halvo::Send(message, true, values...); });
 }
 
-/// Wins the day's third game, which takes the player to a new level, and taps on as far as `screen`.
+/// Wins the day's third game, which takes the player to a new level, and taps on as far as
+/// `screen`.
 Arrange WinningUpTo(std::string screen, float seconds) {
   return InGame(
       [screen](Driver& driver) {
         PlayerStorageMgr::S().set_todayWinCount(2);
-        DataManager::S().AddExp(DataManager::S().GetNextLevelNeedExp() - DataManager::S().Exp() - 1);
+        DataManager::S().AddExp(DataManager::S().GetNextLevelNeedExp() - DataManager::S().Exp() -
+                                1);
         GameMgr::S().EndGame(true);
-        for (int step = 0; step < 60 && !driver.WaitUntil([&] { return IsOpen(screen); }, 1); ++step) {
+        for (int step = 0; step < 60 && !driver.WaitUntil([&] { return IsOpen(screen); }, 1);
+             ++step) {
           for (const char* button : {"Skip", "Continue", "Done", "Claim"}) {
             if (!IsOpen(screen)) driver.TapButton(button);
           }
@@ -82,7 +87,9 @@ void ShowBonusBox(Driver& driver) {
 }
 
 void PopBox(Driver&) {
-  UIMgr::current()->OpenUIDialog<PopBreakDialog>(Id::PopBreakDialog)->SetPopBoxStartPosition({1, 2}, {0, 0});
+  UIMgr::current()
+      ->OpenUIDialog<PopBreakDialog>(Id::PopBreakDialog)
+      ->SetPopBoxStartPosition({1, 2}, {0, 0});
 }
 
 void ComeBack(Driver& driver) {
@@ -102,7 +109,8 @@ std::vector<Exhibit> FlowExhibits() {
       {"screens/BottomPanel-classic", Arrive, "classic"},
       {"screens/GameHintPanel", Hinting(eGameMessage::TriggerLoseHint)},
       {"screens/GameHintPanel-finish", Hinting(eGameMessage::TriggerFinishHint)},
-      {"screens/GameHintPanel-draw", InGame([](Driver&) { Halvo::Send(eGameMessage::TriggerMoveHint, true, Tr("Draw")); })},
+      {"screens/GameHintPanel-draw",
+       InGame([](Driver&) { Halvo::Send(eGameMessage::TriggerMoveHint, true, Tr("Draw")); })},
       {"screens/BackDialog", Tapping("Pause"), "classic"},
       {"screens/PausePanel", InGame(ComeBack)},
       {"screens/PausePanel-quit", InGame([](Driver& driver) { driver.Back(); })},
