@@ -13,7 +13,8 @@ void GameTest::Install(const std::string& flow, const std::string& hostFile,
   GameTest::TearDown();
   m_driver.reset();
   const auto path = m_folder.Write("host.json", hostFile);
-  moreArgs.insert(moreArgs.end(), {"--flow", flow, "--host", path.string()});
+  moreArgs.insert(moreArgs.end(), {"--host", path.string()});
+  if (!flow.empty()) moreArgs.insert(moreArgs.end(), {"--flow", flow});
   m_driver = std::make_unique<lab::Driver>(moreArgs);
 }
 

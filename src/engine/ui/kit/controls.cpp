@@ -176,7 +176,10 @@ ScrollView& Scroll(Node& parent, const Place& place, bool horizontal) {
 }
 
 Node& ScrollColumn(Node& parent, const Place& place, float spacing) {
+  // The view reaches a little beyond its place, so that the mask spares a row that swells.
   Node& content = *Scroll(parent, place).content;
+  content.Parent()->sizeDelta.x += 2 * theme::kGrid;
+  content.SetOffsets({theme::kGrid, 0}, {-theme::kGrid, 0});
   content.Add<StackLayout>(StackLayout::Axis::Vertical, spacing).fitContent = true;
   return content;
 }

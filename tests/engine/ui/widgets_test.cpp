@@ -1,0 +1,137 @@
+#include "engine/draw/markup.h"
+#include "engine/scene/camera.h"
+#include "engine/ui/kit/kit.h"
+#include "lab/kit_sheet.h"
+#include "support/engine_test.h"
+
+namespace patience {
+namespace {
+
+using lab::PointOf;
+using testing::ElementsAre;
+
+struct WidgetTest : EngineTest {
+  std::vector<std::string> heard;
+
+  Button& AddButton(Node& parent, const std::string& name, Place place = place::Sized(200, 80)) {
+    Button& button = kit::BareButton(parent, place, name);
+    button.onClick.Add(&button, [this, name] { heard.push_back(name); });
+    return button;
+  }
+  std::uint32_t PixelAt(int x, int y) { return Picture().pixels.at(y * Screen::Width() + x); }
+};
+
+TEST_F(WidgetTest, WhatIsDrawnInFrontIsHitFirst) {
+  Button& front = AddButton(canvas, "front");
+  front.node().Add<Canvas>(SortingLayer::PopupLayer);
+  kit::Box(front.node(), place::Fill(), {1, 0, 0});
+  kit::Box(AddButton(canvas, "later").node(), place::Fill(), {0, 0, 1});
+  EXPECT_EQ(PixelAt(320, 533), 0xFFFF0000);
+  Tap({320, 533});
+  front.interactable = false;
+  Tap({320, 533});
+  front.node().SetActive(false);
+  Tap({320, 533});
+  EXPECT_EQ(PixelAt(320, 533), 0xFF0000FF);
+  EXPECT_THAT(heard, ElementsAre("front", "later"));
+}
+
+TEST_F(WidgetTest, ADragScrollsWithoutClickingAndSpringsBackFromTheEnd) {
+  Node& column = kit::ScrollColumn(canvas, place::Sized(400, 300), 0);
+  for (int i = 0; i < 10; ++i) AddButton(column, std::to_string(i), place::Wide(100));
+  auto& scroll = *column.GetInParents<ScrollView>();
+  Frame();
+  EXPECT_FLOAT_EQ(scroll.NormalizedPosition().y, 1);
+  Tap({320, 740});  // row 3 is there, but masked
+  Tap({320, 533});
+  Drag({320, 640}, {320, 400});
+  EXPECT_THAT(heard, ElementsAre("1"));
+  const float released = column.anchoredPosition.y;
+  Wait(0.2f);
+  EXPECT_GT(column.anchoredPosition.y, released);
+  Drag({320, 660}, {320, 0});
+  Wait(3);
+  EXPECT_NEAR(column.anchoredPosition.y, 700, 0.1f);
+
+  float reported = -1;
+  scroll.onValueChanged.Add(&scroll, [&](Vec2 position) { reported = position.y; });
+  scroll.SetNormalizedPosition({0, 0.5f});
+  Frame();
+  EXPECT_NEAR(reported, 0.5f, 1e-3f);
+  Wheel({320, 533}, 100);
+  EXPECT_NEAR(reported, 1, 1e-3f);
+}
+
+TEST_F(WidgetTest, AGroupKeepsOneToggleOnAndReportsChangesMadeByCode) {
+  const auto tabs = kit::Tabs(canvas, place::Sized(400, 64), {{"a"}, {"b"}});
+  for (Toggle* tab : tabs) {
+    tab->onValueChanged.Add(tab, [=, this](bool on) { heard.push_back(tab->node().name + (on ? "+" : "-")); });
+  }
+  Tap(PointOf(tabs[0]->node()));
+  tabs[1]->SetIsOn(true);
+  Tap(PointOf(tabs[0]->node()));
+  EXPECT_THAT(heard, ElementsAre("a-", "b+", "b-", "a+"));
+}
+
+TEST_F(WidgetTest, ATextFieldCountsAndErasesWholeCharacters) {
+  auto& field = kit::TextInput(canvas, place::Sized(400, 72), "Name", 4);
+  Type("aé日本語");
+  EXPECT_EQ(field.Value(), "aé日本");
+  Type("\b\b");
+  EXPECT_EQ(field.Value(), "aé");
+}
+
+TEST_F(WidgetTest, TextWrapsThenShrinksAndOwnsUpWhenEvenThatFails) {
+  auto& label = kit::Label(canvas, place::Sized(150, 40), {.text = "Einstellungen"});
+  EXPECT_GT(label.PreferredSize().x, 150);
+  EXPECT_FALSE(label.Overflows());
+  label.text = "Kraftfahrzeughaftpflichtversicherung";
+  EXPECT_TRUE(label.Overflows());
+  label.text = "Việt 한국어 日本語 #coin#";
+  EXPECT_FALSE(label.HasMissingGlyph());
+  label.text = "\U000F0F0F";
+  EXPECT_TRUE(label.HasMissingGlyph());
+}
+
+TEST(Markup, KnownTagsStyleTheirRunsAndAllElseStaysText) {
+  const auto runs = ParseMarkup("a<b><color=#FF0000>b</color>#coin#</b>1<2 <size=x>#");
+  ASSERT_EQ(runs.size(), 4u);
+  EXPECT_TRUE(runs[1].bold);
+  EXPECT_EQ(runs[1].color, (Color{1, 0, 0, 1}));
+  EXPECT_EQ(runs[2].icon, "coin");
+  EXPECT_EQ(runs[3].text, "1<2 <size=x>#");
+  EXPECT_FALSE(runs[3].bold);
+}
+
+TEST_F(WidgetTest, AStillSceneGivesEqualFramesAndHoverChangesThem) {
+  canvas.DestroyNow();
+  lab::ShowKitSheet();
+  Scene::FindComponent<TextField>()->SetEnabled(false);  // its caret blinks
+  const auto paintNext = [&] {
+    Frame();
+    return DrawList(engine().Paint(1));
+  };
+  Wait(1);
+  paintNext();
+  const DrawList still = paintNext();
+  EXPECT_GT(still.size(), 100u);
+  EXPECT_TRUE(paintNext() == still);
+  Move(PointOf(*Scene::Find("Open")));
+  EXPECT_FALSE(paintNext() == still);
+}
+
+TEST(RasterCache, DropsTheLongestUnusedBeyondItsLimit) {
+  RasterCache cache(10 * Bitmap(10, 10).Bytes());
+  int drawn = 0;
+  const auto draw = [&] { return ++drawn, Bitmap(10, 10); };
+  for (int frame = 0; frame < 100; ++frame) {
+    cache.Get("always", draw);
+    cache.Get(std::to_string(frame), draw);
+    cache.Trim();
+    ASSERT_LE(cache.Bytes(), 10 * Bitmap(10, 10).Bytes());
+  }
+  EXPECT_EQ(drawn, 101);
+}
+
+}  // namespace
+}  // namespace patience
