@@ -32,6 +32,7 @@ TEST_F(WidgetTest, WhatIsDrawnInFrontIsHitFirst) {
   Tap({320, 533});
   front.node().SetActive(false);
   Tap({320, 533});
+  Wait(0.2f);
   EXPECT_EQ(PixelAt(320, 533), 0xFF0000FF);
   EXPECT_THAT(heard, ElementsAre("front", "later"));
 }
