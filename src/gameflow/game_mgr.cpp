@@ -267,7 +267,7 @@ void GameMgr::ChangeCheatAuto() {
 }
 
 void GameMgr::OnFrame() {
-  if (!Input::BackReleased()) return;
+  if (!Input::BackReleased() || ADMgr::S().m_adIsPresenting) return;
   if (m_bPausingByFull) {
     PausePanel::ForceClose();
   } else {

@@ -72,7 +72,8 @@ TEST_F(FrameworkTest, ComponentSingletonsReturnToTheirPlaceUntilTheAppQuits) {
 
 TEST_F(FrameworkTest, TimersCountTicksOnTheirOwnClockAndDieWithTheirOwner) {
   auto& timer = Timer::S();
-  const int thrice = timer.Post2Scale(&canvas, [&](int tick) { heard.push_back(tick); }, 1, 3);
+  const int thrice = timer.Post2Scale(
+      &canvas, [&](int tick) { heard.push_back(tick); }, 1, 3);
   timer.Post2Really(&canvas, Note(10), 2, 0);
   timer.Post2Really(&canvas, Note(20), DateTime::Now().AddSeconds(1.9));
   const int cancelled = timer.Post2Scale(&canvas, Note(-1), 0.5f, Timer::kForever);
@@ -128,7 +129,8 @@ TEST_F(FrameworkTest, TheQueueGoesByPriorityThenArrival) {
     if (message.id == 1) from.EnQueue({5, 1000});
     message.handled = true;
   });
-  for (const auto& message : {Ts::PQMessage{1, 999}, {2, 300}, {3, 301}, {4, 300}}) queue.EnQueue(message);
+  for (const auto& message : {Ts::PQMessage{1, 999}, {2, 300}, {3, 301}, {4, 300}})
+    queue.EnQueue(message);
   while (queue.DeQueue()) {
   }
   EXPECT_THAT(heard, ElementsAre(1, 5, 3, 2, 4));
@@ -142,7 +144,8 @@ TEST_F(FrameworkTest, TheLoggerKeepsErrorsOnlyAndTheLastLinesOfThem) {
   Frame();
   EXPECT_EQ(DebugLogger::ScreenLines().size(), 21u);
   EXPECT_EQ(DebugLogger::ScreenLines()[19], "fault 24");
-  EXPECT_THAT(*ReadWholeFile(folder.Path() / "outLog.txt"), testing::StartsWith("fault 0\nfault 1\n"));
+  EXPECT_THAT(*ReadWholeFile(folder.Path() / "outLog.txt"),
+              testing::StartsWith("fault 0\nfault 1\n"));
 }
 
 }  // namespace

@@ -112,7 +112,8 @@ TEST_F(AdTest, GamesWithoutAFillMoveThePolicyOnOncePerGame) {
   for (int games = 0; games < 4; ++games) {
     PlayAGame();
     cells += Ads().GetUsingFullADPolicyIndexInTest(kResult);
-    for (int asks = 0; asks < 10; ++asks) EXPECT_EQ(Ads().GetInterstitialADType(kResult), AdType::None);
+    for (int asks = 0; asks < 10; ++asks)
+      EXPECT_EQ(Ads().GetInterstitialADType(kResult), AdType::None);
   }
   EXPECT_EQ(cells, "1122");
 }

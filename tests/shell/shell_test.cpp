@@ -54,7 +54,9 @@ TEST_F(ShellTest, RefusedConsentStaysOnTheFirstSceneUntilTheNextLaunch) {
 TEST_F(ShellTest, PopupsStackAndCloseRanks) {
   Launch();
   UIMgr& ui = *UIMgr::current();
-  const auto order = [&](Id id) { return ui.GetOpenedDialogByName(id)->Get<Canvas>()->sortingOrder; };
+  const auto order = [&](Id id) {
+    return ui.GetOpenedDialogByName(id)->Get<Canvas>()->sortingOrder;
+  };
   for (const Id id : {Id::AdBreakDialog, Id::CommonDialog, Id::NameDialog}) ui.OpenUIDialog(id);
   EXPECT_EQ(order(Id::NameDialog), 3);
   EXPECT_EQ(ui.OpenUIDialog(Id::CommonDialog), ui.GetOpenedDialogByName(Id::CommonDialog));
@@ -101,14 +103,14 @@ TEST_F(ShellTest, CardsAndTrophiesFindTheirArt) {
   card.SetCardInfo(clubQueen);
   EXPECT_EQ(card.node().Child(1).LocalPosition(), mark);
 
-  const std::pair<int, const char*> bases[] = {
-      {52, ""},
-      {53, "leveltrophyicons/TrophyBase_1_1"},
-      {104, "leveltrophyicons/TrophyBase_4_1"},
-      {209, "leveltrophyiconshigher/TrophyBase_1_4"},
-      {416, "leveltrophyiconshigher/TrophyBase_4_7"},
-      {417, "leveltrophyicons/TrophyBase_1_3"}};
-  for (const auto& [level, name] : bases) EXPECT_EQ(ResMgr::S().GetTrophyBaseByLevel(level).Name(), name);
+  const std::pair<int, const char*> bases[] = {{52, ""},
+                                               {53, "leveltrophyicons/TrophyBase_1_1"},
+                                               {104, "leveltrophyicons/TrophyBase_4_1"},
+                                               {209, "leveltrophyiconshigher/TrophyBase_1_4"},
+                                               {416, "leveltrophyiconshigher/TrophyBase_4_7"},
+                                               {417, "leveltrophyicons/TrophyBase_1_3"}};
+  for (const auto& [level, name] : bases)
+    EXPECT_EQ(ResMgr::S().GetTrophyBaseByLevel(level).Name(), name);
   EXPECT_EQ(ResMgr::S().GetTrophyIconByLevel(104).Name(), "leveltrophyicons/level_trophy_b52");
   EXPECT_EQ(ResMgr::S().GetTrophyIconByLevel(0), ResMgr::S().GetTrophyIconByLevel(53));
 }

@@ -66,7 +66,8 @@ TEST_F(WidgetTest, ADragScrollsWithoutClickingAndSpringsBackFromTheEnd) {
 TEST_F(WidgetTest, AGroupKeepsOneToggleOnAndReportsChangesMadeByCode) {
   const auto tabs = kit::Tabs(canvas, place::Sized(400, 64), {{"a"}, {"b"}});
   for (Toggle* tab : tabs) {
-    tab->onValueChanged.Add(tab, [=, this](bool on) { heard.push_back(tab->node().name + (on ? "+" : "-")); });
+    tab->onValueChanged.Add(
+        tab, [=, this](bool on) { heard.push_back(tab->node().name + (on ? "+" : "-")); });
   }
   Tap(PointOf(tabs[0]->node()));
   tabs[1]->SetIsOn(true);
