@@ -5,6 +5,7 @@
 #include "engine/scene/camera.h"
 #include "engine/ui/canvas.h"
 #include "gameflow/win/result_bonus_box_behaviour.h"
+#include "rewards/win_animations/win_animations.h"
 #include "services/analytics/crash_reporter.h"
 #include "services/server/vo_i_server.h"
 #include "shell/net/network.h"
@@ -42,7 +43,7 @@ Node& BuildGlobal(Node& parent) {
 
 void AddResources(Node& root) {
   auto& resources = root.AddChild("ResMgr").Add<ResMgr>();
-  // TODO: m_prefabWinAnimations.
+  resources.m_prefabWinAnimations = WinAnimationTemplates();
 
   resources.m_prefabParticleSuit = Spider::BuildSuitParticle;
 
