@@ -113,6 +113,7 @@ void AddCanvasParts(Node& canvas, GameManager::View& view) {
   view.canvasGO = canvas;
   view.m_goMenuBg = kit::BareButton(canvas, place::Fill(), "MenuBackground");
   view.m_goMenuBg->feedback = 0;
+  kit::Box(view.m_goMenuBg->node(), place::Fill(), theme::kDim);
   view.m_goMenuBg->node().Add<Canvas>(SortingLayer::Hud, -2);
   view.m_goMenuBg->node().SetActive(false);
 

@@ -17,9 +17,8 @@ class PlayAids : public FlowTest {
   /// The last call that showed or hid the big banner.
   bool BigBannerIsUp() {
     for (const auto& call : game().TakeCalls()) {
-      if (call.method.find("Bbanner") == std::string::npos) continue;
-      if (call.method.starts_with("show")) m_bigBannerIsUp = true;
-      if (call.method.starts_with("hide")) m_bigBannerIsUp = false;
+      if (call.method == "showBbanner" || call.method == "resumeBbanner") m_bigBannerIsUp = true;
+      if (call.method == "hideBbanner") m_bigBannerIsUp = false;
     }
     return m_bigBannerIsUp;
   }

@@ -86,8 +86,10 @@ TEST_F(GameFlow, NewDealAndReplayCountTheRunningGameAsLost) {
   EXPECT_TRUE(IsOpen("GameHintPanel"));
   EXPECT_TRUE(lab::FindButton("Undo"));
 
-  Prefs().SetString("SaveSpider", "an old game");
-  Flow().GuideSuitGame(false);
+  Flow().SaveGame();
+  Tap("NewGame");
+  Tap("Play");
+  EXPECT_FALSE(Prefs().HasKey("SaveSpider"));
   EXPECT_EQ(Player().totalPlayCount(), played + 2);
   EXPECT_EQ(Player().serialLostCount(), 2);
   EXPECT_EQ(Record().Statistics(Period::Today)->playCount(), 2);

@@ -2,6 +2,7 @@
 
 #include "data/player_storage_mgr.h"
 #include "data/vo_game_config.h"
+#include "engine/io/strings.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
@@ -39,7 +40,7 @@ void GameHintArea::OnCreate() {
 
 void GameHintArea::Reset() {
   const GameData* game = GameMgr::S().FindGameData();
-  m_textGameNumber->text = game ? game->GameInfo() : "";
+  m_textGameNumber->text = game ? ReplaceAll(game->GameInfo(), "\n", " ") : "";
   m_textTotalGameCount->text = std::to_string(PlayerStorageMgr::S().totalPlayCount());
   m_goTextHintBG->node().SetActive(false);
   m_goLoseHint->SetActive(false);

@@ -8,7 +8,7 @@ namespace {
 
 // The corners above the bottom bar belong to the offer buttons; all here stays between them.
 constexpr float kWidth = 408;
-constexpr float kFloor = kBottomBarHeight + 48;
+constexpr float kFloor = kBottomBarHeight + 36;
 constexpr int kOrderUnderMenu = -5;
 
 constexpr Place OnFloor(float width, float height) {
@@ -16,15 +16,13 @@ constexpr Place OnFloor(float width, float height) {
 }
 
 void BuildDealLine(Node& root, GameHintArea& area) {
-  constexpr Color kInk = kWhite.WithAlpha(0.8f);
-  Node& line = kit::Group(root, place::Bottom(0, kBottomBarHeight + 20, kWidth, 28));
-  area.m_textGameNumber =
-      kit::Label(line, place::Fill(0, 0, 104, 0),
-                 {.size = 18, .color = kInk, .align = TextAlign::Left, .shadow = true});
-  kit::Icon(line, place::Right(-11, 0, 22, 22), "cards", kInk);
-  area.m_textTotalGameCount =
-      kit::Label(line, place::Right(-64, 0, 72, 28),
-                 {.size = 18, .color = kInk, .align = TextAlign::Right, .shadow = true});
+  constexpr Color kInk = kWhite.WithAlpha(0.7f);
+  Node& line = kit::Group(root, place::AlongBottom(24, kBottomBarHeight + 2, 12));
+  kit::TextOptions small{.size = 16, .color = kInk, .align = TextAlign::Left, .shadow = true};
+  area.m_textGameNumber = kit::Label(line, place::Fill(0, 0, 120, 0), small);
+  small.align = TextAlign::Right;
+  area.m_textTotalGameCount = kit::Label(line, place::Right(-64, 0, 80, 24), small);
+  kit::Icon(line, place::Right(-9, 0, 18, 18), "cards", kInk);
 }
 
 void BuildMoveHint(Node& root, GameHintArea& area) {

@@ -66,7 +66,7 @@ Node& BuildPausePanel(Node& parent) {
                                     .layer = SortingLayer::SystemLayer,
                                     .order = kOrderOverBlocker});
   auto& panel = frame.root.Add<PausePanel>();
-  panel.hideAD = false;  // it pauses the banner itself
+  panel.hideAD = true;
   frame.close.node().SetActive(false);
 
   panel.m_rawImageBG = kit::Picture(frame.root, place::Fill(), "backgrounds/0");

@@ -5,14 +5,14 @@ namespace patience {
 namespace {
 
 template <class Dialog>
-Node& BuildRules(Node& parent, std::string name, std::string title) {
+Node& BuildRules(Node& parent, std::string name, std::string title, float height) {
   auto frame = kit::Dialog(parent, {.name = std::move(name), .title = std::move(title)});
   auto& dialog = frame.root.Add<Dialog>();
   dialog.hideAD = true;
   dialog.m_buttonClose = frame.close;
 
   Node& well =
-      kit::Box(frame.body, place::Wide(720), theme::kPaperShade, theme::kButtonCorner).node();
+      kit::Box(frame.body, place::Wide(height), theme::kPaperShade, theme::kButtonCorner).node();
   Node& page = kit::ScrollColumn(well, place::Fill(24, 20, 24, 20));
   dialog.m_textRuleContents =
       kit::Paragraph(page, {.size = theme::kSmallText, .align = TextAlign::Left});
@@ -22,11 +22,11 @@ Node& BuildRules(Node& parent, std::string name, std::string title) {
 }  // namespace
 
 Node& BuildGameRuleDialog(Node& parent) {
-  return BuildRules<GameRuleDialog>(parent, "GameRuleDialog", "How to Play");
+  return BuildRules<GameRuleDialog>(parent, "GameRuleDialog", "How to Play", 800);
 }
 
 Node& BuildScoreRuleDialog(Node& parent) {
-  return BuildRules<ScoreRuleDialog>(parent, "ScoreRuleDialog", "Scoring");
+  return BuildRules<ScoreRuleDialog>(parent, "ScoreRuleDialog", "Scoring", 520);
 }
 
 }  // namespace patience

@@ -72,16 +72,16 @@ void AddDoors(Node& parent, BottomPanel& bar, float y, Vec2 size, kit::Style sty
     kit::Put(kit::LabelOf(button).node(), place::AlongBottom(40, 6, 8));
     return button;
   };
-  const Place picture = place::Top(0, 22 - size.y / 2, size.y - 60, size.y - 60);
+  const float pictureSize = size.y - 60, pictureY = 22 - size.y / 2;
 
   bar.m_buttonDailyChallenge = door(-1, "DailyChallenge", "Daily Challenge");
   Node& calendar =
-      kit::Picture(bar.m_buttonDailyChallenge->node(), picture, "items/calendar_page").node();
+      kit::Picture(bar.m_buttonDailyChallenge->node(), place::Top(0, pictureY, pictureSize, pictureSize), "items/calendar_page").node();
   kit::Picture(calendar, {{0.24f, 0.12f}, {0.76f, 0.64f}}, "items/crown");
   bar.m_imageDailyChallengeRedHint = kit::RedDot(bar.m_buttonDailyChallenge->node());
 
   bar.m_buttonShop = door(1, "Shop", "Shop");
-  kit::Picture(bar.m_buttonShop->node(), picture, "items/flip_cards");
+  kit::Picture(bar.m_buttonShop->node(), place::Top(0, pictureY, size.x, pictureSize + 12), "items/solitaire_emblem");
   bar.m_imageShopRedHint = kit::RedDot(bar.m_buttonShop->node());
 }
 

@@ -10,6 +10,7 @@ namespace {
 constexpr Place kStrip = place::AlongTop(theme::kTopBarHeight);
 constexpr Place kCoinPill = place::Right(-104, 0, 176, 48);
 constexpr Color kTrack = kBlack.WithAlpha(0.45f);
+constexpr Color kTileFace = Color::Hex(0x0A3323);  // opaque: a tile may lie over cards
 constexpr Color kCaption = Color::Hex(0xB9D8C9);
 constexpr int kOrderOverDialogs = 100;
 
@@ -113,7 +114,7 @@ void BuildInGame(Node& root, TopPanel& bar, bool newerFlow) {
 
 Button& Tile(Node& parent, const Place& place, std::string name) {
   Button& tile = kit::BareButton(parent, place, std::move(name));
-  kit::Box(tile.node(), place::Fill(), theme::kBar, theme::kButtonCorner);
+  kit::Box(tile.node(), place::Fill(), kTileFace, theme::kButtonCorner);
   kit::Outline(tile.node(), place::Fill(), theme::kGold.WithAlpha(0.35f), theme::kButtonCorner,
                1.5f);
   return tile;
