@@ -14,11 +14,12 @@ class PlayAids : public FlowTest {
     Wait(0.5f);
   }
 
-  /// The last call that showed or hid the big banner.
+  /// By the last call that showed or hid the big banner, or the native ad that stands in for it.
   bool BigBannerIsUp() {
     for (const auto& call : game().TakeCalls()) {
-      if (call.method == "showBbanner" || call.method == "resumeBbanner") m_bigBannerIsUp = true;
-      if (call.method == "hideBbanner") m_bigBannerIsUp = false;
+      if (call.method.ends_with("Bbanner") || call.method.ends_with("NativeAd")) {
+        if (!call.method.starts_with("has")) m_bigBannerIsUp = !call.method.starts_with("hide");
+      }
     }
     return m_bigBannerIsUp;
   }

@@ -76,12 +76,15 @@ void AddDoors(Node& parent, BottomPanel& bar, float y, Vec2 size, kit::Style sty
 
   bar.m_buttonDailyChallenge = door(-1, "DailyChallenge", "Daily Challenge");
   Node& calendar =
-      kit::Picture(bar.m_buttonDailyChallenge->node(), place::Top(0, pictureY, pictureSize, pictureSize), "items/calendar_page").node();
+      kit::Picture(bar.m_buttonDailyChallenge->node(),
+                   place::Top(0, pictureY, pictureSize, pictureSize), "items/calendar_page")
+          .node();
   kit::Picture(calendar, {{0.24f, 0.12f}, {0.76f, 0.64f}}, "items/crown");
   bar.m_imageDailyChallengeRedHint = kit::RedDot(bar.m_buttonDailyChallenge->node());
 
   bar.m_buttonShop = door(1, "Shop", "Shop");
-  kit::Picture(bar.m_buttonShop->node(), place::Top(0, pictureY, size.x, pictureSize + 12), "items/solitaire_emblem");
+  kit::Picture(bar.m_buttonShop->node(), place::Top(0, pictureY, size.x, pictureSize + 12),
+               "items/solitaire_emblem");
   bar.m_imageShopRedHint = kit::RedDot(bar.m_buttonShop->node());
 }
 

@@ -149,6 +149,7 @@ Vec2 TopPanel::ExpSliderBarStartPos() {
 void TopPanel::AutoShowMenu(eAddType addType, int addValue) {
   if (!m_bInMenu) {
     m_goMainMenu->SetActive(true);
+    if (VoGameConfig::VersionIsNew()) ShowLevelBar(true);  // it waits out of view there
     m_buttonSetting->node().SetActive(false);
     SetButtonCoinShopIsInteractable(false);
   }
