@@ -199,13 +199,14 @@ void GameManager::RefreshAllCardsRes() {
 }
 
 void GameManager::RefreshCards(bool anim) {
-  if (m_bGameOver) return;
-  Run([](GameManager& table, bool animated) -> Routine {
-    co_await NextFrame();
-    table.RefreshTransList(animated);
-    table.RefreshNextCard();
-    table.RefreshCardColliders();
-  }(*this, anim));
+  if (!m_bGameOver) Run(RefreshNextFrame(anim));
+}
+
+Routine GameManager::RefreshNextFrame(bool anim) {
+  co_await NextFrame();
+  RefreshTransList(anim);
+  RefreshNextCard();
+  RefreshCardColliders();
 }
 
 void GameManager::RefreshTransList(bool anim) {
@@ -214,7 +215,7 @@ void GameManager::RefreshTransList(bool anim) {
   for (int i = 0; i < size; ++i) {
     const int slot = std::max(0, i - unfanned);
     transList[i]->SetOrder(i + 1, true);
-    transList[i]->SetPos(m_view.transTransforms[slot]->LocalPosition(), anim, slot);
+    transList[i]->SetPos(m_view.transTransforms[slot]->LocalPosition(), anim, i);
   }
 }
 

@@ -123,6 +123,9 @@ class GameManager final : public Published<GameManager> {
   /// Draws from the stock, or turns the waste back.
   void ExchangePileAndTrans();
   void AddStepInfo(const CardList& cards, CardStatus status, int column, int score);
+  void AddStepInfo(Card& card, CardStatus status, int column, int score) {
+    AddStepInfo(CardList{card}, status, column, score);
+  }
   void AddMoveCount();
   void ChangeScore(int change);
   void Undo();
@@ -232,6 +235,7 @@ class GameManager final : public Published<GameManager> {
   /// A new instance of a template on the table's canvas, `offset` from a card.
   Node& PointAt(const Card& card, const Prefab& prefab, Vec2 offset) const;
   void PlayArrivalEffect(int foundation, const CardInfo& info);
+  Routine RefreshNextFrame(bool anim);
   void FillSafeArea();
   void RemoveAllCards();
 

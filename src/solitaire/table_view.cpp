@@ -21,7 +21,16 @@ constexpr int kFoundationSounds = 13;
 constexpr int kPlaceOrder = -1;
 // Above every card that lies still, and below those in flight.
 constexpr int kAboveCardsOrder = (Card::DRAG_ORDER - 1) * Card::ZORDERS_UNIT;
-constexpr Color kEngraving = kWhite.WithAlpha(0.35f);
+
+// What an empty place shows of what belongs there. Rank marks sit left in their pictures.
+struct Engraving {
+  std::string_view sprite;
+  float x = 0;
+};
+constexpr Engraving kTurnBack{"icons/replay"};
+constexpr Engraving kAce{"faces/1/rank_large_1", 4};
+constexpr Engraving kKing{"faces/1/rank_large_13", 4};
+constexpr float kEngravingWidth = 38;
 
 Node& AddAnchor(Node& table, std::string name, Vec2 position) {
   Node& anchor = table.AddChild(std::move(name));
@@ -30,21 +39,21 @@ Node& AddAnchor(Node& table, std::string name, Vec2 position) {
   return anchor;
 }
 
-// Marks an anchor as a place for cards, engraved with what belongs there; answers its frame.
-Node& MarkPlace(Node& anchor, std::string_view engraving, bool tappable) {
+// Marks an anchor as a place for cards; answers its frame.
+Node& MarkPlace(Node& anchor, const Engraving& engraving, bool tappable) {
   anchor.Add<BoxCollider>(kWholeCard.size, kWholeCard.offset).SetEnabled(tappable);
   Node& frame = card_art::AddFrame(anchor);
   AddSprite(frame, "Slot", Sprite("table/stack")).sortingOrder = kPlaceOrder;
-  auto& mark = AddSprite(frame, "Engraving", Sprite(engraving));
-  mark.size = mark.sprite.Size() * (38 / mark.sprite.Size().x);
-  mark.color = kEngraving;
+  auto& mark = AddSprite(frame, "Engraving", Sprite(engraving.sprite), {engraving.x, 0});
+  mark.size = mark.sprite.Size() * (kEngravingWidth / mark.sprite.Size().x);
+  mark.color = kWhite.WithAlpha(0.35f);
   mark.sortingOrder = kPlaceOrder;
   return frame;
 }
 
 void AddStock(Node& table, GameManager::View& view) {
   view.pileGO = AddAnchor(table, "Stock", {StockX(false), kTopRowY});
-  Node& frame = MarkPlace(*view.pileGO, "icons/replay", true);
+  Node& frame = MarkPlace(*view.pileGO, kTurnBack, true);
   card_art::AddHalo(frame, 0.2f).sortingOrder = kAboveCardsOrder;
   view.m_goRewardBox = BuildRewardBox(frame, kAboveCardsOrder);
   view.m_goRewardBox->SetActive(false);
@@ -65,7 +74,7 @@ Node& AddFoundation(Node& table, int index) {
                                                .drag = 3.5f,
                                                .colors = {theme::kGold, Color::Hex(0xFFE9A8)},
                                                .playOnEnable = false});
-  MarkPlace(anchor, "faces/1/rank_large_1", false);
+  MarkPlace(anchor, kAce, false);
   return anchor;
 }
 
@@ -141,7 +150,7 @@ Node& BuildSolitaireTable(Node& parent, Node& canvas) {
     view.destTransforms[i] = AddFoundation(table, i);
   for (int i = 0; i < GameManager::TABLE_COLS; ++i) {
     view.tableTransforms[i] = AddAnchor(table, "Column", {ColumnX(i), kColumnsY});
-    MarkPlace(*view.tableTransforms[i], "faces/1/rank_large_13", false);
+    MarkPlace(*view.tableTransforms[i], kKing, false);
   }
   view.cardsContainer = AddCardsContainer(table);
   for (int i = 1; i <= kFoundationSounds; ++i) {

@@ -11,8 +11,14 @@ Node& BuildBlockPanel(Node& parent) {
   return root;
 }
 
+// Over the cards and under every screen, and light enough to follow a hint on them.
 Node& BuildGrayPanel(Node& parent) {
-  return kit::Overlay(parent, {.name = "GrayPanel", .layer = SortingLayer::Hud, .order = -1}).root;
+  constexpr int kOverCards = 1000;
+  const kit::OverlayOptions options{.name = "GrayPanel",
+                                    .dim = kBlack.WithAlpha(0.35f),
+                                    .layer = SortingLayer::Default,
+                                    .order = kOverCards};
+  return kit::Overlay(parent, options).root;
 }
 
 }  // namespace patience

@@ -42,7 +42,8 @@ std::optional<Deal> ParseDeal(std::string_view line) {
 }
 
 std::optional<int> ParseDifficulty(std::string_view line) {
-  const auto numbers = ParseNumbers(line);
+  // Thousands of lines are looked at on every start, so only their ends are parsed.
+  const auto numbers = ParseNumbers("[" + std::string(line.substr(line.find_last_of("[,") + 1)));
   if (numbers.empty()) return std::nullopt;
   return numbers.back();
 }
