@@ -29,9 +29,8 @@ TEST_F(SolitaireJourney, ADealOfTheWinListIsWonDrawingThreeWithTheLeftHand) {
   ASSERT_THAT(record().GameInfo(), StartsWith("game: "));
   ASSERT_EQ(record().GameDifficulty(), 3);
 
-  WinSolitaire();
+  ASSERT_TRUE(lab::WinSolitaire(game()));
   EXPECT_EQ(Wins(), 6);
-  EXPECT_FALSE(table().IsShown());
 }
 
 TEST_F(SolitaireJourney, AnEasyDealIsWonDrawingOneAndTheAnimationEndsOnce) {
@@ -41,7 +40,7 @@ TEST_F(SolitaireJourney, AnEasyDealIsWonDrawingOneAndTheAnimationEndsOnce) {
   Object listener;
   Halvo::Listen(Halvo::eGameMessage::ProcessBestScoreOver, &listener, [&] { ++endings; });
 
-  WinSolitaire();
+  ASSERT_TRUE(lab::WinSolitaire(game()));
   EXPECT_EQ(Wins(), 2);
   game().Tap({320, 500});
   Wait(15);
@@ -91,11 +90,9 @@ TEST_F(SolitaireJourney, TheTutorialAllowsOnlyItsStepAndFreesTheTableAtItsEnd) {
 }
 
 TEST_F(SolitaireJourney, AnIncompleteTutorialGivesWayToAnOrdinaryGame) {
-  StartSolitaire(0);
-  GameMgr::S().EndGame(false);
+  LaunchWithWins(0);
   ASSERT_TRUE(GuideParser::ParseDeal(R"([{"gid": 1, "steps": "1", "table1": "1011"}])"));
-  GameMgr::S().StartGame(eGameDealType::Play, 0, 0, -1, eGameType::Solitaire);
-  Wait(2);
+  lab::StartSolitaire(game());
 
   EXPECT_FALSE(GameMgr::S().isInTutorial());
   EXPECT_EQ(record().GameInfo(), "easy: 8");

@@ -2,18 +2,9 @@
 
 #include "engine/services.h"
 #include "lab/gallery/exhibits.h"
-#include "solitaire_solver/solver.h"
 
 namespace patience {
 namespace {
-
-constexpr float kSettlingTime = 0.5f;
-
-std::string NameOf(Solitaire::Place place) {
-  if (place == Solitaire::kWaste) return "waste";
-  return fmt::format("{}{}", place.status == CardStatus::Table ? "column" : "foundation",
-                     place.column);
-}
 
 GuideCards GuideCardsOf(const Solitaire::Pile& pile) {
   GuideCards cards;
@@ -27,12 +18,15 @@ GuideCards GuideCardsOf(const Solitaire::Pile& pile) {
 
 }  // namespace
 
-void SolitaireTest::StartSolitaire(int wins) {
+void SolitaireTest::LaunchWithWins(int solitaireWins) {
   lab::StoreSeasonedPlayer();
-  Prefs().SetInt("TOTALSOLITAIREWINCOUNT", wins);
+  Prefs().SetInt("TOTALSOLITAIREWINCOUNT", solitaireWins);
   lab::LaunchQuietly(game());
-  GameMgr::S().StartGame(eGameDealType::Play, 0, 0, GameMgr::kAnyGameNumber, eGameType::Solitaire);
-  Wait(1.5f);
+}
+
+void SolitaireTest::StartSolitaire(int wins) {
+  LaunchWithWins(wins);
+  lab::StartSolitaire(game());
 }
 
 void SolitaireTest::Arrange(const Solitaire::BoardText& text) {
@@ -70,40 +64,18 @@ std::map<std::string, std::string> SolitaireTest::AllPiles() {
 
 void SolitaireTest::TapCard(std::string_view name) {
   game().Tap(SeenCard(name).at);
-  Wait(kSettlingTime);
+  Wait(lab::kSolitaireMoveTime);
 }
 
 void SolitaireTest::DragCard(std::string_view name, std::string_view ontoPile) {
   const lab::SeenPile target = lab::SolitairePiles().at(std::string(ontoPile));
   game().Drag(SeenCard(name).at, target.cards.empty() ? target.at : target.cards.back().at);
-  Wait(kSettlingTime);
+  Wait(lab::kSolitaireMoveTime);
 }
 
 void SolitaireTest::PressStock() {
   game().Tap(lab::SolitairePiles().at("stock").at);
-  Wait(kSettlingTime);
-}
-
-void SolitaireTest::Make(const Solitaire::Move& move) {
-  if (move.from == Solitaire::kStock || move.to == Solitaire::kStock) return PressStock();
-  const auto cards = lab::SolitairePiles().at(NameOf(move.from)).cards;
-  const std::string& card = cards.at(cards.size() - move.count).card;
-  const bool tapSuffices =
-      Solitaire::LegalPlaces(table().Snapshot(), move.from, move.count).at(0) == move.to;
-  if (tapSuffices && move.to.status == CardStatus::Dest) {
-    TapCard(card);
-  } else {
-    DragCard(card, NameOf(move.to));
-  }
-}
-
-void SolitaireTest::WinSolitaire() {
-  const auto solution = Solitaire::Solve(table().Snapshot(), record().GameDifficulty());
-  for (const auto& move : solution.value()) {
-    // The offer to finish may cover cards.
-    if (lab::FindButton("Close", "GameHintPanel")) Tap("Close", "GameHintPanel");
-    Make(move);
-  }
+  Wait(lab::kSolitaireMoveTime);
 }
 
 }  // namespace patience

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "gameflow/game_mgr.h"
+#include "lab/solitaire_play.h"
 #include "solitaire/game_manager.h"
 #include "solitaire/rules/boards.h"
 #include "support/game_test.h"
@@ -12,6 +13,7 @@ class SolitaireTest : public GameTest {
  protected:
   SolitaireTest() { Install("classic"); }
 
+  void LaunchWithWins(int solitaireWins);
   /// Launches as a player with so many Solitaire wins, and starts a game: with none, the tutorial.
   void StartSolitaire(int wins = 1);
   /// Replaces the cards of the running game. The waste cannot be given: draw it.
@@ -21,9 +23,6 @@ class SolitaireTest : public GameTest {
   void TapCard(std::string_view name);
   void DragCard(std::string_view name, std::string_view ontoPile);
   void PressStock();
-  void Make(const Solitaire::Move& move);
-  /// Solves the table as it lies, and plays that out.
-  void WinSolitaire();
 
   static GameManager& table() { return *GameManager::Instance(); }
   static GameData& record() { return *GameMgr::S().GetGameData(); }

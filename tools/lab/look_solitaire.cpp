@@ -1,6 +1,6 @@
 #include "engine/scene/box_collider.h"
 #include "lab/look.h"
-#include "lab/rig.h"
+#include "lab/solitaire_play.h"
 #include "solitaire/game_manager.h"
 
 namespace patience::lab {
@@ -26,14 +26,12 @@ SeenPile Look(const GameManager& table, Solitaire::Place place) {
 Piles SolitairePiles() {
   const GameManager* table = GameManager::Instance();
   if (!table || !table->IsShown()) return {};
-  Piles piles{{"stock", Look(*table, Solitaire::kStock)},
-              {"waste", Look(*table, Solitaire::kWaste)}};
-  for (int i = 0; i < Solitaire::kColumns; ++i) {
-    piles[fmt::format("column{}", i)] = Look(*table, Solitaire::Column(i));
-  }
-  for (int i = 0; i < Solitaire::kSuits; ++i) {
-    piles[fmt::format("foundation{}", i)] = Look(*table, Solitaire::Foundation(i));
-  }
+  Piles piles;
+  const auto add = [&](Solitaire::Place place) { piles[PileName(place)] = Look(*table, place); };
+  add(Solitaire::kStock);
+  add(Solitaire::kWaste);
+  for (int i = 0; i < Solitaire::kColumns; ++i) add(Solitaire::Column(i));
+  for (int i = 0; i < Solitaire::kSuits; ++i) add(Solitaire::Foundation(i));
   return piles;
 }
 

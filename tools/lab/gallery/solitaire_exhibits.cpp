@@ -1,6 +1,6 @@
 #include "engine/services.h"
-#include "gameflow/game_mgr.h"
 #include "lab/gallery/exhibits.h"
+#include "lab/solitaire_play.h"
 #include "solitaire/game_manager.h"
 
 namespace patience::lab {
@@ -11,8 +11,7 @@ void Start(Driver& driver, int solitaireWins) {
   StoreSeasonedPlayer();
   Prefs().SetInt("TOTALSOLITAIREWINCOUNT", solitaireWins);
   LaunchQuietly(driver);
-  GameMgr::S().StartGame(eGameDealType::Play, 0, 0, GameMgr::kAnyGameNumber, eGameType::Solitaire);
-  driver.Wait(1.5f);
+  StartSolitaire(driver);
 }
 
 void PlayOn(Driver& driver) {
