@@ -23,6 +23,22 @@
 #include "shell/screens/block_panel.h"
 #include "spider/replay/win_recording.h"
 #include "spider/spider_table.h"
+#include "tasks/developer/test_dialog.h"
+#include "tasks/dialogs/common_dialog.h"
+#include "tasks/dialogs/new_update_dialog.h"
+#include "tasks/dialogs/rate_dialog.h"
+#include "tasks/dialogs/text_dialog.h"
+#include "tasks/dialogs/update_bonus_dialog.h"
+#include "tasks/prompts/guide_suit_dialog.h"
+#include "tasks/settings/commit_option_dialog.h"
+#include "tasks/settings/in_game_setting_dialog.h"
+#include "tasks/settings/language/languages_dialog.h"
+#include "tasks/settings/name_dialog.h"
+#include "tasks/settings/setting_panel.h"
+#include "tasks/sharing/cross_promotion_dialog.h"
+#include "tasks/sharing/more_game_cell.h"
+#include "tasks/sharing/more_game_panel.h"
+#include "tasks/sharing/ui_fb_messenger_invite_dialog.h"
 
 namespace patience {
 
@@ -54,7 +70,23 @@ ScreenTemplates AllScreenTemplates() {
       {Id::CardFaceNewCardCommingDialog, BuildCardFaceNewCardCommingDialog},
       {Id::AdBreakDialog, BuildAdBreakDialog},
       {Id::ADBreakPanel, BuildADBreakPanel},
+      {Id::CommonDialog, BuildCommonDialog},
+      {Id::TextDialog, BuildTextDialog},
+      {Id::RateDialog, BuildRateDialog},
+      {Id::NewUpdateDialog, BuildNewUpdateDialog},
+      {Id::UpdateBonusDialog, BuildUpdateBonusDialog},
+      {Id::GuideSuitDialog, BuildGuideSuitDialog},
+      {Id::SettingPanel, BuildSettingPanel},
+      {Id::InGameSettingDialog, BuildInGameSettingDialog},
+      {Id::CommitOptionDialog, BuildCommitOptionDialog},
+      {Id::NameDialog, BuildNameDialog},
+      {Id::LanguagesDialog, BuildLanguagesDialog},
+      {Id::FBMessengerInviteDialog, BuildFBMessengerInviteDialog},
+      {Id::CrossPromotionDialog, BuildCrossPromotionDialog},
+      {Id::MoreGamePanel, BuildMoreGamePanel},
+      {Id::TestDialog, BuildTestDialog},
   };
+  all.common = {{Halvo::eUICommonClassName::MoreGameCell, BuildMoreGameCell}};
   all.precoinsAnimation = BuildFlyingIcon;
   all.prefabTokenFlyAnimation = BuildTokensFly;
   all.prefabgrayPanel = BuildGrayPanel;

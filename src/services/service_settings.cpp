@@ -24,4 +24,20 @@ std::string SupportAddress() {
   return VoAppConfig::GetGameFunctionSettingString("support_address", "");
 }
 
+std::string StoreEndpoint() {
+  return VoAppConfig::GetGameFunctionSettingString("store_endpoint", "https://store.invalid");
+}
+
+std::string PackageId() {
+  return VoAppConfig::GetGameFunctionSettingString("package_id", "patience");
+}
+
+std::string PromotedPackageId() {
+  return VoAppConfig::GetGameFunctionSettingString("promoted_package_id", "pondarvelmiso");
+}
+
+std::string PromotionTracker() {
+  return VoAppConfig::GetGameFunctionSettingString("promotion_tracker", "poster1");
+}
+
 }  // namespace patience::service_settings

@@ -30,6 +30,8 @@ class Driver : public Rig {
   /// Quits. What is stored can then be read and changed, and `Launch` starts the game again.
   void Quit();
   bool IsLaunched() const { return m_launched; }
+  /// What the host will answer from the next launch on.
+  HostFile& hostFile() { return m_hostOptions.file; }
 
   /// Taps the button of that name that is drawn in front, of one screen if that is given. False
   /// when no tap would reach one now.

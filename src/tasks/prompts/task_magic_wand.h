@@ -1,15 +1,16 @@
 #pragma once
 
-#include "framework/singleton.h"
+#include "tasks/basic_task.h"
 
 namespace patience {
 
-// TODO: the task.
-class TaskMagicWand final : public Halvo::TSingleton<TaskMagicWand> {
+/// Remembers whether the magic wand's free first use is still to come.
+class TaskMagicWand final : public BasicTaskCreator<TaskMagicWand> {
  public:
-  bool isFirstUse() const { return m_isFirstUse; }
-  void set_isFirstUse(bool value) { m_isFirstUse = value; }
-  bool m_isFirstUse = true;
+  TaskMagicWand() : BasicTaskCreator(Halvo::eTaskID::MagicWand, "MagicWand") {}
+
+  bool isFirstUse() const { return GetSettingBool("IsFirstUse", true); }
+  void set_isFirstUse(bool value) { SetSettingBool("IsFirstUse", value); }
 };
 
 }  // namespace patience

@@ -6,6 +6,7 @@ void StoreSeasonedPlayer() {
   Prefs().SetInt("TOTALWINCOUNT", 12);
   Prefs().SetInt("COIN", 1280);
   Prefs().SetInt("EXP", 130);
+  Prefs().SetInt("Task_15_Step", -1);  // the two-suit guide is over
 }
 
 void LaunchQuietly(Driver& driver) {
