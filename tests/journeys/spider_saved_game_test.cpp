@@ -1,0 +1,85 @@
+#include "data/player_storage_mgr.h"
+#include "journeys/spider_fixture.h"
+#include "spider/rules/spider_info.h"
+
+namespace patience::Spider {
+namespace {
+
+TEST_F(SpiderTest, QuittingKeepsCardsScoreAndUndoList) {
+  LaunchToTable();
+  const Board start = table().Snapshot();
+  lab::PlaySpider(game(), 40);
+  Settle();
+  const Board left = table().Snapshot();
+  const int score = record().Score();
+  const std::string saved = Saved();
+
+  game().Quit();
+  LaunchToTable();
+  EXPECT_EQ(table().Snapshot(), left);
+  EXPECT_EQ(table().SaveToJson(), saved);
+  EXPECT_TRUE(Shows(std::to_string(score), "TopPanel"));
+
+  table().OnTriggerPressUndo(true);
+  WaitUntil([] { return SpiderInfo::Parse(Saved())->m_listUndoStack.empty(); }, "the first position");
+  Wait(1);
+  EXPECT_EQ(table().Snapshot(), start);
+  ExpectTidy();
+  EXPECT_LT(lab::SpiderPiles().at("stock").cards.back().at.x, 640 - 32);
+}
+
+TEST_F(SpiderTest, ADamagedSaveIsDeletedAndANewGameDealt) {
+  Prefs().SetString("SaveSpider", "0,12,1,0,/;;;3;4");
+  LaunchToTable();
+  EXPECT_EQ(Saved(), "");
+  EXPECT_EQ(table().Extras().size(), 5u);
+  EXPECT_EQ(record().Moves(), 0);
+}
+
+TEST_F(SpiderTest, QuittingWhileTheLastRunLeavesStillWins) {
+  // Before the run is taken off, while it flies, and after its King has landed.
+  for (const float seconds : {0.1f, 0.5f, 0.9f}) {
+    Install();
+    Resume("KS-2S | AS");
+    TapCard(1, 0);
+    Wait(seconds);
+    game().Quit();
+    Launch();
+    WaitUntil([] { return PlayerStorageMgr::S().totalWinCount() == 1; }, "the win", 5);
+    EXPECT_EQ(Saved(), "");
+  }
+}
+
+TEST_F(SpiderTest, AResumedGameCountsItsOwnSuits) {
+  Resume("KS-2S | AS | KH-2H | AH");
+  EXPECT_EQ(record().GameDifficulty(), 2);
+  EXPECT_EQ(record().GameInfo(), "S:2\n #23181");
+}
+
+TEST_F(SpiderTest, ARestartDropsWhatTheOldDealHadPending) {
+  Resume("KS-2S | AS");
+  TapCard(1, 0);
+  Wait(0.9f);
+  table().PauseGameByPopDialog(false);
+  GameMgr::S().RestartGame(false);
+  Settle();
+  Wait(2);
+  EXPECT_EQ(table().NeedFinishCount(), 8);
+  EXPECT_EQ(record().Score(), 0);
+  EXPECT_FALSE(table().IsGameOver());
+  ExpectTidy();
+
+  // The pause is gone too, so the idle hint comes.
+  int hints = 0;
+  const Object listener;
+  Halvo::Listen(Halvo::eGameMessage::TriggerAutoHint, &listener,
+                [&](int, const Halvo::Params& param) { hints += *param.Get<bool>(0); });
+  TapStock();
+  Wait(8.9f);
+  EXPECT_EQ(hints, 0);
+  Wait(1.3f);
+  EXPECT_EQ(hints, 1);
+}
+
+}  // namespace
+}  // namespace patience::Spider

@@ -1,0 +1,93 @@
+#include "lab/spider_play.h"
+
+#include <fmt/format.h>
+
+#include <climits>
+#include <stdexcept>
+
+#include "engine/services.h"
+#include "lab/look.h"
+#include "shell/screens/ui_mgr.h"
+#include "spider/rules/spider_info.h"
+#include "spider/spider_table.h"
+#include "spider_solver/solver.h"
+
+namespace patience::lab {
+namespace {
+
+using namespace Spider;
+
+void Require(bool condition, const std::string& complaint) {
+  if (!condition) throw std::runtime_error(complaint);
+}
+
+Column WholeRun(CardDefine::Suit suit) {
+  Column run;
+  for (int rank = kRunLength - 1; rank >= 0; --rank) run.push_back({suit, static_cast<CardDefine::Value>(rank), true});
+  return run;
+}
+
+SeenPile ColumnPile(int column) { return SpiderPiles().at(fmt::format("column{}", column)); }
+
+bool IsAtRest(SpiderTable& table) {
+  for (int i = 0; i < StackCount; ++i) {
+    for (const auto& card : table.GetStack(i).GetCards()) {
+      if (!card->TouchEnable()) return false;
+    }
+  }
+  return !table.IsInputLocked();
+}
+
+}  // namespace
+
+void StoreSpiderGame(Board board, int score) {
+  const Column run = WholeRun(board.AllCards().front().suit);
+  while (CountOf(board.AllCards()) < kCardCount) board.completed.insert(board.completed.end(), run.begin(), run.end());
+  const SpiderInfo saved{.board = board, .m_nMoves = 1, .m_nScore = score, .m_nPlayedTime = 90, .m_nGameNumber = kSecondGameDeal,
+                         .m_nSpecialDifficult = 0, .m_nNeedFinishCount = board.RunsToFinish()};
+  Prefs().SetString("SaveSpider", saved.SaveToJson());
+}
+
+void StoreNearlyWonSpiderGame() {
+  Board board{{WholeRun(CardDefine::Suit::Spade)}};
+  board.Play({{0, kRunLength - 1}, 1});
+  StoreSpiderGame(board, 1280);
+}
+
+SpiderTable& OpenSpiderTable() {
+  auto* table = UIMgr::Opened<SpiderTable>(eUIClassName::SpiderGamePanel);
+  Require(table, "no Spider table is open");
+  return *table;
+}
+
+void WaitForSpider(Rig& rig) {
+  Require(rig.WaitUntil([] { return IsAtRest(OpenSpiderTable()); }), "the Spider table stays busy");
+}
+
+Vec2 SpiderCardPoint(Place place) { return ColumnPile(place.column).cards.at(place.position).at; }
+
+void PlaySpiderStep(Rig& rig, const Step& step) {
+  WaitForSpider(rig);
+  const Board before = OpenSpiderTable().Snapshot();
+  if (step.kind == Step::Kind::Deal) {
+    rig.Tap(SpiderPiles().at("stock").at);
+  } else {
+    const SeenPile target = ColumnPile(step.move.to);
+    rig.Drag(SpiderCardPoint(step.move.from), target.cards.empty() ? target.at : target.cards.back().at);
+  }
+  Require(OpenSpiderTable().Snapshot() != before, fmt::format("the step {} did nothing", step.Text()));
+}
+
+void PlaySpider(Rig& rig, int mostSteps) {
+  WaitForSpider(rig);
+  const auto solution = Solve(OpenSpiderTable().Snapshot());
+  Require(solution.has_value(), "the solver finds no win");
+  for (int i = 0; i < mostSteps && i < std::ssize(*solution); ++i) PlaySpiderStep(rig, (*solution)[i]);
+}
+
+void WinSpider(Rig& rig) {
+  PlaySpider(rig, INT_MAX);
+  Require(rig.WaitUntil([] { return OpenSpiderTable().IsGameOver(); }), "the won game did not end");
+}
+
+}  // namespace patience::lab
