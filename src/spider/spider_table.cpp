@@ -9,6 +9,7 @@
 #include "framework/log.h"
 #include "gameflow/bars/top_panel.h"
 #include "gameflow/game_mgr.h"
+#include "shell/screens/ui_mgr.h"
 #include "spider/rules/fields.h"
 #include "spider/rules/move_search.h"
 
@@ -25,6 +26,14 @@ constexpr float kAutoplayStartDelay = 2;
 constexpr int kShortestBoxPeriod = 8;
 constexpr int kLongestBoxPeriod = 15;
 
+std::vector<int> ReadDealList(std::string_view resource) {
+  std::vector<int> numbers;
+  for (const auto& entry : FileMgr::ReadResourcesFile(resource, ',')) {
+    if (const auto number = ParseInt(entry)) numbers.push_back(*number);
+  }
+  return numbers;
+}
+
 void OfferAutoWin() { Halvo::Send(eGameMessage::TriggerFinishHint, true); }
 
 }  // namespace
@@ -35,9 +44,9 @@ SpiderTable::SpiderTable(Piles piles, View view)
 void SpiderTable::OnCreate() {
   LayOutForWideScreen();
   CardTable::OnCreate();
-  for (const auto& entry : FileMgr::ReadResourcesFile("SpiderDeals/SpiderEasy", ',')) {
-    if (const auto number = ParseInt(entry)) m_listEasyDeals.push_back(*number);
-  }
+  m_listEasyDeals = ReadDealList("SpiderDeals/SpiderEasy");
+  m_listNormalDeals = ReadDealList("SpiderDeals/SpiderNormal");
+  m_listHardDeals = ReadDealList("SpiderDeals/SpiderHard");
   ChangeLeftOrRightHand();
   m_view.buttonDeal->onClick.Add(this, &SpiderTable::OnClickDealNextRow);
   m_view.m_buttonUseMagic->onClick.Add(this, &SpiderTable::UseMagicToFinish);
@@ -78,6 +87,7 @@ void SpiderTable::Reset() {
 
   if (m_wandEffect) m_wandEffect->DestroyNow();
   if (std::exchange(m_wand, std::nullopt)) ShowBarsAroundWand(true);
+  if (UIMgr::current() && !node().IsDoomed()) UIMgr::current()->OpenDontDestroyPanel(eUIClassName::TopPanel);
   if (auto* top = TopPanel::Find()) top->TriggerGameTopMenuButton(true);
 }
 

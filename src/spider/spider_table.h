@@ -213,6 +213,7 @@ class SpiderTable final : public CardTable {
   Ref<GameData> m_pGameData;
   UndoStack m_listUndoStack{*this};
   std::vector<int> m_listEasyDeals;
+  std::vector<int> m_listNormalDeals, m_listHardDeals;  // no game is dealt from these
   int m_nLastGameNumber = 0;
   bool m_testEnvironment = false;
 

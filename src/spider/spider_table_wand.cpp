@@ -107,8 +107,8 @@ void SpiderTable::FinishMagicRun(SpiderCard& king) {
   m_pGameData->AddScore(RunScore(m_nSuitHardCount));
   if (!CheckWin()) {
     SaveGame();
-    FinishCompleteRuns(StackCount);  // closing a gap can join one
-    CheckLose();
+    // Closing the gap that a pulled card left can complete another run.
+    if (!FinishCompleteRuns(StackCount)) CheckLose();
   } else if (!std::exchange(m_bGameOver, true)) {
     StopHint();
     GameMgr::S().ClearGame();

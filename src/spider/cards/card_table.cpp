@@ -173,11 +173,14 @@ void CardTable::FlyRow(int cardCount) {
   Later(kFinishAfterRow, [this, cardCount] { FinishCompleteRuns(cardCount); });
 }
 
-void CardTable::FinishCompleteRuns(int columnCount) {
+bool CardTable::FinishCompleteRuns(int columnCount) {
+  bool found = false;
   for (CardStack& stack : std::span(m_listStacks).first(columnCount)) {
-    if (stack.ContainsCompleteRun())
-      FinishOneRow(stack, GetActionTime(CardDefine::Action::Move, true));
+    if (!stack.ContainsCompleteRun()) continue;
+    FinishOneRow(stack, GetActionTime(CardDefine::Action::Move, true));
+    found = true;
   }
+  return found;
 }
 
 void CardTable::Receive(CardStack& stack, const CardList& cards, bool animate) {

@@ -99,8 +99,8 @@ class CardTable : public Component {
   void FlyOpeningDeal();
   void SettleStock();
   void FlyRow(int cardCount);
-  /// Starts `FinishOneRow` for each of the first columns that holds a complete run.
-  void FinishCompleteRuns(int columnCount);
+  /// Starts `FinishOneRow` for each of the first columns that holds a complete run; true if any does.
+  bool FinishCompleteRuns(int columnCount);
 
   // Moving.
   /// Appends cards to a column and sends each to its place there.
