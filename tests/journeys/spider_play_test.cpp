@@ -1,5 +1,7 @@
 #include "data/player_storage_mgr.h"
 #include "journeys/spider_fixture.h"
+#include "spider/rules/hints.h"
+#include "spider/rules/spider_info.h"
 
 namespace patience::Spider {
 namespace {
@@ -51,6 +53,7 @@ TEST_F(SpiderTest, PlaysOnAWideScreenWithTheLeftHand) {
   ExpectTidy();
 
   PlayerStorageMgr::S().set_isUseLeftHand(false);
+  Halvo::Send(Halvo::ePropertyMessage::ChangeLeftOrRightHand);
   EXPECT_GT(lab::SpiderPiles().at("stock").at.x, 400);
 }
 
@@ -116,8 +119,8 @@ TEST_F(SpiderTest, ADragThatMakesNoMoveLeavesTheTableReadyForTheNext) {
       [&] {
         game().Pause();
         game().Resume();
-        game().Move(run + Vec2(200, 0));
-        game().Release(run + Vec2(200, 0));
+        ExpectTidy();
+        game().Release(run + Vec2(0, 120));
       },
   };
   for (const Action& end : endings) {
@@ -195,6 +198,45 @@ TEST_F(SpiderTest, DeveloperAutoplayDealsAndStopsWhenNothingIsLeft) {
   EXPECT_FALSE(table().IsInputLocked());
   WaitUntil([] { return !table().Recording(); }, "the autoplay to give up");
   EXPECT_EQ(ColumnOf(8), Cards("5S 4S"));
+}
+
+// Nothing here waits for the table, so every operation meets the others' animations.
+TEST_F(SpiderTest, HastyPlayKeepsTheTableAndTheSaveWhole) {
+  const int runs = getenv("RUNS") ? atoi(getenv("RUNS")) : 6;
+  for (int seed = 0; seed < runs && !HasFailure(); ++seed) {
+    SCOPED_TRACE(seed);
+    Install();
+    Prefs().SetFloat("ANIMATIONSPEED", 0.5f * (1 + seed % 3));
+    LaunchToTable();
+    RandomSource random(seed);
+    const auto anywhere = [&] { return Vec2(random.Range(0, 640), random.Range(220, 600)); };
+    const auto followHint = [] {
+      const auto hints = GetHintCards(table().Snapshot().columns);
+      return hints.empty() ? lab::SpiderPiles().at("stock").at : lab::SpiderCardPoint(hints[0].from);
+    };
+    const std::pair<int, Action> operations[] = {
+        {55, [&] { game().Tap(followHint()); }},
+        {20, [&] { game().Tap(anywhere()); }},
+        {20, [&] { game().Drag(anywhere(), anywhere()); }},
+        {15, [&] { table().OnClickUndo(); }},
+        {5, [&] { table().OnClickHint(); }},
+        {5, [&] { table().PauseGameByPopDialog(true); }},  // lifts the lock early
+        {1, [&] { table().UseMagicToFinish(); }},
+    };
+    for (int round = 0; round < 600 && table().NeedFinishCount() > 1; ++round) {
+      for (const auto& [percent, operation] : operations) {
+        if (random.Range(0, 100) < percent && !table().IsGameOver()) operation();
+      }
+      Wait(random.Range(0.f, 0.3f));
+      ASSERT_TRUE(Saved().empty() || SpiderInfo::Parse(Saved())) << Saved();
+    }
+    Wait(7);
+    if (table().IsGameOver()) continue;
+    const Board board = table().Snapshot();
+    EXPECT_EQ(CountOf(board.AllCards()), kCardCount);
+    EXPECT_EQ(table().NeedFinishCount(), board.RunsToFinish());
+    ExpectTidy();
+  }
 }
 
 }  // namespace
