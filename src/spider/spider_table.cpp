@@ -87,7 +87,8 @@ void SpiderTable::Reset() {
 
   if (m_wandEffect) m_wandEffect->DestroyNow();
   if (std::exchange(m_wand, std::nullopt)) ShowBarsAroundWand(true);
-  if (UIMgr::current() && !node().IsDoomed()) UIMgr::current()->OpenDontDestroyPanel(eUIClassName::TopPanel);
+  if (UIMgr::current() && !node().IsDoomed())
+    UIMgr::current()->OpenDontDestroyPanel(eUIClassName::TopPanel);
   if (auto* top = TopPanel::Find()) top->TriggerGameTopMenuButton(true);
 }
 

@@ -79,7 +79,8 @@ TEST_F(SpiderTest, TheGuideTakesOnlyTheStepItAsksFor) {
   game().Drag(At(2, 1), At(0, 6));
   EXPECT_EQ(table().Snapshot(), start);
 
-  for (const std::optional<Place> card : {std::optional(Place{2, 1}), {{4, 1}}, {}, {{1, 0}}, {{6, 1}}}) {
+  for (const std::optional<Place> card :
+       {std::optional(Place{2, 1}), {{4, 1}}, {}, {{1, 0}}, {{6, 1}}}) {
     Wait(4);
     card ? TapCard(card->column, card->position) : TapStock();
   }

@@ -43,8 +43,10 @@ class SpiderTest : public GameTest {
         EXPECT_TRUE(card.node().IsActive());
         EXPECT_EQ(card.node().Parent(), &stack.Anchor());
         const float y = card.node().LocalPosition().y;
-        EXPECT_THAT(y, testing::AnyOf(testing::FloatNear(stack.GetCardLocalPosition(position, false).y, 0.1f),
-                                      testing::FloatNear(stack.GetCardLocalPosition(position, stack.fixedHeight).y, 0.1f)));
+        EXPECT_THAT(y, testing::AnyOf(
+                           testing::FloatNear(stack.GetCardLocalPosition(position, false).y, 0.1f),
+                           testing::FloatNear(
+                               stack.GetCardLocalPosition(position, stack.fixedHeight).y, 0.1f)));
         EXPECT_NEAR(card.node().LocalPosition().x, 0, 0.1f);
         EXPECT_EQ(card.FaceSortingOrder(), 3 * position);
       }

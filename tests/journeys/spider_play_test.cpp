@@ -111,7 +111,9 @@ TEST_F(SpiderTest, ADragThatMakesNoMoveLeavesTheTableReadyForTheNext) {
   const Vec2 run = At(3, 0);
   const std::vector<Action> endings = {
       [&] { game().Release(At(2, 3)); },  // a column that does not take it
-      [&] { game().Release({320, 40}); },
+      [&] {
+        game().Release({320, 40});
+      },
       [&] {
         table().StartForbiddenOperationTimer(0.2f);
         game().Release(At(4, 0) + Vec2(64, 0));
@@ -157,7 +159,9 @@ TEST_F(SpiderTest, ALongColumnIsSqueezedAndATapSpreadsIt) {
 }
 
 TEST_F(SpiderTest, TheLastMoveOfALostGameOffersTheWand) {
-  Resume("#3S 2S AS | #QS 4S 2H | #5S 3H | #6S KS | #7S KH | #8S 9H | #JS 9S | #10S #4H 7H | #10H #QH #AH 5H | #6H #8H JH");
+  Resume(
+      "#3S 2S AS | #QS #4S 7H 2H | #5S 3H | #6S KS | #7S KH | #8S 9H | 9S | #10S #4H 5H | #10H #QH "
+      "#AH JS | #6H #8H JH");
   game().TakeSounds();
   TapCard(3, 1);
   EXPECT_THAT(game().TakeSounds(), ElementsAre("error"));
@@ -167,7 +171,7 @@ TEST_F(SpiderTest, TheLastMoveOfALostGameOffersTheWand) {
                 [&](int, const Halvo::Params& param) { offers += *param.Get<bool>(0); });
   DragRun({0, 1}, 2);
   EXPECT_EQ(offers, 0) << "the three of spades can still take a two";
-  DragRun({1, 2}, 0);
+  DragRun({1, 3}, 0);
   EXPECT_EQ(offers, 1);
 }
 
@@ -187,7 +191,7 @@ TEST_F(SpiderTest, AutoFinishIsOfferedAndWins) {
   Resume("KS-9S | 8S-5S | 4S-AS | KH-7H | #6H 5H-AH");
   TapCard(4, 1);
   Settle();
-  Tap("Finish");
+  Tap("AutoFinish");
   WaitUntil([] { return table().IsGameOver(); }, "the win");
   EXPECT_EQ(PlayerStorageMgr::S().totalWinCount(), 1);
 }
@@ -202,8 +206,7 @@ TEST_F(SpiderTest, DeveloperAutoplayDealsAndStopsWhenNothingIsLeft) {
 
 // Nothing here waits for the table, so every operation meets the others' animations.
 TEST_F(SpiderTest, HastyPlayKeepsTheTableAndTheSaveWhole) {
-  const int runs = getenv("RUNS") ? atoi(getenv("RUNS")) : 6;
-  for (int seed = 0; seed < runs && !HasFailure(); ++seed) {
+  for (int seed = 0; seed < 6 && !HasFailure(); ++seed) {
     SCOPED_TRACE(seed);
     Install();
     Prefs().SetFloat("ANIMATIONSPEED", 0.5f * (1 + seed % 3));
@@ -212,7 +215,8 @@ TEST_F(SpiderTest, HastyPlayKeepsTheTableAndTheSaveWhole) {
     const auto anywhere = [&] { return Vec2(random.Range(0, 640), random.Range(220, 600)); };
     const auto followHint = [] {
       const auto hints = GetHintCards(table().Snapshot().columns);
-      return hints.empty() ? lab::SpiderPiles().at("stock").at : lab::SpiderCardPoint(hints[0].from);
+      return hints.empty() ? lab::SpiderPiles().at("stock").at
+                           : lab::SpiderCardPoint(hints[0].from);
     };
     const std::pair<int, Action> operations[] = {
         {55, [&] { game().Tap(followHint()); }},

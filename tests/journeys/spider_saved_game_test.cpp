@@ -21,7 +21,8 @@ TEST_F(SpiderTest, QuittingKeepsCardsScoreAndUndoList) {
   EXPECT_TRUE(Shows(std::to_string(score), "TopPanel"));
 
   table().OnTriggerPressUndo(true);
-  WaitUntil([] { return SpiderInfo::Parse(Saved())->m_listUndoStack.empty(); }, "the first position");
+  WaitUntil([] { return SpiderInfo::Parse(Saved())->m_listUndoStack.empty(); },
+            "the first position");
   Wait(1);
   EXPECT_EQ(table().Snapshot(), start);
   ExpectTidy();

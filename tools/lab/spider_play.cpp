@@ -23,7 +23,8 @@ void Require(bool condition, const std::string& complaint) {
 
 Column WholeRun(CardDefine::Suit suit) {
   Column run;
-  for (int rank = kRunLength - 1; rank >= 0; --rank) run.push_back({suit, static_cast<CardDefine::Value>(rank), true});
+  for (int rank = kRunLength - 1; rank >= 0; --rank)
+    run.push_back({suit, static_cast<CardDefine::Value>(rank), true});
   return run;
 }
 
@@ -42,9 +43,15 @@ bool IsAtRest(SpiderTable& table) {
 
 void StoreSpiderGame(Board board, int score) {
   const Column run = WholeRun(board.AllCards().front().suit);
-  while (CountOf(board.AllCards()) < kCardCount) board.completed.insert(board.completed.end(), run.begin(), run.end());
-  const SpiderInfo saved{.board = board, .m_nMoves = 1, .m_nScore = score, .m_nPlayedTime = 90, .m_nGameNumber = kSecondGameDeal,
-                         .m_nSpecialDifficult = 0, .m_nNeedFinishCount = board.RunsToFinish()};
+  while (CountOf(board.AllCards()) < kCardCount)
+    board.completed.insert(board.completed.end(), run.begin(), run.end());
+  const SpiderInfo saved{.board = board,
+                         .m_nMoves = 1,
+                         .m_nScore = score,
+                         .m_nPlayedTime = 90,
+                         .m_nGameNumber = kSecondGameDeal,
+                         .m_nSpecialDifficult = 0,
+                         .m_nNeedFinishCount = board.RunsToFinish()};
   Prefs().SetString("SaveSpider", saved.SaveToJson());
 }
 
@@ -73,16 +80,19 @@ void PlaySpiderStep(Rig& rig, const Step& step) {
     rig.Tap(SpiderPiles().at("stock").at);
   } else {
     const SeenPile target = ColumnPile(step.move.to);
-    rig.Drag(SpiderCardPoint(step.move.from), target.cards.empty() ? target.at : target.cards.back().at);
+    rig.Drag(SpiderCardPoint(step.move.from),
+             target.cards.empty() ? target.at : target.cards.back().at);
   }
-  Require(OpenSpiderTable().Snapshot() != before, fmt::format("the step {} did nothing", step.Text()));
+  Require(OpenSpiderTable().Snapshot() != before,
+          fmt::format("the step {} did nothing", step.Text()));
 }
 
 void PlaySpider(Rig& rig, int mostSteps) {
   WaitForSpider(rig);
   const auto solution = Solve(OpenSpiderTable().Snapshot());
   Require(solution.has_value(), "the solver finds no win");
-  for (int i = 0; i < mostSteps && i < std::ssize(*solution); ++i) PlaySpiderStep(rig, (*solution)[i]);
+  for (int i = 0; i < mostSteps && i < std::ssize(*solution); ++i)
+    PlaySpiderStep(rig, (*solution)[i]);
 }
 
 void WinSpider(Rig& rig) {

@@ -99,7 +99,8 @@ class CardTable : public Component {
   void FlyOpeningDeal();
   void SettleStock();
   void FlyRow(int cardCount);
-  /// Starts `FinishOneRow` for each of the first columns that holds a complete run; true if any does.
+  /// Starts `FinishOneRow` for each of the first columns that holds a complete run; true if any
+  /// does.
   bool FinishCompleteRuns(int columnCount);
 
   // Moving.

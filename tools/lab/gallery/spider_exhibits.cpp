@@ -26,7 +26,9 @@ void ShowGameUnderWay(Driver& driver) {
 void ShowReplay(Driver& driver) {
   StoreSeasonedPlayer();
   LaunchQuietly(driver);
-  UIMgr::current()->OpenUIDialog<WinRecording>(eUIClassName::WinRecordingDialog)->StartGame(1, -1, kRecordedDeal);
+  UIMgr::current()
+      ->OpenUIDialog<WinRecording>(eUIClassName::WinRecordingDialog)
+      ->StartGame(1, -1, kRecordedDeal);
   driver.Wait(2);
   driver.TapButton("Normal");
   driver.Wait(15.6f);
@@ -35,7 +37,8 @@ void ShowReplay(Driver& driver) {
 }  // namespace
 
 std::vector<Exhibit> SpiderExhibits() {
-  return {{"screens/SpiderGamePanel", ShowGameUnderWay}, {"screens/WinRecordingDialog", ShowReplay}};
+  return {{"screens/SpiderGamePanel", ShowGameUnderWay},
+          {"screens/WinRecordingDialog", ShowReplay}};
 }
 
 }  // namespace patience::lab
