@@ -5,6 +5,8 @@
 #include "data/json_table.h"
 #include "data/player_storage_mgr.h"
 #include "engine/services.h"
+#include "gameflow/game_mgr.h"
+#include "tasks/sign_in/task_daily_sign.h"
 
 namespace patience {
 namespace {
@@ -12,16 +14,18 @@ namespace {
 using ConstData::eForceGuides;
 
 bool IsInGameOfAKindWonBefore() {
-  // TODO: false unless GameMgr::IsInGame(); then whether the running game type has a win of its
-  // own.
-  return false;
+  const GameMgr& game = GameMgr::S();
+  const PlayerStorageMgr& storage = PlayerStorageMgr::S();
+  if (!game.IsInGame()) return false;
+  if (game.GameType() == eGameType::Solitaire) return storage.totalSolitaireWinCount() > 0;
+  return game.GameType() != eGameType::Spider || storage.totalSpiderWinCount() > 0;
 }
 
 bool IsDue(eForceGuides guide) {
   const int wins = PlayerStorageMgr::S().totalWinCount();
   switch (guide) {
     case eForceGuides::ForcePlay: return wins == 1;
-    case eForceGuides::DailySignDoubleAD: return false;  // TODO: TaskDailySign::HasGuideFunction()
+    case eForceGuides::DailySignDoubleAD: return TaskDailySign::S().HasGuideFunction();
     case eForceGuides::ResultDoubleAD: return wins == 2;
     case eForceGuides::InGameSpinFreeAD: return wins >= 3 && IsInGameOfAKindWonBefore();
   }

@@ -6,6 +6,7 @@
 #include "data/json_helper.h"
 #include "data/vo_app_config.h"
 #include "engine/services.h"
+#include "framework/diagnostics/debug_logger.h"
 #include "services/analytics/ts_sta.h"
 #include "services/bridge/wn_jni.h"
 
@@ -27,7 +28,7 @@ JsonData Describe(const std::string& message, const char* traceName, const std::
 }
 
 void SendTestData(const std::string& message, const std::string& trace) {
-  // TODO: Halvo::DebugLogger::DumpStack();
+  Halvo::DebugLogger::DumpStack();
   JsonData record{{"folder", "crash"}};
   if (TsSta::IsStarted()) record["appId"] = TsSta::GetAppId();
   record["data"] = Describe(message, "stackTrace", trace);
