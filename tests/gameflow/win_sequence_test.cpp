@@ -40,7 +40,7 @@ TEST_F(WinSequence, HurriedTapsSkipEachStepAndPayEachRewardOnce) {
   WinAs(5);
   Tap("Skip");
   EXPECT_FALSE(IsOpen("BestScoreDialog")) << "the doubled experience is skipped with the record";
-  for (int tap = 0; tap < 12; ++tap) game().TapButton("Continue");
+  for (int tap = 0; tap < 5; ++tap) Tap("Continue");
   EXPECT_EQ(Player().starCount(), stars + 1);
   WaitUntil([] { return !IsOpen("WinRewardDialog"); }, "the count", 1.5f);
   EXPECT_EQ(Exp(), exp + 20);

@@ -26,7 +26,7 @@ Node& BuildGameRuleDialog(Node& parent) {
 }
 
 Node& BuildScoreRuleDialog(Node& parent) {
-  return BuildRules<ScoreRuleDialog>(parent, "ScoreRuleDialog", "Scoring", 520);
+  return BuildRules<ScoreRuleDialog>(parent, "ScoreRuleDialog", "Scoring", 480);
 }
 
 }  // namespace patience

@@ -19,6 +19,8 @@ Text& Ribbon(Node& parent, const Place& place, std::string term) {
   constexpr Place kFace{{0.15f, 0.41f}, {0.85f, 0.86f}};
   Text& title = Headline(ribbon, kFace, std::move(term), 36);
   title.wrap = false;
+  title.outline = kClear;
+  title.shadow = true;
   return title;
 }
 
@@ -56,9 +58,9 @@ Node& Finger(Node& button) {
 }
 
 Text& Headline(Node& parent, const Place& place, std::string term, float size, Color color) {
-  return kit::Label(
-      parent, place,
-      {.term = std::move(term), .size = size, .color = color, .bold = true, .shadow = true});
+  Text& label = kit::Label(parent, place, {.term = std::move(term), .size = size, .color = color, .bold = true});
+  label.outline = theme::kBar.WithAlpha(1);  // it must stand out from the rays too
+  return label;
 }
 
 Text& ContinueHint(Node& parent, const Place& place) {

@@ -40,7 +40,7 @@ void AddFigure(ResultDialog& dialog, std::string_view icon, std::string term, Re
 }
 
 void BuildInnerFrame(Node& layout, ResultDialog& dialog) {
-  Node& frame = SplitSheet(layout, place::Center(0, 96, theme::kDialogWidth, 552));
+  Node& frame = SplitSheet(layout, place::Center(0, 88, theme::kDialogWidth, 568));
   dialog.m_goInnerFrame = frame;
   ornaments::Ribbon(frame, place::Top(0, -14, 540, 126), "You Win!");
 
@@ -76,7 +76,7 @@ void BuildInnerFrame(Node& layout, ResultDialog& dialog) {
 }
 
 void BuildMoreGames(Node& layout, ResultDialog& dialog) {
-  constexpr Place kStrip = place::Center(0, -262, theme::kDialogWidth, 144);
+  constexpr Place kStrip = place::Center(0, -270, theme::kDialogWidth, 128);
   dialog.m_goBbanerArea = kit::Group(layout, kStrip, "BigBannerArea");
   dialog.m_goMoreGameFrame = SplitSheet(layout, kStrip);
   dialog.m_scrollMoreGames = kit::Scroll(*dialog.m_goMoreGameFrame, place::Fill(5), true);

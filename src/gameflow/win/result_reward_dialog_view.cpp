@@ -4,9 +4,9 @@
 namespace patience {
 
 Node& BuildResultRewardDialog(Node& parent) {
-  // Darker than other dialogs: the result's paper lies under it.
+  // Opaque, because the result's paper would show through.
   Node& root =
-      kit::Overlay(parent, {.name = "ResultRewardDialog", .dim = Color::Hex(0x04140E, 0.96f)}).root;
+      kit::Overlay(parent, {.name = "ResultRewardDialog", .dim = theme::kBar.WithAlpha(1)}).root;
   auto& dialog = root.Add<ResultRewardDialog>();
 
   dialog.m_goTitle = kit::Group(root, place::Center(0, 330, 0, 0), "Title");
