@@ -14,6 +14,7 @@
 #include "gameflow/wall_clock.h"
 #include "rewards/offers/ui_fly_box.h"
 #include "services/ads/ad_mgr.h"
+#include "services/ads/ts_ad.h"
 #include "services/ads/ts_cb.h"
 #include "services/analytics/ts_sta.h"
 #include "services/analytics/vo_adjust.h"
@@ -81,6 +82,7 @@ void GameMgr::OnFirstFrame() {
     return;
   }
   EnterMainMenu(true);
+  TsAd::Launch();
   QueueLaunchTasks();
 }
 
@@ -220,7 +222,10 @@ void GameMgr::EnterMainMenu(bool bLanuch) {
   m_eGameType = eGameType::None;
   m_SpiderTable = nullptr;
 
-  if (!bLanuch) QueueBackHomeTasks();
+  if (!bLanuch) {
+    TsAd::Launch();
+    QueueBackHomeTasks();
+  }
   CacheCrossPromotion();
   if (newerFlow) StartNextSpiderGame();
 }

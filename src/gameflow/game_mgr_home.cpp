@@ -7,7 +7,6 @@
 #include "gameflow/bars/bottom_panel.h"
 #include "gameflow/bars/top_panel.h"
 #include "gameflow/game_mgr.h"
-#include "services/ads/ts_ad.h"
 #include "shell/screens/ui_mgr.h"
 #include "tasks/prompts/task_update_checker.h"
 #include "tasks/tasks_mgr.h"
@@ -52,7 +51,6 @@ void GameMgr::QueueBackHomeTasks() {
 }
 
 void GameMgr::ReplaceHomeQueue(std::span<const std::pair<HomeTask, int>> tasks) {
-  TsAd::Launch();
   m_homeQueue = std::make_unique<Ts::PQueue>();
   for (const auto& [task, priority] : tasks) {
     m_homeQueue->EnQueue({.id = static_cast<int>(task), .priority = priority});
@@ -103,11 +101,10 @@ void GameMgr::OnPQMessage(Ts::PQueue&, Ts::PQMessage& message) {
 void GameMgr::FlyStarToBox() {
   BlockInput(true);
   const bool boxIsFull = PlayerStorageMgr::S().starCount() >= DataManager::S().GetStarBoxOpenStar();
-  if (boxIsFull || m_nAddStarCount <= 0) {
-    ContinueHomeQueueAfterPause();
-  } else {
-    UIMgr::current()->OpenUIDialog(eUIClassName::StarFlyToBoxDialog);
-  }
+  // When the star lands, the count grows and that lets the queue go on.
+  const bool flying = !boxIsFull && m_nAddStarCount > 0 &&
+                      UIMgr::current()->OpenUIDialog(eUIClassName::StarFlyToBoxDialog);
+  if (!flying) ContinueHomeQueueAfterPause();
 }
 
 void GameMgr::recvRefreshStarCount(int, const Halvo::Params& param) {

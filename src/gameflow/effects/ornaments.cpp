@@ -58,7 +58,8 @@ Node& Finger(Node& button) {
 }
 
 Text& Headline(Node& parent, const Place& place, std::string term, float size, Color color) {
-  Text& label = kit::Label(parent, place, {.term = std::move(term), .size = size, .color = color, .bold = true});
+  Text& label = kit::Label(parent, place,
+                           {.term = std::move(term), .size = size, .color = color, .bold = true});
   label.outline = theme::kBar.WithAlpha(1);  // it must stand out from the rays too
   return label;
 }

@@ -14,6 +14,7 @@ Node& SplitSheet(Node& parent, const Place& place) {
   kit::Shadow(sheet, place::Fill(), theme::kDialogCorner);
   for (const auto& [name, start] : {std::pair{"ImageInnerBGL", 0.f}, {"ImageInnerBGR", -1.f}}) {
     Node& half = kit::Group(sheet, place::Fill(), name);
+    half.ignoreLayout = true;
     half.Add<Mask>();
     kit::Box(half, {{start, 0}, {start + 2, 1}}, theme::kPaper, theme::kDialogCorner);
   }
@@ -40,9 +41,14 @@ void AddFigure(ResultDialog& dialog, std::string_view icon, std::string term, Re
 }
 
 void BuildInnerFrame(Node& layout, ResultDialog& dialog) {
-  Node& frame = SplitSheet(layout, place::Center(0, 88, theme::kDialogWidth, 568));
+  // It stands on its lower edge, and is as tall as its rows.
+  Node& frame = SplitSheet(layout, place::Center(0, -184, theme::kDialogWidth, 0));
   dialog.m_goInnerFrame = frame;
-  ornaments::Ribbon(frame, place::Top(0, -14, 540, 126), "You Win!");
+  frame.pivot.y = 0;
+  auto& stack = frame.Add<StackLayout>(StackLayout::Axis::Vertical, theme::kGrid);
+  stack.fitContent = true;
+  stack.paddingEnd = theme::kGrid;
+  ornaments::Ribbon(kit::Group(frame, place::Wide(72)), place::Top(0, -14, 540, 126), "You Win!");
 
   dialog.m_goScoreData = kit::Column(frame, place::Wide(0, theme::kDialogPadding), theme::kGrid);
   Node& reward = AddRow(dialog, 104, kClear);
@@ -57,7 +63,7 @@ void BuildInnerFrame(Node& layout, ResultDialog& dialog) {
       kit::Label(AddRow(dialog, 72, theme::kFeltDark), place::Fill(12, 0, 12, 0),
                  {.size = theme::kSmallText, .color = kWhite});
 
-  Node& links = kit::Row(frame, place::AlongBottom(56, 12), 3 * theme::kGrid);
+  Node& links = kit::Row(frame, place::Wide(56), 3 * theme::kGrid);
   const auto link = [&links](std::string name, std::string_view icon, std::string term) -> Button& {
     Button& button = kit::BareButton(links, place::Sized(176, 56), std::move(name));
     kit::Icon(button.node(), place::Left(32, 0, 32, 32), icon, theme::kAction);
@@ -76,7 +82,7 @@ void BuildInnerFrame(Node& layout, ResultDialog& dialog) {
 }
 
 void BuildMoreGames(Node& layout, ResultDialog& dialog) {
-  constexpr Place kStrip = place::Center(0, -270, theme::kDialogWidth, 128);
+  constexpr Place kStrip = place::Center(0, -264, theme::kDialogWidth, 144);
   dialog.m_goBbanerArea = kit::Group(layout, kStrip, "BigBannerArea");
   dialog.m_goMoreGameFrame = SplitSheet(layout, kStrip);
   dialog.m_scrollMoreGames = kit::Scroll(*dialog.m_goMoreGameFrame, place::Fill(5), true);

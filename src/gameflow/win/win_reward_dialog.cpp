@@ -24,6 +24,7 @@ constexpr float kBoxScale = 3;
 /// Adds to a sequence an icon's move to the middle of the screen, where it is shown large.
 Tween AppendShowOff(const Tween& sequence, Node& icon) {
   icon.SetScale(1);
+  icon.SetAsLastSibling();
   return sequence.Append(tween::Move(icon, kScreenCentre, kStepSeconds).SetEase(Ease::Linear))
       .Join(tween::Scale(icon, kShowOffScale, kStepSeconds));
 }
