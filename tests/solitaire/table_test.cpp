@@ -226,6 +226,50 @@ TEST_F(SolitaireTable, ADragThatADialogCutsShortGoesHome) {
   EXPECT_EQ(SeenCard("9S").at, home);
 }
 
+TEST_F(SolitaireTable, HurriedInputLeavesEveryCardInItsPlace) {
+  Prefs().SetInt("DRAWTHREECARD", 1);
+  StartSolitaire();
+  RandomSource random(7);
+  const auto anyPoint = [&] {
+    const auto piles = lab::SolitairePiles();
+    const auto& pile = std::next(piles.begin(), random.Range(0, int(piles.size())))->second;
+    const int size = static_cast<int>(pile.cards.size());
+    return size == 0 ? pile.at : pile.cards[random.Range(std::max(0, size - 3), size)].at;
+  };
+  const Action inputs[] = {[&] { game().Tap(anyPoint()); },
+                           [&] { game().Drag(anyPoint(), anyPoint()); },
+                           [&] { game().Tap(lab::SolitairePiles().at("stock").at); },
+                           [&] { table().AutoMove(true); },
+                           [&] { table().Undo(); },
+                           [&] { table().OnClickHint(); }};
+
+  for (int round = 0; round < 40 && table().IsShown(); ++round) {
+    for (int i = 0; i < 6 && table().IsShown(); ++i) {
+      inputs[random.Range(0, int(std::size(inputs)))]();
+      Wait(random.Range(0.04f, 0.35f));
+    }
+    game().TapButton("Close", "MagicWandDialog");
+    Wait(1);
+    const Solitaire::Board board = table().Snapshot();
+    for (int column = 0; column < Solitaire::kColumns; ++column) {
+      const auto place = Solitaire::Column(column);
+      Vec2 expected = table().Anchor(place).LocalPosition();
+      for (int i = 0; i < board.At(place).Size(); ++i) {
+        ASSERT_LT(glm::distance(PositionOf(place, i), expected), 1e-3f) << "round " << round;
+        ASSERT_EQ(table().Cards(place)[i]->SortingOrder(), i + 1);
+        expected.y -= i < board.At(place).FaceDown() ? 0.08f : GameManager::FrontOffSetY();
+      }
+    }
+    for (const auto& card : table().Cards(Solitaire::kWaste)) {
+      ASSERT_LT(glm::distance(card->node().LocalPosition(), card->oldPos()), 1e-3f) << round;
+    }
+    for (int i = 0; i < board.stock.Size(); ++i) {
+      ASSERT_EQ(PositionOf(Solitaire::kStock, i), table().Anchor(Solitaire::kStock).LocalPosition());
+    }
+  }
+  EXPECT_GT(record().Moves(), 60);
+}
+
 TEST_F(SolitaireTable, AReplayKeepsTheDealAndWithoutOneDealsAnew) {
   StartSolitaire(0);
   GameMgr::S().RestartGame(false);  // the tutorial keeps no deal
