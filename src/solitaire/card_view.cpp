@@ -9,7 +9,8 @@ namespace {
 using card_art::AddSprite;
 
 constexpr Vec2 kShadowOffset{1, -4};
-constexpr float kBlinkTime = 0.23f;  // a hint's ghost glows up twice on its way
+constexpr float kShadowOpacity = 0.5f;  // the shadows of a run add up
+constexpr float kBlinkTime = 0.23f;     // a hint's ghost glows up twice on its way
 
 SpriteRenderer& AddMark(Node& front, std::string name, const card_layout::Box& box) {
   return AddSprite(front, std::move(name), {}, {box.x, box.y});
@@ -35,6 +36,7 @@ Node& BuildCard(Node& parent) {
   view.cardCollider =
       root.Add<BoxCollider>(table_layout::kWholeCard.size, table_layout::kWholeCard.offset);
 
+  view.shadow->color.a = kShadowOpacity;
   view.shadow->SetEnabled(false);
   view.frontGO->SetActive(false);
   view.grayCoverSpr->node().SetActive(false);

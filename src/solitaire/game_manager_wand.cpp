@@ -69,6 +69,8 @@ CardList GameManager::CardsAbove(const Card& card) const {
 
 void GameManager::DoMagicWandAni(Card& card) {
   Node& effect = PointAt(card, m_view.magicWandPrefab, kWandOffset);
+  // The wand is held from the left, where the screen may end.
+  if (card.node().Position().x < 0) effect.scale.x *= -1;
   // Guarded by the card: a game that ends meanwhile takes the knock with it.
   effect.Require<MagicWandBehaviour>().SetKnockOnCallback(
       card.Guard([this] { OnMagicWandKnock(); }));

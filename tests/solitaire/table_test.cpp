@@ -264,7 +264,8 @@ TEST_F(SolitaireTable, HurriedInputLeavesEveryCardInItsPlace) {
       ASSERT_LT(glm::distance(card->node().LocalPosition(), card->oldPos()), 1e-3f) << round;
     }
     for (int i = 0; i < board.stock.Size(); ++i) {
-      ASSERT_EQ(PositionOf(Solitaire::kStock, i), table().Anchor(Solitaire::kStock).LocalPosition());
+      ASSERT_EQ(PositionOf(Solitaire::kStock, i),
+                table().Anchor(Solitaire::kStock).LocalPosition());
     }
   }
   EXPECT_GT(record().Moves(), 60);
