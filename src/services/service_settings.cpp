@@ -25,7 +25,7 @@ std::string SupportAddress() {
 }
 
 std::string StoreEndpoint() {
-  return VoAppConfig::GetGameFunctionSettingString("store_endpoint", "https://store.invalid");
+  return VoAppConfig::GetGameFunctionSettingString("store_endpoint", "");
 }
 
 std::string PackageId() {

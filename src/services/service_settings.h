@@ -16,7 +16,7 @@ std::string ClickEndpoint();
 /// The page that a shared message links to, and the recipient of feedback; both may be empty.
 std::string ShareLink();
 std::string SupportAddress();
-/// The origin of the store's pages, and this game's id there.
+/// The origin of the store's pages (empty when there is none), and this game's id there.
 std::string StoreEndpoint();
 std::string PackageId();
 /// The game on the cross-promotion poster, and the attribution service's tracker for that poster.
