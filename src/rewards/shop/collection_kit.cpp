@@ -7,7 +7,7 @@ namespace {
 
 constexpr float kTabsHeight = 64;
 constexpr float kCellCorner = 12;
-constexpr float kCheckBoxSide = 44;
+constexpr float kCheckBoxSide = 38;
 
 PageTabs TabsOverWell(Node& area, const std::vector<kit::Tab>& tabs) {
   PageTabs result;
@@ -54,7 +54,7 @@ Frame PanelFrame(Node& parent, std::string name, const std::vector<kit::Tab>& ta
 
 Frame DialogFrame(Node& parent, std::string name, std::string title,
                   const std::vector<kit::Tab>& tabs) {
-  constexpr float kAreaWidth = kListWidth + 2 * kGap, kAreaHeight = 800;
+  constexpr float kAreaWidth = kListWidth + 2 * kGap, kAreaHeight = 820;
   const kit::DialogFrame dialog =
       kit::Dialog(parent, {std::move(name), std::move(title), kAreaWidth + 2 * kGap});
   dialog.sheet.anchoredPosition.y = -theme::kTopBarHeight / 2;
@@ -91,7 +91,7 @@ Node& LockedSlot(Node& cell, float corner) {
   Node& slot = kit::Box(cell, place::Fill(), theme::kFeltDark, corner).node();
   slot.name = "Lock";
   kit::Outline(slot, place::Fill(8), theme::kGold.WithAlpha(0.22f), corner - 4, 2);
-  kit::Icon(slot, place::Sized(48, 48), "lock", theme::kGold.WithAlpha(0.7f));
+  kit::Icon(slot, place::Sized(52, 52), "lock", theme::kGold.WithAlpha(0.7f));
   return slot;
 }
 
@@ -115,7 +115,7 @@ ShopItemBaseCell::View ItemCell(Node& list, Vec2 size, float border) {
   auto& picture = kit::Group(cell, place::Fill(border)).Add<Image>();
   Node& lock = LockedSlot(cell, kCellCorner);
   const CheckBox check =
-      AddCheckBox(cell, place::BottomRight(-34, 34, kCheckBoxSide, kCheckBoxSide), kCellCorner);
+      AddCheckBox(cell, place::BottomRight(-28, 28, kCheckBoxSide, kCheckBoxSide), kCellCorner);
   return {button, picture, lock, check.frame, check.mark, NewTag(cell)};
 }
 

@@ -20,13 +20,7 @@ Node& BuildShopPanel(Node& parent) {
 }
 
 Node& BuildInGameShopDialog(Node& parent) {
-  const auto frame =
-      collection_kit::DialogFrame(parent, "InGameShopDialog", "ShopPanel", ShopTabs());
-  // The top bar shows the coins, so it is covered but not dimmed.
-  Image& dim = *frame.root.FindChild("Backdrop")->Get<Image>();
-  kit::Box(dim.node(), place::Fill(0, theme::kTopBarHeight, 0, 0),
-           std::exchange(dim.color, kClear));
-  return Finish(frame);
+  return Finish(collection_kit::DialogFrame(parent, "InGameShopDialog", "ShopPanel", ShopTabs()));
 }
 
 }  // namespace patience

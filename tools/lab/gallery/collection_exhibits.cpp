@@ -13,6 +13,7 @@ namespace {
 void StoreCollector() {
   constexpr int kNormal = 1, kSelected = 2, kNew = 3;
   StoreSeasonedPlayer();
+  Prefs().SetInt("GUIDESTEP", static_cast<int>(ConstData::eGuideStep::End));
   const auto store = [](std::string_view kind, int index, int status) {
     Prefs().SetInt(fmt::format("ShopItem_{}_{}", kind, index), status);
   };

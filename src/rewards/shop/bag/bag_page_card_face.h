@@ -21,6 +21,8 @@ class BagPageCardFace final : public Component {
 
   /// Whenever the page is shown.
   void Reload();
+  /// Has nothing to do: the cells draw their cards anew whenever the list is refreshed.
+  void RefreshCards() {}
 
  private:
   void Init();

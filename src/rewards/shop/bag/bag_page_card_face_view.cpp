@@ -27,7 +27,7 @@ Node& BuildGradeRow(Node& list) {
     x += kCardStep;
   }
 
-  const auto check = collection_kit::AddCheckBox(row, place::Right(kSideX, 24, 44, 44), kCorner);
+  const auto check = collection_kit::AddCheckBox(row, place::Right(kSideX, 22, 38, 38), kCorner);
   view.m_checkerBgObj = check.frame;
   view.m_checkerObj = check.mark;
   view.m_textInventory =

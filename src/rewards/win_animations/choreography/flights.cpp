@@ -8,7 +8,7 @@ constexpr float kOffStage = 780;
 
 /// Jets of tumbling cards rise from below and fall to either side.
 Pose Fountain(const Dancer& d) {
-  const float age = std::max(d.time - d.Share() * 2.2f, 0.f);
+  const float age = std::max(d.time - d.Share() * 2.5f, 0.f);
   const Seat jet = InGroupsOf(4, d.index);
   const float lift = 2200 - 130 * std::abs(jet.Offset()) + 40 * d.Whim(0);
   return Pose(1.1f)
@@ -19,7 +19,7 @@ Pose Fountain(const Dancer& d) {
 
 /// Cards rock and flutter down.
 Pose Leaves(const Dancer& d) {
-  const float age = d.time + 0.3f - d.Share() * 2.4f;
+  const float age = d.time + 0.4f - d.Share() * 2.8f;
   const float rock = age * 0.7f + d.Whim(0);
   const float lane = glm::fract(d.index * kGoldenTurn) - 0.5f;
   return Pose(1.1f + 0.25f * d.Whim(1))
@@ -29,30 +29,32 @@ Pose Leaves(const Dancer& d) {
       .Move(lane * 640 + 60 * Sin(rock), kOffStage - age * (560 + 70 * d.Whim(3)));
 }
 
-/// Each suit goes up as a rocket and bursts into a ring.
+/// Rockets go up and burst, each into a ring of faces about a ring of backs.
 Pose Fireworks(const Dancer& d) {
-  constexpr Vec2 kBursts[] = {{-110, 220}, {130, -40},  {-100, -210}, {110, 270},
-                              {-130, 30},  {120, -240}, {-60, 260},   {0, 0}};
-  const Seat seat = InGroupsOf(kRanks, d.index);
-  const float age = d.time - seat.group * 0.36f;
+  constexpr Vec2 kBursts[] = {{-100, 230}, {110, -30}, {-90, -240}, {90, 270}, {-110, 0}, {0, 60}};
+  const Seat rocket = InGroupsOf(2 * kRanks, d.index);
+  const Seat ring = InGroupsOf(kRanks, rocket.index);
+  const float age = d.time - rocket.group * 0.5f;
   const float climb = 1 - std::pow(1 - Clamp01(age / 0.55f), 2.f);
-  const float burning = std::max(age - 0.5f, 0.f), spread = 1 - std::exp(-4 * burning);
-  const Vec2 centre = Lerp(Vec2(0, -kOffStage), kBursts[seat.group], climb);
-  return Pose(0.45f + 0.45f * spread)
-      .Move(0, 165 * spread)
-      .Roll(seat.Share() * Ramp(burning, 0, 0.01f) + seat.Side() * burning * 0.08f)
-      .Move(centre - Vec2(0, 45 * burning * burning))
-      .Fade(1 - Ramp(burning, 1.1f, 1.45f));
+  const float burning = std::max(age - 0.5f, 0.f), spread = 1 - std::exp(-3.5f * burning);
+  const Vec2 centre = Lerp(Vec2(0, -kOffStage), kBursts[rocket.group], climb);
+  return Pose((0.45f + 0.35f * spread) * (1 - 0.25f * ring.group))
+      .Yaw(FaceDown(ring.group == 1) + Ramp(burning, 0.7f, 1.5f) * d.Whim(0))
+      .Move(0, (215 - 90 * ring.group + 14 * d.Whim(1)) * spread)
+      .Roll((ring.index + ring.group / 2.f) / kRanks * Ramp(burning, 0, 0.01f))
+      .Move(centre - Vec2(0, 70 * burning * burning))
+      .Fade(1 - Ramp(burning, 0.95f, 1.4f));
 }
 
-/// Four throws bounce across the table, and each leaves its path behind in cards.
+/// Three throws bounce across the table, and each leaves its path behind in cards.
 Pose Bounces(const Dancer& d) {
-  const Seat seat = InGroupsOf(39, d.index);
-  const float way = std::min(seat.Share(), (d.time - seat.group * 0.5f) / 2);
-  const float height = (800 - 130 * seat.group) * std::exp(-1.3f * way);
-  return Pose(1.05f)
-      .Move(seat.Side() * (way * 560 - 270),
-            height * std::abs(Cos(way * (0.85f + 0.1f * seat.group))) - 400)
+  const Seat seat = InGroupsOf(52, d.index);
+  const float way = std::min(seat.Share(), (d.time - seat.group * 0.7f) / 2);
+  const float height = (580 - 90 * seat.group) * std::exp(-1.1f * way);
+  return Pose(0.95f)
+      .Yaw(FaceDown(seat.group == 1))
+      .Move(seat.Side() * (way * 560 - 275),
+            height * std::abs(Cos(way * 1.27f)) - 130 - 150 * seat.group)
       .Fade(Ramp(way, 0, 0.02f));
 }
 
@@ -90,7 +92,7 @@ Pose Geese(const Dancer& d) {
 
 }  // namespace
 
-const Figure kFountain{104, Fountain}, kLeaves{78, Leaves}, kFireworks{104, Fireworks},
+const Figure kFountain{104, Fountain}, kLeaves{78, Leaves}, kFireworks{156, Fireworks},
     kBounces{156, Bounces}, kButterfly{104, Butterfly}, kGeese{42, Geese};
 
 }  // namespace patience::choreography

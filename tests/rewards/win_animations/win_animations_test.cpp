@@ -1,0 +1,49 @@
+#include "rewards/win_animations/win_animations.h"
+
+#include "data/const_data.h"
+#include "gameflow/win/win_ani3d_events.h"
+#include "rewards/win_animations/choreography/act.h"
+#include "support/engine_test.h"
+
+namespace patience {
+namespace {
+
+using namespace choreography;
+
+TEST(Choreography, EveryActFillsTheScreenInItsOwnWayAndLeavesItEmpty) {
+  ASSERT_EQ(Acts().size(), ConstData::kWinAnimationCount);
+  const Rect screen = Rect::Around({0, 0}, {640, 1066});
+  std::set<const Figure*> figures;
+  for (const Act& act : Acts()) {
+    SCOPED_TRACE(figures.size());
+    EXPECT_TRUE(figures.insert(&act.figure).second);
+    EXPECT_TRUE(Perform(act, 0).cards.empty());
+    EXPECT_TRUE(Perform(act, kShowSeconds).cards.empty());
+    for (float time = 1.2f; time < 3.6f; time += 0.1f) {
+      int seen = 0;
+      for (const auto& [cardId, pose] : Perform(act, time).cards) {
+        ASSERT_TRUE(cardId >= 1 && cardId <= 52);
+        ASSERT_TRUE(std::isfinite(pose.Brightness()) && pose.Magnification() > 0);
+        seen += screen.Contains(pose.Project({0, 0}));
+      }
+      EXPECT_GE(seen, 12) << time;
+    }
+  }
+}
+
+using WinAnimationTest = EngineTest;
+
+TEST_F(WinAnimationTest, EachTemplateReportsItsEndOnce) {
+  int ended = 0;
+  for (const Prefab& prefab : WinAnimationTemplates()) {
+    Instantiate(prefab).Require<WinAni3dEvents>().SetAniFinishedCallback(
+        [&](WinAni3dEvents&) { ++ended; });
+  }
+  Wait(kShowSeconds - 0.1f);
+  EXPECT_EQ(ended, 0);
+  Wait(1);
+  EXPECT_EQ(ended, ConstData::kWinAnimationCount);
+}
+
+}  // namespace
+}  // namespace patience
