@@ -129,7 +129,8 @@ void SpiderTable::ProcessSavedCards(const Board& board) {
   constexpr char kJoint = '_';
   for (const Card& face : board.completed) AddFinishedCard(face, kJoint);
 
-  const int rows = static_cast<int>(board.stock.size());
+  // An empty stock still shows the outline of one row.
+  const int rows = std::max(static_cast<int>(board.stock.size()), 1);
   const auto dealtRows =
       std::ranges::count(m_listUndoStack.Stack, UndoAction::Type::DealRow, &UndoAction::MoveType);
   FitStockArea(rows, (kFullStockRows - 1 - dealtRows - rows) * m_fExtraSpace / 2);

@@ -52,7 +52,9 @@ void SpiderTable::UseMagicToFinish() {
   m_wandEffect->SetScale(kWandScale);
   m_wandEffect->SetPosition(king);
   m_wandEffect->Require<MagicWandBehaviour>().SetKnockOnCallback(
-      Guard([this, king] { MoveNextMagicListCard(king.x); }));
+      Guard([this, king] {
+SFXMgr::S().Effect(EffectSound::UseMagicWand);
+MoveNextMagicListCard(king.x); }));
   m_bShoweMagicWand = false;
 }
 

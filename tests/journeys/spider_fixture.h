@@ -1,6 +1,7 @@
 #pragma once
 
 #include "gameflow/game_mgr.h"
+#include "lab/gallery/exhibits.h"
 #include "lab/spider_play.h"
 #include "spider/rules/notation.h"
 #include "spider/spider_table.h"
@@ -12,8 +13,7 @@ namespace patience::Spider {
 class SpiderTest : public GameTest {
  protected:
   void LaunchToTable() {
-    Launch();
-    Wait(0.2f);
+    lab::LaunchQuietly(game());
     Settle();
   }
   /// Resumes a position, whose cards number a multiple of 13.

@@ -1,5 +1,9 @@
 #include "data/player_storage_mgr.h"
 #include "journeys/spider_fixture.h"
+#include "data/data_manager.h"
+#include "shell/screens/ui_mgr.h"
+#include "spider/rules/deal.h"
+#include "spider_solver/solver.h"
 #include "spider/rules/hints.h"
 #include "spider/rules/spider_info.h"
 
@@ -39,6 +43,26 @@ TEST_F(SpiderTest, WinsAnEasyDealByDragging) {
   EXPECT_EQ(Saved(), "");
   // 44 hidden cards and 8 runs, less the cards that a leaving run uncovered, plus the win's bonus.
   EXPECT_GE(record().Score(), 8 * 120 + 36 * 10 + 1'000'000 / record().PlayedTime());
+}
+
+TEST_F(SpiderTest, TheOlderFlowDealsAShortGameAndSavesNothing) {
+  Install("classic");
+  Launch();
+  UIMgr::current()->CloseUIDialog(eUIClassName::StartGameModeDialog);
+  GameMgr::S().StartGame(eGameDealType::Play, 0, 4, 77, eGameType::Spider);
+  EXPECT_EQ(table().Snapshot(), Opened(MakeDeal(77, 4, {5, 1})));
+  lab::PlaySpider(game(), 3);
+  EXPECT_EQ(Saved(), "");
+  lab::WinSpider(game());
+}
+
+TEST_F(SpiderTest, AChallengeIsDealtFromItsDateAndNotSaved) {
+  LaunchToTable();
+  DataManager::S().challengeDateStr = "2025-1-12";
+  GameMgr::S().StartGame(eGameDealType::Challenge, 1, 2, -1, eGameType::Spider);
+  EXPECT_EQ(table().Snapshot(), Opened(MakeDeal(2025112, 2)));
+  table().dealCards(false);
+  EXPECT_EQ(Saved(), "");
 }
 
 TEST_F(SpiderTest, PlaysOnAWideScreenWithTheLeftHand) {

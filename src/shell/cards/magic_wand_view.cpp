@@ -3,7 +3,6 @@
 #include "engine/anim/animator.h"
 #include "engine/anim/particle_emitter.h"
 #include "engine/ui/kit/kit.h"
-#include "shell/sfx_mgr.h"
 #include "solitaire/magic_wand_behaviour.h"
 
 namespace patience {
@@ -69,7 +68,6 @@ Node& BuildMagicWand(Node& parent) {
           .Opacity(flash, {{kKnock, 1}, {1.6f, 0}})
           .Signal(kKnock, "Knock")
           .Signal(kOver, "Over"));
-  animator.On("Knock").Add(&behaviour, [] { SFXMgr::S().Effect(EffectSound::UseMagicWand); });
   animator.On("Knock").Add(&behaviour, &MagicWandBehaviour::OnMagicWandKnock);
   animator.On("Over").Add(&behaviour, &MagicWandBehaviour::OnMagicWandOver);
   return root;
