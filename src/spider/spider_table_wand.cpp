@@ -51,10 +51,10 @@ void SpiderTable::UseMagicToFinish() {
   m_wandEffect = Instantiate(m_view.m_prefabMagicWand, node());
   m_wandEffect->SetScale(kWandScale);
   m_wandEffect->SetPosition(king);
-  m_wandEffect->Require<MagicWandBehaviour>().SetKnockOnCallback(
-      Guard([this, king] {
-SFXMgr::S().Effect(EffectSound::UseMagicWand);
-MoveNextMagicListCard(king.x); }));
+  m_wandEffect->Require<MagicWandBehaviour>().SetKnockOnCallback(Guard([this, king] {
+    SFXMgr::S().Effect(EffectSound::UseMagicWand);
+    MoveNextMagicListCard(king.x);
+  }));
   m_bShoweMagicWand = false;
 }
 

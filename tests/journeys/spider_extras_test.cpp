@@ -51,10 +51,10 @@ TEST_F(SpiderTest, AnAdBreakDealsOneRowWhetherSkippedOrWatched) {
     Prefs().SetInt("TOTALWINCOUNT", 30);
     LaunchToTable();
     Wait(200);
-    TapStock();
+    table().OnClickDealNextRow();
     Wait(4);
     ASSERT_EQ(table().Extras().size(), 4u);
-    TapStock();
+    table().OnClickDealNextRow();
     ASSERT_TRUE(IsOpen("AdBreakDialog"));
     EXPECT_EQ(table().Extras().size(), 4u);
     if (skip) Halvo::Send(Halvo::eGameMessage::SkipDealAd);

@@ -1,11 +1,11 @@
+#include "data/data_manager.h"
 #include "data/player_storage_mgr.h"
 #include "journeys/spider_fixture.h"
-#include "data/data_manager.h"
 #include "shell/screens/ui_mgr.h"
 #include "spider/rules/deal.h"
-#include "spider_solver/solver.h"
 #include "spider/rules/hints.h"
 #include "spider/rules/spider_info.h"
+#include "spider_solver/solver.h"
 
 namespace patience::Spider {
 namespace {
