@@ -81,7 +81,8 @@ TEST_F(GameFlow, NewDealAndReplayCountTheRunningGameAsLost) {
 
   Tap("NewGame");
   Tap("Replay");
-  Wait(4);
+  lab::ClosePrompts(game());
+  Wait(2);
   EXPECT_EQ(firstColumn(), dealt);
   EXPECT_TRUE(IsOpen("GameHintPanel"));
   EXPECT_TRUE(lab::FindButton("Undo"));
@@ -150,7 +151,8 @@ TEST_F(GameFlow, ReloadingTheSceneBringsBackAWorkingGame) {
   const Ref<GameMgr> before = Flow();
   Halvo::Send(eGameMessage::RestartGame);
   EXPECT_FALSE(before);
-  Wait(5);
+  Wait(3);
+  lab::ClosePrompts(game());
   Tap("NewGame");
   Tap("Play");
   Wait(4);

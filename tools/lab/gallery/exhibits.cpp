@@ -10,8 +10,12 @@ void StoreSeasonedPlayer() {
 }
 
 void LaunchQuietly(Driver& driver) {
-  constexpr int kMostPrompts = 6;
   driver.LaunchIntoGame();
+  ClosePrompts(driver);
+}
+
+void ClosePrompts(Driver& driver) {
+  constexpr int kMostPrompts = 6;
   driver.Wait(2);
   for (int i = 0; i < kMostPrompts; ++i) {
     if (!driver.TapButton("Close") && !driver.TapButton("Done") && !driver.TapButton("Claim"))

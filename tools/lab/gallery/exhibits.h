@@ -24,6 +24,8 @@ struct Exhibit {
 void StoreSeasonedPlayer();
 /// Launches, closes whatever prompts appear, and lets the table or the home screen come to rest.
 void LaunchQuietly(Driver& driver);
+/// The same without the launch, for after a game.
+void ClosePrompts(Driver& driver);
 
 std::vector<Exhibit> SpiderExhibits();
 std::vector<Exhibit> SolitaireExhibits();

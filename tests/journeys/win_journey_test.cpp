@@ -1,0 +1,62 @@
+// From a win to whatever comes after it, in both flows.
+
+#include "gameflow/flow_test.h"
+#include "lab/spider_play.h"
+
+namespace patience {
+namespace {
+
+using WinJourney = FlowTest;
+
+TEST_F(WinJourney, FirstWinPaysItsRewardsAndDealsTheNextGame) {
+  Launch();
+  lab::ClosePrompts(game());
+  lab::WinSpider(game());
+  EXPECT_FALSE(lab::FindButton("Undo"));
+
+  WaitForText("10 EXP", "WinRewardDialog");
+  WaitForText("Tap to continue", "WinRewardDialog");
+  Tap("Continue");
+  TapOnTo("ResultDialog");
+  WaitForText("+25", "ResultDialog");
+  Wait(2);
+  EXPECT_FALSE(lab::FindButton("FreeCoins"));
+  EXPECT_FALSE(lab::FindButton("Statistics"));
+  Tap("Done");
+  lab::ClosePrompts(game());
+  lab::WaitForSpider(game());
+
+  EXPECT_EQ(Prefs().GetInt("TOTALWINCOUNT"), 1);
+  EXPECT_EQ(Prefs().GetInt("EXP"), 10);
+  EXPECT_EQ(Prefs().GetInt("STARCOUNT"), 1);
+  EXPECT_EQ(Prefs().GetInt("COIN"), 25);
+  EXPECT_FALSE(Prefs().HasKey("SaveSpider"));
+  EXPECT_TRUE(Shows("#23181", "GameHintPanel"));
+  EXPECT_TRUE(Shows("00:00", "TopPanel"));
+  EXPECT_TRUE(lab::FindButton("Undo"));
+  EXPECT_FALSE(lab::FindButton("Trophy"));
+}
+
+TEST_F(WinJourney, OlderFlowCountsTheExperienceAndGoesHome) {
+  Arrive("classic", R"({"ads": "none"})");
+  const int exp = DataManager::S().Exp();
+  StartSpider();
+  WinAs(1);
+  WaitForText("+10", "BestScoreDialog");
+  EXPECT_EQ(DataManager::S().Exp(), exp);
+  TapOnTo("ResultDialog");
+  EXPECT_EQ(DataManager::S().Exp(), exp + 10);
+
+  const int coins = Coins();
+  Tap("Done");
+  EXPECT_EQ(Coins(), coins + 25);
+  lab::ClosePrompts(game());
+  EXPECT_EQ(Flow().GameStatus(), eGameStatus::InMenu);
+  EXPECT_FALSE(IsOpen("SpiderGamePanel"));
+  for (const char* button : {"Play", "Settings", "CoinShop", "StarBox"}) {
+    EXPECT_TRUE(lab::FindButton(button)) << button;
+  }
+}
+
+}  // namespace
+}  // namespace patience
