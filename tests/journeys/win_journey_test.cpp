@@ -23,6 +23,7 @@ TEST_F(WinJourney, FirstWinPaysItsRewardsAndDealsTheNextGame) {
   EXPECT_FALSE(lab::FindButton("FreeCoins"));
   EXPECT_FALSE(lab::FindButton("Statistics"));
   Tap("Done");
+  ASSERT_FALSE(IsOpen("ResultDialog")) << "the first win is offered no bonus box";
   lab::ClosePrompts(game());
   lab::WaitForSpider(game());
 

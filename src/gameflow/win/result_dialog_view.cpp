@@ -86,6 +86,8 @@ void BuildMoreGames(Node& layout, ResultDialog& dialog) {
   dialog.m_goBbanerArea = kit::Group(layout, kStrip, "BigBannerArea");
   dialog.m_goMoreGameFrame = SplitSheet(layout, kStrip);
   dialog.m_scrollMoreGames = kit::Scroll(*dialog.m_goMoreGameFrame, place::Fill(5), true);
+  // A cell without its button is top-heavy.
+  dialog.m_scrollMoreGames->content->anchoredPosition.y = -16;
   dialog.m_scrollMoreGames->content->Add<StackLayout>(StackLayout::Axis::Horizontal).pack =
       StackLayout::Pack::Spread;
   dialog.m_goMoreGameFrame->SetActive(false);
