@@ -4,7 +4,7 @@
 #include "data/vo_game_config.h"
 #include "engine/scene/camera.h"
 #include "engine/ui/canvas.h"
-#include "gameflow/win/result_bonus_box_behaviour.h"
+#include "gameflow/win/result/result_bonus_box_behaviour.h"
 #include "rewards/win_animations/win_animations.h"
 #include "services/analytics/crash_reporter.h"
 #include "services/server/vo_i_server.h"

@@ -5,7 +5,7 @@
 #include "gameflow/aids/rule_dialogs.h"
 #include "gameflow/game_mgr.h"
 #include "gameflow/win/best_score_dialog.h"
-#include "gameflow/win/result_reward_dialog.h"
+#include "gameflow/win/result/result_reward_dialog.h"
 #include "lab/gallery/exhibits.h"
 #include "shell/screens/ui_mgr.h"
 

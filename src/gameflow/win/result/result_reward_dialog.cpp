@@ -1,4 +1,4 @@
-#include "gameflow/win/result_reward_dialog.h"
+#include "gameflow/win/result/result_reward_dialog.h"
 
 #include "data/player_storage_mgr.h"
 #include "engine/anim/tween.h"
@@ -7,8 +7,8 @@
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "gameflow/rewarded_video.h"
-#include "gameflow/win/coin_multiple.h"
-#include "gameflow/win/result_bonus_box_behaviour.h"
+#include "gameflow/win/result/coin_multiple.h"
+#include "gameflow/win/result/result_bonus_box_behaviour.h"
 #include "services/ads/ad_mgr.h"
 #include "shell/res_mgr.h"
 #include "shell/screens/ui_mgr.h"

@@ -1,5 +1,5 @@
 #include "gameflow/effects/ornaments.h"
-#include "gameflow/win/result_reward_dialog.h"
+#include "gameflow/win/result/result_reward_dialog.h"
 
 namespace patience {
 

@@ -1,9 +1,9 @@
-#include "gameflow/win/result_bonus_box_behaviour.h"
+#include "gameflow/win/result/result_bonus_box_behaviour.h"
 
 #include "engine/anim/animator.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
-#include "gameflow/win/coin_multiple.h"
+#include "gameflow/win/result/coin_multiple.h"
 #include "shell/res_mgr.h"
 #include "shell/sfx_mgr.h"
 

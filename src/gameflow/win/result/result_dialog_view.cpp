@@ -1,5 +1,5 @@
 #include "gameflow/effects/ornaments.h"
-#include "gameflow/win/result_dialog.h"
+#include "gameflow/win/result/result_dialog.h"
 #include "shell/actions/scale_action.h"
 
 namespace patience {

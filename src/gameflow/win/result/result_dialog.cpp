@@ -1,4 +1,4 @@
-#include "gameflow/win/result_dialog.h"
+#include "gameflow/win/result/result_dialog.h"
 
 #include "data/player_storage_mgr.h"
 #include "data/vo_game_config.h"
@@ -10,8 +10,8 @@
 #include "gameflow/bars/top_panel.h"
 #include "gameflow/game_mgr.h"
 #include "gameflow/guide/guide_mgr.h"
-#include "gameflow/win/coin_multiple.h"
 #include "gameflow/win/pop_in.h"
+#include "gameflow/win/result/coin_multiple.h"
 #include "services/ads/ad_mgr.h"
 #include "services/ads/ts_cb.h"
 #include "services/bridge/wn_jni.h"

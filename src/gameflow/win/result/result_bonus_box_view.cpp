@@ -1,6 +1,6 @@
 #include "engine/anim/animator.h"
 #include "gameflow/effects/ornaments.h"
-#include "gameflow/win/result_bonus_box_behaviour.h"
+#include "gameflow/win/result/result_bonus_box_behaviour.h"
 
 namespace patience {
 namespace {
