@@ -19,8 +19,14 @@ struct GalleryOptions {
   std::string only;  // just the pictures whose name holds this
 };
 
+struct MonkeyOptions {
+  long actions = 1000;
+  std::string shot;  // where the picture of a failure goes, if anywhere
+};
+
 int Drive(const CommonOptions& common, std::istream& in, std::ostream& out);
 int Gallery(const CommonOptions& common, const GalleryOptions& options);
+int PlayAtRandom(const CommonOptions& common, const MonkeyOptions& options);
 int Kit(const CommonOptions& common);
 
 }  // namespace patience::lab

@@ -15,6 +15,11 @@ int main(int argc, char** argv) {
 
   auto* kit = app.add_subcommand("kit", "Shows the widget kit in a window");
 
+  MonkeyOptions play;
+  auto* monkey = app.add_subcommand("monkey", "Plays at random, and fails on the first fault");
+  monkey->add_option("--actions", play.actions, "How many");
+  monkey->add_option("--shot", play.shot, "A PNG of the screen at a failure");
+
   GalleryOptions pictures;
   auto* gallery = app.add_subcommand("gallery", "Draws every screen and item, and checks them");
   gallery->add_option("DIR", pictures.folder, "Where the pictures go")->required();
@@ -25,6 +30,7 @@ int main(int argc, char** argv) {
     app.parse(argc, argv);
     common.gameArgs = app.remaining(true);
     if (*drive) return Drive(common, std::cin, std::cout);
+    if (*monkey) return PlayAtRandom(common, play);
     if (*kit) return Kit(common);
     return Gallery(common, pictures);
   } catch (const CLI::Success& help) {
