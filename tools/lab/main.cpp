@@ -13,6 +13,7 @@ int main(int argc, char** argv) {
 
   auto* drive = app.add_subcommand("drive", "Takes requests as JSON lines and answers each");
 
+  auto* bench = app.add_subcommand("bench", "Measures the game in a window beside a bare loop");
   auto* kit = app.add_subcommand("kit", "Shows the widget kit in a window");
 
   MonkeyOptions play;
@@ -31,6 +32,7 @@ int main(int argc, char** argv) {
     common.gameArgs = app.remaining(true);
     if (*drive) return Drive(common, std::cin, std::cout);
     if (*monkey) return PlayAtRandom(common, play);
+    if (*bench) return Bench(common);
     if (*kit) return Kit(common);
     return Gallery(common, pictures);
   } catch (const CLI::Success& help) {

@@ -26,7 +26,8 @@ bool CardsAddUp(const Piles& piles) {
   std::map<char, int> suitTotals;
   int total = 0;
   for (const auto& [name, pile] : piles) {
-    for (const SeenCard& card : pile.cards) ++counts[card.card], ++suitTotals[card.card.back()], ++total;
+    for (const SeenCard& card : pile.cards)
+      ++counts[card.card], ++suitTotals[card.card.back()], ++total;
   }
   if (total == 0) return true;  // no table, or one that a win has cleared
   if (!piles.contains("completed")) return total == 52 && counts.size() == 52;
@@ -44,7 +45,8 @@ bool IsAtATable() {
     return screen.ends_with("Dialog") || screen == "BlockPanel";
   };
   const Piles piles = PilesInPlay();
-  const bool dealt = std::ranges::any_of(piles, [](auto& pile) { return !pile.second.cards.empty(); });
+  const bool dealt =
+      std::ranges::any_of(piles, [](auto& pile) { return !pile.second.cards.empty(); });
   return dealt && TimeRuns() &&
          (IsOpen("TextDialog") || (std::ranges::none_of(open, isOverlay) && FindButton("Hint")));
 }
@@ -66,18 +68,25 @@ class Monkey {
       void (Monkey::*act)();
     };
     static constexpr Habit kHabits[] = {
-        {"button", 330, &Monkey::TapAButton},  {"card", 200, &Monkey::TapACard},
-        {"carry", 80, &Monkey::CarryACard},    {"stray tap", 90, &Monkey::TapAnywhere},
-        {"stray drag", 50, &Monkey::DragAnywhere}, {"hold", 15, &Monkey::HoldAButton},
-        {"wait", 160, &Monkey::Linger},        {"back", 20, &Monkey::PressBack},
-        {"away", 15, &Monkey::GoAway},         {"type", 10, &Monkey::TypeSomething},
-        {"clock", 4, &Monkey::MoveTheClock},   {"relaunch", 3, &Monkey::Relaunch},
-        {"play well", 20, &Monkey::PlayWell},  {"windfall", 3, &Monkey::ComeIntoMoney},
+        {"button", 330, &Monkey::TapAButton},
+        {"card", 200, &Monkey::TapACard},
+        {"carry", 80, &Monkey::CarryACard},
+        {"stray tap", 90, &Monkey::TapAnywhere},
+        {"stray drag", 50, &Monkey::DragAnywhere},
+        {"hold", 15, &Monkey::HoldAButton},
+        {"wait", 160, &Monkey::Linger},
+        {"back", 20, &Monkey::PressBack},
+        {"away", 15, &Monkey::GoAway},
+        {"type", 10, &Monkey::TypeSomething},
+        {"clock", 4, &Monkey::MoveTheClock},
+        {"relaunch", 3, &Monkey::Relaunch},
+        {"play well", 20, &Monkey::PlayWell},
+        {"windfall", 3, &Monkey::ComeIntoMoney},
     };
-    int draw = m_random.Range(
-        0, std::transform_reduce(std::begin(kHabits), std::end(kHabits), 0, std::plus(),
-                                 std::mem_fn(&Habit::weight)));
-    const Habit& habit = *std::ranges::find_if(kHabits, [&](auto& h) { return (draw -= h.weight) < 0; });
+    int draw = m_random.Range(0, std::transform_reduce(std::begin(kHabits), std::end(kHabits), 0,
+                                                       std::plus(), std::mem_fn(&Habit::weight)));
+    const Habit& habit =
+        *std::ranges::find_if(kHabits, [&](auto& h) { return (draw -= h.weight) < 0; });
     m_lastAction = habit.name;
     (this->*habit.act)();
     Check();
@@ -128,7 +137,9 @@ class Monkey {
   void DragAnywhere() { m_driver.Drag(Anywhere(), Anywhere()); }
   void Linger() { m_driver.Wait(m_random.Range(0.f, Chance(0.05f) ? 15.f : 1.f)); }
   void PressBack() { m_driver.Back(); }
-  void TypeSomething() { m_driver.Type(OneOf<std::string>({"a", "\b", "é日本", "😀", "<b>", " ", "{0}"})); }
+  void TypeSomething() {
+    m_driver.Type(OneOf<std::string>({"a", "\b", "é日本", "😀", "<b>", " ", "{0}"}));
+  }
   void Relaunch() { m_driver.Launch(); }
 
   void CarryACard() {
@@ -169,7 +180,10 @@ class Monkey {
   void PlayWell() {
     if (!IsAtATable() || IsOpen("TextDialog")) return;
     try {
-      if (!IsOpen("SpiderGamePanel")) return WinSolitaire(m_driver);
+      if (!IsOpen("SpiderGamePanel")) {
+        WinSolitaire(m_driver);
+        return;
+      }
       constexpr int kSolverEffort = 3000;
       WaitForSpider(m_driver);
       const auto solution = Spider::Solve(OpenSpiderTable().Snapshot(), kSolverEffort);

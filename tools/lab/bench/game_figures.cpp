@@ -1,0 +1,179 @@
+#include <nlohmann/json.hpp>
+
+#include "app/windowed_game.h"
+#include "gameflow/game_mgr.h"
+#include "gameflow/win/win_ani3d_events.h"
+#include "lab/bench/figures.h"
+#include "lab/look.h"
+#include "lab/rig.h"
+#include "shell/res_mgr.h"
+
+namespace patience::lab {
+namespace {
+
+using Samples = std::vector<double>;
+
+/// Works the game in its window, and keeps what each drawn frame cost.
+class Meter {
+ public:
+  explicit Meter(const HostOptions& options) : m_game(options, false) {}
+
+  /// The costs of the frames drawn while `play` runs.
+  Samples Record(const Action& play) {
+    m_frames.clear();
+    play();
+    return m_frames;
+  }
+  const Samples& Logic() const { return m_logic; }
+
+  void Step() {
+    if (Application::IsQuitting()) throw std::runtime_error("the game quit");
+    const auto cost = m_game.Run().Step();
+    if (!cost.drawn) return;
+    m_frames.push_back(1e3 * (cost.logic + cost.drawing));
+    m_logic.push_back(1e3 * cost.logic);
+  }
+  void Wait(double seconds) {
+    for (const double end = Time::RealNow() + seconds; Time::RealNow() < end;) Step();
+  }
+  void Push(InputEvent::Type type, Vec2 at) {
+    m_game.Run().engine().PushInput({type, Flipped(at)});
+    Step();
+  }
+  void Tap(Vec2 at) {
+    Push(InputEvent::Type::Press, at);
+    Push(InputEvent::Type::Release, at);
+  }
+  void Tap(std::string_view button) {
+    const auto found = FindButton(button);
+    if (!found) throw std::runtime_error(fmt::format("no tap reaches the button {}", button));
+    Tap(found->at);
+    Wait(0.7);
+  }
+  /// Holds the pointer down along a path, given for each frame.
+  void Carry(int frames, const std::function<Vec2(float progress)>& path) {
+    Push(InputEvent::Type::Press, path(0));
+    for (int i = 1; i <= frames; ++i) Push(InputEvent::Type::Move, path(float(i) / frames));
+    Push(InputEvent::Type::Release, path(1));
+  }
+
+ private:
+  WindowedGame m_game;
+  Samples m_frames;
+  Samples m_logic;
+};
+
+void DealAgain(Meter& meter) {
+  GameMgr::S().RestartGame(false);
+  meter.Wait(2);
+  meter.Tap(PilesInPlay().at("stock").at);
+  meter.Wait(1);
+}
+
+void DragACard(Meter& meter) {
+  const Vec2 card = PilesInPlay().at("column4").cards.back().at;
+  meter.Carry(240, [&](float t) {
+    return card + Vec2(std::sin(t * 4 * kPi), 1 - std::cos(t * 4 * kPi)) * 200.f;
+  });
+}
+
+Figures WatchAStillTable(Meter& meter) {
+  constexpr double kSeconds = 3;
+  const std::clock_t before = std::clock();
+  const size_t drawn = meter.Record([&] { meter.Wait(kSeconds); }).size();
+  const double processor = double(std::clock() - before) / CLOCKS_PER_SEC;
+  return {{"frames_drawn_a_second", Rounded(drawn / kSeconds)},
+          {"percent_of_a_core", Rounded(100 * processor / kSeconds)}};
+}
+
+/// The longest frame of each screen's first opening, by the button that opens it.
+Figures OpenScreensOnce(Meter& meter) {
+  Figures longest;
+  const auto open = [&](const char* button) {
+    longest[button] = Rounded(Percentile(meter.Record([&] { meter.Tap(button); }), 1));
+  };
+  for (const char* button : {"Settings", "Statistics", "BagShop", "Bag"}) {
+    open(button);
+    meter.Tap("Close");
+  }
+  open("NewGame");
+  for (const char* button :
+       {"DailyChallenge", "DailyTasks", "Trophy", "StarBox", "CoinShop", "Name"}) {
+    if (FindButton("NewGame")) meter.Tap("NewGame");
+    open(button);
+    meter.Tap("Close");
+  }
+  if (!FindButton("NewGame")) meter.Tap("Close");
+  return longest;
+}
+
+void BrowseTheBag(Meter& meter) {
+  constexpr int kSwipesToTheEnd = 8;
+  const Vec2 low = Screen::Size() * Vec2(0.5f, 0.75f), high = Screen::Size() * Vec2(0.5f, 0.35f);
+  for (const char* page : {"Backgrounds", "CardBacks", "CardFaces", "WinAnimations"}) {
+    meter.Tap(page);
+    for (int swipe = 0; swipe < kSwipesToTheEnd; ++swipe) {
+      meter.Carry(20, [&](float t) { return Lerp(low, high, t); });
+      meter.Wait(0.2);
+    }
+  }
+}
+
+Samples PlayWinAnimation(Meter& meter, const Prefab& prefab, float speed) {
+  Time::SetScale(speed);
+  const Ref<Node> animation = Instantiate(prefab);
+  animation->Require<WinAni3dEvents>().SetAniRoot(animation.Get());
+  const Samples frames = meter.Record([&] {
+    while (animation) meter.Step();
+  });
+  Time::SetScale(1);
+  return frames;
+}
+
+Samples PlayHeaviestWinAnimation(Meter& meter) {
+  constexpr float kSurveySpeed = 16;
+  std::map<double, const Prefab*> byCost;
+  for (const Prefab& prefab : ResMgr::S().m_prefabWinAnimations) {
+    byCost[Percentile(PlayWinAnimation(meter, prefab, kSurveySpeed), 0.5)] = &prefab;
+  }
+  return PlayWinAnimation(meter, *byCost.rbegin()->second, 1);
+}
+
+void StartGames(Meter& meter, int count) {
+  for (int i = 0; i < count; ++i) {
+    GameMgr::S().ClearGame();
+    GameMgr::S().EnterMainMenu(true);
+    meter.Step();
+  }
+}
+
+}  // namespace
+
+Figures MeasureGame(const HostOptions& options) {
+  const Stopwatch sinceStart;
+  Meter meter(options);
+  while (!IsOpen("SpiderGamePanel")) meter.Step();
+  Figures all;
+  all["start"]["launch_to_table_ms"] = Rounded(sinceStart.Milliseconds());
+  meter.Wait(2);
+
+  all["frame"]["dealing"] = FrameFigures(meter.Record([&] { DealAgain(meter); }));
+  all["frame"]["dragging"] = FrameFigures(meter.Record([&] { DragACard(meter); }));
+  meter.Wait(0.5);
+  all["idle"]["still_table"] = WatchAStillTable(meter);
+  all["frame"]["first_opening_ms"] = OpenScreensOnce(meter);
+  meter.Tap("Bag");
+  all["frame"]["scrolling_the_bag"] = FrameFigures(meter.Record([&] { BrowseTheBag(meter); }));
+  meter.Tap("Close");
+  all["memory"]["after_browsing_mb"] = ResidentMegabytes();
+  all["frame"]["heaviest_win_animation"] = FrameFigures(PlayHeaviestWinAnimation(meter));
+  all["frame"]["game_logic"] = FrameFigures(meter.Logic());
+
+  StartGames(meter, 100);
+  all["memory"]["after_100_games_mb"] = ResidentMegabytes();
+  StartGames(meter, 900);
+  all["memory"]["after_1000_games_mb"] = ResidentMegabytes();
+  return all;
+}
+
+}  // namespace patience::lab
