@@ -73,6 +73,7 @@ std::string Thumbnail(const fs::path& art, const Act& act) {
   const Moment moment = Perform(act, act.highPoint);
   std::string body;
   for (const auto& [pose, color] : moment.sparks) {
+    if (color.a < 1) continue;  // too faint to see at this size, and slow to draw
     body += Use("particle", pose,
                 fmt::format(R"(fill="{}" fill-opacity="{:.1f}")", Text(color), color.a));
   }

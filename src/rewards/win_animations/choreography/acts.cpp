@@ -26,7 +26,7 @@ const Act kActs[] = {
     {kGlobe,       In::Gather, Out::Burst,  Deck::ByRank, "star",     Drift::Swirl,   kSky},
     {kStar,        In::Bloom,  Out::Burst,  Deck::BySuit, "star",     Drift::Radiate, kGold},
     {kHelix,       In::Deal,   Out::Rise,   Deck::ByRank, "dot",      Drift::Rise,    kMint},
-    {kFireworks,   In::Own,    Out::Fade,   Deck::BySuit, "spark",    Drift::Fall,    kOrchid, 1.95f},
+    {kFireworks,   In::Own,    Out::Fade,   Deck::BySuit, "spark",    Drift::Fall,    kOrchid, 1.3f},
     {kPeacock,     In::Deal,   Out::Vortex, Deck::ByRank, "diamond",  Drift::Twinkle, kIce},
     {kTornado,     In::Gather, Out::Rise,   Deck::ByRank, "confetti", Drift::Swirl,   kLime},
     {kBounces,     In::Own,    Out::Fall,   Deck::BySuit, "dot",      Drift::Fall,    kRose, 3.5f},

@@ -50,11 +50,11 @@ Pose Fireworks(const Dancer& d) {
 Pose Bounces(const Dancer& d) {
   const Seat seat = InGroupsOf(52, d.index);
   const float way = std::min(seat.Share(), (d.time - seat.group * 0.7f) / 2);
-  const float height = (580 - 90 * seat.group) * std::exp(-1.1f * way);
-  return Pose(0.95f)
+  const float height = 280 * std::exp(-0.8f * way);
+  return Pose(0.85f)
       .Yaw(FaceDown(seat.group == 1))
       .Move(seat.Side() * (way * 560 - 275),
-            height * std::abs(Cos(way * 1.27f)) - 130 - 150 * seat.group)
+            height * std::abs(Cos(way * 1.27f)) + 170 - 295 * seat.group)
       .Fade(Ramp(way, 0, 0.02f));
 }
 
