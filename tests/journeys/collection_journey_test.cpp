@@ -5,6 +5,7 @@
 #include "engine/ui/image.h"
 #include "gameflow/game_mgr.h"
 #include "lab/gallery/exhibits.h"
+#include "lab/spider_play.h"
 #include "rewards/win_animations/win_show.h"
 #include "support/game_test.h"
 
@@ -158,7 +159,8 @@ TEST_P(CollectionJourney, BoughtAnimationPlaysAtTheNextWin) {
   TapAndWait("Close");
   GoToTable();
 
-  GameMgr::S().EndGame(true);
+  lab::WinSpider(game());
+  WaitUntil(Scene::FindComponent<WinShow>, "the animation");
   EXPECT_EQ(&Scene::FindComponent<WinShow>()->act(), &choreography::Acts()[1]);
   WaitUntil([] { return !Scene::FindComponent<WinShow>(); }, "the animation's end", 5);
   EXPECT_EQ(Stored("FORCEDWINANIMATION"), -1);
