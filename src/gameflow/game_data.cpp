@@ -57,7 +57,8 @@ void GameData::Reset(int defaultMoves, int defaultScore, int defaultPlayedTime) 
 void GameData::TriggerGameTimer(bool bStart) {
   using Halvo::Timer;
   const bool running = m_nGameTimer != Timer::kNone;
-  if (bStart == running) return;
+  // A dialog that is open when the app quits resumes the game as it goes.
+  if (bStart == running || *Timer::isApplicationQuit) return;
   if (bStart) {
     m_nGameTimer = Timer::S().Post2Scale(
         this, [this](int tick) { RefreshOneSecTime(tick); }, 1, Timer::kForever);

@@ -101,7 +101,7 @@ Figures OpenScreensOnce(Meter& meter) {
        {"DailyChallenge", "DailyTasks", "Trophy", "StarBox", "CoinShop", "Name"}) {
     if (FindButton("NewGame")) meter.Tap("NewGame");
     open(button);
-    meter.Tap("Close");
+    if (FindButton("Close")) meter.Tap("Close");
   }
   if (!FindButton("NewGame")) meter.Tap("Close");
   return longest;
