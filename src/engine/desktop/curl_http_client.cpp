@@ -7,6 +7,7 @@
 #include <cmath>
 
 #include "engine/core/console.h"
+#include "engine/io/url.h"
 
 namespace patience {
 namespace {
@@ -15,11 +16,7 @@ namespace {
 std::string EscapeFileUrl(const std::string& url) {
   constexpr std::string_view kScheme = "file://";
   if (!url.starts_with(kScheme)) return url;
-  std::string escaped(kScheme);
-  for (const unsigned char byte : url.substr(kScheme.size())) {
-    escaped += byte == '/' ? "/" : fmt::format("%{:02X}", byte);
-  }
-  return escaped;
+  return std::string(kScheme) + PercentEncoded(url.substr(kScheme.size()), "/");
 }
 
 }  // namespace

@@ -7,7 +7,5 @@ namespace patience {
 
 /// Writes every byte as "%XX", but for letters, digits, "-._~" and those in `kept`.
 std::string PercentEncoded(std::string_view text, std::string_view kept = "");
-/// The "file://" address of an absolute path.
-inline std::string FileUrl(std::string_view path) { return "file://" + PercentEncoded(path, "/"); }
 
 }  // namespace patience

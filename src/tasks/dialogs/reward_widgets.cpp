@@ -1,7 +1,6 @@
 #include "tasks/dialogs/reward_widgets.h"
 
-#include "engine/anim/animator.h"
-#include "engine/ui/kit/kit.h"
+#include "gameflow/effects/ornaments.h"
 
 namespace patience {
 
@@ -13,11 +12,8 @@ Text& AddCoinLine(Node& body) {
 }
 
 Image& AddShiningPicture(Node& body, std::string_view sprite) {
-  constexpr float kTurnSeconds = 24;
   Node& stage = kit::Group(body, place::Wide(216));
-  Node& rays = kit::Picture(stage, place::Sized(280, 280), "items/rays", theme::kGold).node();
-  stage.Add<Animator>().Add(
-      "Turn", Clip().Rotation(rays, {{0, 0}, {kTurnSeconds, -360, Ease::Linear}}).Loop());
+  ornaments::Rays(stage, place::Sized(280, 280));
   return kit::Picture(stage, place::Sized(176, 176), sprite);
 }
 

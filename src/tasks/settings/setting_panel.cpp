@@ -45,6 +45,10 @@ UIMgr::OnOpen ForGame(eGameType game) {
       [=](Node& rules) { rules.Require<RuleDialog>().m_bSpiderMode = game == eGameType::Spider; };
 }
 
+void OnClickName() { UIMgr::current()->OpenUIDialog(eUIClassName::NameDialog); }
+
+void onClickPrivacyPolicy() { WnJni::ShowPrivacyPolicy(); }
+
 void ShowHistory(Node& statistics) {
   statistics.Require<SolitaireDailyStatisticsDialog>().SetShowHistoryData();
 }
@@ -78,7 +82,7 @@ void SettingPanel::BindButtons() {
     BasicSound sound = BasicSound::OpenDialog;
   };
   const Link links[] = {
-      {m_view.m_buttonName, Opener(Id::NameDialog)},
+      {m_view.m_buttonName, OnClickName},
       {m_view.m_buttonLanguage, [] { LanguagesDialog::Show(nullptr, nullptr); }},
       {m_view.m_buttonRule, Opener(Id::GameRuleDialog, ForGame(eGameType::Spider))},
       {m_view.m_buttonScoreRule, Opener(Id::ScoreRuleDialog, ForGame(eGameType::Spider))},
@@ -89,7 +93,7 @@ void SettingPanel::BindButtons() {
       {m_view.m_buttonSolitaireStat, Opener(Id::SolitaireDailyStatisticsDialog, ShowHistory)},
       {m_view.m_buttonShowRate, Opener(Id::RateDialog)},
       {m_view.m_buttonShowContact, VoShare::Feedback2Mail, BasicSound::Tap},
-      {m_view.m_buttonPrivacyPolicy, WnJni::ShowPrivacyPolicy, BasicSound::Tap},
+      {m_view.m_buttonPrivacyPolicy, onClickPrivacyPolicy, BasicSound::Tap},
   };
   for (const Link& link : links) {
     link.button->onClick.Add(this, [link] {

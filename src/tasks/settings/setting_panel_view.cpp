@@ -128,7 +128,7 @@ Node& BuildSettingPanelAsDialog(Node& parent) {
                                           .title = "SettingPanel",
                                           .width = setting_rows::kDialogWidth});
   // Its edge cuts through a row, which shows that the list goes on.
-  View view = AddContent(kit::Scroll(frame.body, place::Wide(752, -theme::kDialogPadding)));
+  View view = AddContent(kit::Scroll(frame.body, place::Wide(836, -theme::kDialogPadding)));
   view.m_buttonClose = frame.close;
   frame.root.Add<SettingPanel>(view);
   return frame.root;

@@ -2,7 +2,6 @@
 
 #include "engine/draw/rasteriser.h"
 #include "engine/io/http.h"
-#include "engine/io/url.h"
 #include "engine/services.h"
 #include "framework/log.h"
 
@@ -24,7 +23,7 @@ Sprite SpriteOf(const HttpResponse& response) {
 void LoadLocalPicture(const Object* owner, std::string_view path,
                       std::function<void(const Sprite&)> loaded) {
   Http().Send(
-      owner, {.url = FileUrl(path), .timeoutSeconds = kTimeoutSeconds},
+      owner, {.url = fmt::format("file://{}", path), .timeoutSeconds = kTimeoutSeconds},
       [loaded = std::move(loaded)](const HttpResponse& response) { loaded(SpriteOf(response)); });
 }
 

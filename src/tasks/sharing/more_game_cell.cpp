@@ -30,6 +30,7 @@ void MoreGameCell::InitData(const TsCBItemMoreGame& itemData, bool bShowButtonFr
 void MoreGameCell::ShowIcon(const Sprite& icon) {
   m_view.m_imageIcon->sprite = icon;
   m_view.m_imageIcon->node().SetActive(static_cast<bool>(icon));
+  m_view.m_goBlank->SetActive(!icon);
 }
 
 void MoreGameCell::OnClickButtonOpen() {

@@ -15,6 +15,7 @@ class MoreGameCell final : public Component {
  public:
   struct View {
     Ref<Node> m_goShadow;
+    Ref<Node> m_goBlank;  // in the place of an icon that is not there
     Ref<Image> m_imageIcon;
     Ref<Text> m_textName;
     Ref<Button> m_buttonOpen;

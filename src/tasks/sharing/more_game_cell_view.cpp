@@ -20,6 +20,7 @@ Node& BuildMoreGameCell(Node& parent) {
 
   cell.Add<MoreGameCell>(MoreGameCell::View{
       .m_goShadow = card,
+      .m_goBlank = blank,
       .m_imageIcon = icon,
       .m_textName = name,
       .m_buttonOpen = open,

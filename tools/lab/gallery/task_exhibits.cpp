@@ -6,6 +6,7 @@
 #include "shell/screens/ui_mgr.h"
 #include "tasks/dialogs/common_dialog.h"
 #include "tasks/dialogs/text_dialog.h"
+#include "tasks/dialogs/tutorial_done_dialog.h"
 #include "tasks/prompts/guide_suit_dialog.h"
 #include "tasks/prompts/task_guide_suit.h"
 #include "tasks/prompts/task_update_bonus.h"
@@ -108,6 +109,9 @@ std::vector<Exhibit> TaskExhibits() {
     UIMgr::current()->OpenUIDialog(Id::InGameSettingDialog);
   };
   const auto speak = [](Driver&) { TextDialog::ShowText(Tr("Tutorial done"), nullptr, nullptr); };
+  const auto endTutorial = [](Driver&) {
+    Instantiate(BuildTutorialDoneDialog, UIMgr::current()->Canvas());
+  };
   const auto payUpdateBonus = [](Driver&) {
     TaskUpdateBonus::S().ShowAppLaunchNotificationUI(nullptr);
   };
@@ -115,6 +119,7 @@ std::vector<Exhibit> TaskExhibits() {
       {"screens/CommonDialog", Message("Gold coin is insufficient", 0)},
       {"screens/CommonDialog-reward", Message("", 100)},
       {"screens/TextDialog", Staged(speak)},
+      {"screens/TutorialDoneDialog", Staged(endTutorial)},
       {"screens/RateDialog", Staged(Dialog(Id::RateDialog))},
       {"screens/RateDialog-rated", Staged(Dialog(Id::RateDialog, {"Star4"}))},
       {"screens/NewUpdateDialog", OfferUpdate},
