@@ -74,6 +74,7 @@ TEST_F(AdTest, WithoutAdsAVideoOfferSaysSo) {
   Start("none");
   EXPECT_FALSE(RequestVideo(kCoinShop));
   WaitFor("CommonDialog");
+  Wait(0.5f);  // it fades in
   EXPECT_TRUE(Shows(Tr("video is not available")));
   EXPECT_FALSE(IsOpen("ADBreakPanel"));
 }
