@@ -21,6 +21,15 @@ void MakeGrey(Bitmap& bitmap) {
   }
 }
 
+Bitmap Framed(const Bitmap& bitmap) {
+  Bitmap framed(bitmap.width + 2, bitmap.height + 2);
+  for (int y = 0; y < bitmap.height; ++y) {
+    std::copy_n(&bitmap.pixels[y * bitmap.width], bitmap.width,
+                &framed.pixels[(y + 1) * framed.width + 1]);
+  }
+  return framed;
+}
+
 std::array<Vec2, 4> CornersOf(const Rect& r) {
   return {r.Min(), {r.x, r.y + r.height}, r.Max(), {r.x + r.width, r.y}};
 }
@@ -84,21 +93,36 @@ BitmapPtr Painter::Reuse(RasterSlot& slot, long source, Vec2& wanted) {
 }
 
 BitmapPtr Painter::Art(RasterSlot& slot, const Sprite& sprite, Vec2 size, bool grey) {
+  return Rasterise(slot, sprite, size, grey, false);
+}
+
+BitmapPtr Painter::Rasterise(RasterSlot& slot, const Sprite& sprite, Vec2 size, bool grey,
+                             bool framed) {
   if (BitmapPtr pixels = sprite.Pixels()) return pixels;
   Vec2 wanted = glm::round(glm::abs(size) * m_state.magnification * m_density);
   if (!sprite || !(wanted.x >= 1 && wanted.y >= 1)) return nullptr;
-  const long source = grey ? -sprite.Id() : sprite.Id();
+  const long source = sprite.Id() << 2 | grey << 1 | framed;
   if (BitmapPtr held = Reuse(slot, source, wanted)) return held;
 
   const glm::ivec2 pixels = glm::min(wanted, kLargestBitmapSide);
   BitmapPtr bitmap = m_cache.Get(fmt::format("{} {} {}", source, pixels.x, pixels.y), [&] {
     Bitmap drawn = Raster().DrawSvg(sprite.Svg(), pixels.x, pixels.y);
     if (grey) MakeGrey(drawn);
-    return drawn;
+    return framed ? Framed(drawn) : drawn;
   });
   slot.bitmap = bitmap;
   slot.drawnSize = wanted;
   return bitmap;
+}
+
+void Painter::DrawSprite(RasterSlot& slot, const Sprite& sprite, const Rect& rect, Color color,
+                         bool grey) {
+  // A quad's own edge is jagged when it is slanted; filtering into a transparent frame is not.
+  const bool framed = m_state.toScreen.xAxis.y != 0 && !sprite.Pixels();
+  const BitmapPtr bitmap = Rasterise(slot, sprite, rect.Size(), grey, framed);
+  if (!bitmap || !framed) return Draw(bitmap, rect, color);
+  const Vec2 pixels(bitmap->width, bitmap->height);
+  Draw(bitmap, Rect::Around(rect.Center(), rect.Size() * pixels / (pixels - 2.f)), color);
 }
 
 BitmapPtr Painter::Lettering(RasterSlot& slot, const TextSpec& spec) {

@@ -35,6 +35,8 @@ class Painter final : private DebugOverlay {
   /// A text's pixels; `slot.drawnAt` tells their scale. Clear the slot when the text changes.
   BitmapPtr Lettering(RasterSlot& slot, const TextSpec& spec);
 
+  /// Draws a whole sprite over `rect`, with smooth edges also when it is turned.
+  void DrawSprite(RasterSlot& slot, const Sprite& sprite, const Rect& rect, Color color, bool grey);
   /// `uv` is the part of the bitmap, in fractions from its bottom left.
   void Draw(const BitmapPtr& bitmap, const Rect& rect, Color color, const Rect& uv = {0, 0, 1, 1});
   void Draw(const BitmapPtr& bitmap, const std::array<Vec2, 4>& points,
@@ -48,6 +50,8 @@ class Painter final : private DebugOverlay {
   /// The slot's bitmap if it will do for `wanted`; else null, with `wanted` raised to the size to
   /// rasterise.
   BitmapPtr Reuse(RasterSlot& slot, long source, Vec2& wanted);
+  /// `framed` adds a transparent pixel on each side.
+  BitmapPtr Rasterise(RasterSlot& slot, const Sprite& sprite, Vec2 size, bool grey, bool framed);
   Vec2 ToDevice(Vec2 screen) const;
 
   RasterCache m_cache;

@@ -13,7 +13,7 @@ void SpriteRenderer::Paint(Painter& painter) {
   painter.SetOrder({sortingLayer.value_or(painter.State().order.layer), sortingOrder});
   const Rect rect = Rect::Around({0, 0}, DrawnSize());
   if (!painter.IsVisible(rect)) return;
-  painter.Draw(painter.Art(m_raster, sprite, rect.Size(), grey), rect, color);
+  painter.DrawSprite(m_raster, sprite, rect, color, grey);
 }
 
 std::unique_ptr<Component> SpriteRenderer::Duplicate() const {

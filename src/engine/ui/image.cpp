@@ -40,9 +40,10 @@ void Image::Paint(Painter& painter) {
   if (shown.Border() != Insets{}) return PaintSliced(painter, shown, FilledPart(box, fill, amount));
 
   const Rect whole = Fitted(box, shown.Size(), fit);
+  if (amount == 1 && fit != Fit::Cover)
+    return painter.DrawSprite(m_raster, shown, whole, color, grey);
   const BitmapPtr bitmap = painter.Art(m_raster, shown, whole.Size(), grey);
   if (amount < 1 && fill == Fill::Radial) return PaintRadial(painter, bitmap, whole);
-  if (amount == 1 && fit != Fit::Cover) return painter.Draw(bitmap, whole, color);
   const Rect part = FilledPart(whole.Intersection(box), fill, amount);
   painter.Draw(bitmap, part, color,
                Rect::Between((part.Min() - whole.Min()) / whole.Size(),

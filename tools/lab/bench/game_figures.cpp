@@ -46,7 +46,9 @@ class Meter {
   }
   void Tap(std::string_view button) {
     const auto found = FindButton(button);
-    if (!found) throw std::runtime_error(fmt::format("no tap reaches the button {}", button));
+    if (!found)
+      throw std::runtime_error(
+          fmt::format("no tap reaches the button {} on {}", button, Join(OpenScreens(), " ")));
     Tap(found->at);
     Wait(0.7);
   }
