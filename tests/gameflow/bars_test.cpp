@@ -91,6 +91,24 @@ TEST_F(Bars, APanelOverAGameCanBeClosed) {
   Tap("NewGame");
 }
 
+TEST_F(Bars, APanelKeepsItsCloseButtonWhateverElseMovesTheBar) {
+  const std::pair<const char*, Action> disturbances[] = {
+      {"the menu is still sliding in", [] {}},
+      {"a reward brings the level bar",
+       [] {
+         Halvo::Send(Halvo::eUICommonMessage::ChangeStatus);
+         TopPanel::Find()->AutoShowMenu(TopPanel::eAddType::NONE, 0);
+       }}};
+  for (const auto& [what, disturb] : disturbances) {
+    Arrive();
+    ASSERT_TRUE(game().TapButton("NewGame"));
+    UIMgr::current()->OpenUIPanel(eUIClassName::ShopPanel);
+    disturb();
+    Wait(1);
+    EXPECT_TRUE(lab::FindButton("Close", "TopPanel")) << what;
+  }
+}
+
 TEST_F(Bars, BagFingerStaysAwayOnceItHasBeenFollowed) {
   Arrive();
   auto& bar = *BottomPanel::Find();

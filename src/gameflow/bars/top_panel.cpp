@@ -68,7 +68,9 @@ void TopPanel::OnFirstFrame() {
 
 void TopPanel::recvChangeStatus(int, const Params& param) {
   m_bInMenu = !GameMgr::S().IsInGame() || param.size() >= 2;
-  for (const auto& part : {m_goMainMenu, m_goSubMenu, m_goOtherMenu}) part->SetActive(m_bInMenu);
+  for (const auto& part : {m_goMainMenu, m_goOtherMenu}) part->SetActive(m_bInMenu);
+  // An open panel has no way out but the title's close button.
+  m_goSubMenu->SetActive(m_bInMenu || UIMgr::current()->openPanelCount() > 0);
   m_goInGame->SetActive(!m_bInMenu);
   // Outside the menu the level and the coins only come out for a dialog's rewards to fly to.
   m_rtMainMenu->Get<Canvas>()->overrideSorting = !m_bInMenu;
@@ -130,7 +132,7 @@ void TopPanel::MoveTopMenu(bool bShowMainMenu, float duration, const std::string
 }
 
 void TopPanel::ShowLevelBar(bool isShow) {
-  m_rtMainMenu->SetActive(isShow);
+  m_goMainMenu->SetActive(isShow);
   m_goImageDis->SetActive(isShow);
   m_rtMainMenu->anchoredPosition.y = isShow ? 0 : TOP_MOVE_OFFSETY;
 }

@@ -49,8 +49,10 @@ void BuildSubMenu(Node& root, TopPanel& bar) {
 }
 
 void BuildMainMenu(Node& root, TopPanel& bar, bool newerFlow) {
-  Node& menu = kit::Group(root, place::Fill(), "MainMenu");
-  bar.m_goMainMenu = bar.m_rtMainMenu = menu;
+  // Two groups, because a panel may open while the level bar is still sliding in.
+  bar.m_goMainMenu = kit::Group(root, place::Fill(), "MainMenu");
+  Node& menu = kit::Group(*bar.m_goMainMenu, place::Fill(), "LevelBar");
+  bar.m_rtMainMenu = menu;
   menu.Add<Canvas>(SortingLayer::PopupLayer, kOrderOverDialogs).overrideSorting = false;
   bar.m_goImageDis = kit::Box(menu, kStrip, theme::kFeltDark).node();
   bar.m_goImageDis->SetActive(false);
