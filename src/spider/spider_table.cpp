@@ -3,6 +3,7 @@
 #include "data/data_manager.h"
 #include "data/file_mgr.h"
 #include "data/player_storage_mgr.h"
+#include "engine/io/strings.h"
 #include "engine/services.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
@@ -10,7 +11,6 @@
 #include "gameflow/bars/top_panel.h"
 #include "gameflow/game_mgr.h"
 #include "shell/screens/ui_mgr.h"
-#include "spider/rules/fields.h"
 #include "spider/rules/move_search.h"
 
 namespace patience::Spider {

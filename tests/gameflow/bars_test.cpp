@@ -94,8 +94,7 @@ TEST_F(Bars, APanelOverAGameCanBeClosed) {
 TEST_F(Bars, APanelKeepsItsCloseButtonWhateverElseMovesTheBar) {
   const std::pair<const char*, Action> disturbances[] = {
       {"the menu is still sliding in", [] {}},
-      {"a reward brings the level bar",
-       [] {
+      {"a reward brings the level bar", [] {
          Halvo::Send(Halvo::eUICommonMessage::ChangeStatus);
          TopPanel::Find()->AutoShowMenu(TopPanel::eAddType::NONE, 0);
        }}};

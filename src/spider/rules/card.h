@@ -5,7 +5,7 @@
 
 namespace patience::Spider {
 
-// The identity of a card. What depends on the screen and the settings is in spider/card_define.h.
+// The identity of a card. What depends on the screen and the settings is in cards/card_define.h.
 namespace CardDefine {
 
 enum class Suit : std::uint8_t { Spade, Heart, Club, Diamond };

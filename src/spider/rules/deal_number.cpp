@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cstdint>
 
-#include "spider/rules/fields.h"
+#include "engine/io/strings.h"
 
 namespace patience::Spider {
 

@@ -1,22 +1,21 @@
-// The pieces of Spider's stored texts: saved games, deal lists and replay scripts.
+// The pieces of Spider's stored texts: saved games, guide tables and replay scripts.
 #pragma once
 
-#include <optional>
-#include <string_view>
-#include <vector>
+#include "engine/io/strings.h"
 
 namespace patience::Spider {
 
-// Keeps empty pieces, so there is always one more than there are separators.
-std::vector<std::string_view> SplitFields(std::string_view text, char separator);
-
 // For a list whose separator also closes its last item; the empty text has no items.
-std::vector<std::string_view> SplitItems(std::string_view text, char terminator);
+inline std::vector<std::string> SplitItems(std::string_view text, char terminator) {
+  auto items = Split(text, terminator);
+  if (items.back().empty()) items.pop_back();
+  return items;
+}
 
-std::string_view Trimmed(std::string_view text);
-
-// A decimal integer and nothing else but white space around it.
-std::optional<int> ParseInt(std::string_view text);
-std::optional<int> ParseInt(std::string_view text, int min, int max);
+// None outside `min` to `max`, both included.
+inline std::optional<int> ParseIntIn(std::string_view text, int min, int max) {
+  const auto value = ParseInt(text);
+  return value && *value >= min && *value <= max ? value : std::nullopt;
+}
 
 }  // namespace patience::Spider

@@ -6,7 +6,7 @@ namespace patience::Spider {
 namespace {
 
 std::optional<Card> SpadeOf(const std::string& entry, bool faceUp) {
-  const auto value = ParseInt(entry, 1, kRunLength);
+  const auto value = ParseIntIn(entry, 1, kRunLength);
   if (!value) return std::nullopt;
   return Card{CardDefine::Suit::Spade, static_cast<CardDefine::Value>(*value - 1), faceUp};
 }

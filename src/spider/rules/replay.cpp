@@ -61,13 +61,13 @@ Board MakeClassicDeal(int dealNumber, int suits) {
 }
 
 Step Step::Parse(std::string_view entry) {
-  if (Trimmed(entry) == "D") return {Kind::Deal};
-  const auto halves = SplitFields(entry, ':');
-  const auto rest = SplitFields(halves.back(), '>');
+  if (Trim(entry) == "D") return {Kind::Deal};
+  const auto halves = Split(entry, ':');
+  const auto rest = Split(halves.back(), '>');
   if (halves.size() != 2 || rest.size() != 2) return {};
-  const auto from = ParseInt(halves[0], 1, StackCount);
-  const auto position = ParseInt(rest[0], 1, kCardCount);
-  const auto to = ParseInt(rest[1], 1, StackCount);
+  const auto from = ParseIntIn(halves[0], 1, StackCount);
+  const auto position = ParseIntIn(rest[0], 1, kCardCount);
+  const auto to = ParseIntIn(rest[1], 1, StackCount);
   if (!from || !position || !to) return {};
   return {Kind::Move, {{*from - 1, *position - 1}, *to - 1}};
 }

@@ -3,7 +3,6 @@
 #include <fmt/format.h>
 
 #include <algorithm>
-#include <cctype>
 
 #include "spider/rules/fields.h"
 
@@ -83,13 +82,13 @@ class Reader {
   }
 
   int Number(std::string_view text, int min, int max) {
-    const auto number = ParseInt(text, min, max);
+    const auto number = ParseIntIn(text, min, max);
     Require(number.has_value());
     return number.value_or(min);
   }
 
   void ReadColumns(std::string_view field, Board& board) {
-    for (const auto entry : SplitItems(field, '/')) {
+    for (const auto& entry : SplitItems(field, '/')) {
       for (const auto& [card, column] : GetSavedCards(entry, kPlacedCardItems)) {
         board.columns[column].push_back(card);
       }
@@ -100,7 +99,7 @@ class Reader {
     const auto entries = SplitItems(field, '/');
     for (int slot = 0; slot < std::ssize(entries); ++slot) {
       // The count after the dash may be missing; such a row is a full one.
-      const auto halves = SplitFields(entries[slot], '-');
+      const auto halves = Split(entries[slot], '-');
       const auto cards = GetSavedCards(halves[0], kPlacedCardItems);
       const int assumed = cards.empty() ? 0 : StackCount;
       const int count = halves.size() == 2 ? Number(halves[1], 0, StackCount) : assumed;
@@ -123,7 +122,7 @@ class Reader {
   }
 
   UndoAction ReadAction(std::string_view entry) {
-    const auto items = SplitFields(entry, ',');
+    const auto items = Split(entry, ',');
     constexpr std::size_t kItemsByType[] = {5, 2, 4};
     const int type = Number(items[0], 0, std::ssize(kItemsByType) - 1);
     if (!Require(items.size() == kItemsByType[type])) return {};
@@ -157,12 +156,9 @@ class Reader {
   }
 
   bool Flag(std::string_view text) {
-    const auto is = [&](std::string_view word) {
-      return std::ranges::equal(Trimmed(text), word, {},
-                                [](unsigned char c) { return std::tolower(c); });
-    };
-    Require(is("true") || is("false"));
-    return is("true");
+    const std::string word = ToLower(Trim(text));
+    Require(word == "true" || word == "false");
+    return word == "true";
   }
 
   bool m_ok = true;
@@ -184,7 +180,7 @@ std::string SpiderInfo::SaveToJson() const {
 }
 
 std::optional<SpiderInfo> SpiderInfo::Parse(std::string_view text) {
-  const auto fields = SplitFields(text, ';');
+  const auto fields = Split(text, ';');
   if (fields.size() != kFieldCount) return std::nullopt;
   const auto dealNumber = ParseInt(fields[kDealNumber]);
   if (!dealNumber) return std::nullopt;
@@ -199,7 +195,7 @@ std::optional<SpiderInfo> SpiderInfo::Parse(std::string_view text) {
   reader.ReadColumns(fields[kColumns], info.board);
   reader.ReadStock(fields[kStock], info.board);
   reader.ReadCompleted(fields[kCompleted], info.board);
-  for (const auto entry : SplitFields(fields[kUndoList], '/')) {
+  for (const auto& entry : Split(fields[kUndoList], '/')) {
     if (!entry.empty()) info.m_listUndoStack.push_back(reader.ReadAction(entry));
   }
   if (!reader.Ok() || CountOf(info.board.AllCards()) != kCardCount ||

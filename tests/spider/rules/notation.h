@@ -26,8 +26,8 @@ inline Column Cards(std::string_view text) {
         faceUp};
   };
   Column cards;
-  for (const auto word : SplitItems(text, ' ')) {
-    const auto ends = SplitFields(word, '-');
+  for (const auto& word : SplitItems(text, ' ')) {
+    const auto ends = Split(word, '-');
     Card card = parse(ends.front());
     for (int rank = card.Rank(); rank >= parse(ends.back()).Rank(); --rank) {
       card.value = static_cast<CardDefine::Value>(rank);
@@ -39,11 +39,10 @@ inline Column Cards(std::string_view text) {
 
 // Columns are parted by "|". Those not named hold `rest`.
 inline Columns Tableau(std::string_view text, std::string_view rest = "") {
-  auto named = SplitFields(text, '|');
-  named.resize(StackCount, rest);
+  auto named = Split(text, '|');
+  named.resize(StackCount, std::string(rest));
   Columns columns;
-  std::ranges::transform(named, columns.begin(),
-                         [](auto column) { return Cards(Trimmed(column)); });
+  std::ranges::transform(named, columns.begin(), [](auto column) { return Cards(Trim(column)); });
   return columns;
 }
 

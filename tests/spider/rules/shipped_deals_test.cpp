@@ -22,11 +22,7 @@ std::string Resource(const std::string& name) {
 }
 
 Board GuideBoard(const nlohmann::json& row) {
-  const auto list = [&](const char* key) {
-    const std::string text = row[key];
-    const auto items = SplitFields(text, ',');
-    return std::vector<std::string>(items.begin(), items.end());
-  };
+  const auto list = [&](const char* key) { return Split(row[key].get<std::string>(), ','); };
   Board board =
       MakeGuideDeal({0, 0, list("ExtraCards"), list("TableBackCards"), list("TableFrontCards")});
   board.completed.resize(row["FinishRowCount"].get<int>() * kRunLength);
@@ -36,7 +32,7 @@ Board GuideBoard(const nlohmann::json& row) {
 TEST(SpiderShippedDeals, EasyDealsAreWonByFollowingHintsInEveryShape) {
   const std::string list = Resource("SpiderDeals/SpiderEasy");
   std::set<int> numbers;
-  for (const auto entry : SplitFields(list, ',')) numbers.insert(ParseInt(entry).value());
+  for (const auto& entry : Split(list, ',')) numbers.insert(ParseInt(entry).value());
   EXPECT_GE(numbers.size(), 300u);
   for (const int number : numbers) {
     for (const DealShape shape : {DealShape{}, {4, 2}, {3, 3}, {2, 4}}) {
@@ -49,7 +45,7 @@ TEST(SpiderShippedDeals, EasyDealsAreWonByFollowingHintsInEveryShape) {
 TEST(SpiderShippedDeals, ReplayScriptWinsItsDeal) {
   const std::string script = Resource("14781");
   Solution steps;
-  for (const auto entry : SplitFields(script, ',')) steps.push_back(Step::Parse(entry));
+  for (const auto& entry : Split(script, ',')) steps.push_back(Step::Parse(entry));
   EXPECT_TRUE(Wins(Opened(MakeClassicDeal(kRecordedDeal, 1)), steps));
   EXPECT_EQ(Step::Parse("3:5>7").move, (Move{{2, 4}, 6}));
   EXPECT_EQ(Step::Parse("11:5>7").kind, Step::Kind::Pause);
