@@ -45,7 +45,6 @@ class Engine {
   /// One frame, `seconds` after the last. While paused, only the host and its input go on.
   void Frame(float seconds);
   const DrawList& Paint(float density, bool exact = false);
-  size_t CachedPixelBytes() const { return m_painter.CachedBytes(); }
   bool WantsScreenAwake() const { return m_keepAwake; }
 
  private:

@@ -9,6 +9,11 @@ namespace {
 constexpr int kIconSide = 128;
 constexpr int kMinimisedFrameRate = 5;  // enough for the host's reminders
 
+// Finding that a picture has not changed costs more than the game's frame itself, so a picture at
+// rest is looked at only every few frames, until there is input or it changes.
+constexpr int kFramesUntilAtRest = 6;
+constexpr int kLookIntervalAtRest = 4;
+
 const Window::Options& UnlessInUse(const DataFolderLock& lock, const Window::Options& window) {
   if (lock.HeldElsewhere()) throw std::runtime_error(DataFolderLock::kInUseMessage);
   return window;
@@ -45,12 +50,14 @@ DesktopRun::FrameCost DesktopRun::Step() {
   const int rate = m_window.IsMinimised() ? kMinimisedFrameRate : Application::TargetFrameRate();
   m_nextFrame = std::max(m_nextFrame + Clock::duration(std::chrono::seconds(1)) / rate, start);
 
-  m_window.PumpEvents(m_engine);
+  if (m_window.PumpEvents(m_engine)) m_stillFrames = 0;
   m_engine.Frame(SecondsOf(start - std::exchange(m_lastFrame, start)));
   if (m_engine.WantsScreenAwake()) m_window.KeepScreenAwake();
   const auto logicDone = Clock::now();
+  const bool look = m_stillFrames < kFramesUntilAtRest || m_stillFrames % kLookIntervalAtRest == 0;
   const bool drawn =
-      !m_window.IsMinimised() && m_window.Present(m_engine.Paint(m_window.Density()));
+      look && !m_window.IsMinimised() && m_window.Present(m_engine.Paint(m_window.Density()));
+  m_stillFrames = drawn ? 0 : m_stillFrames + 1;
   return {SecondsOf(logicDone - start), SecondsOf(Clock::now() - logicDone), drawn};
 }
 

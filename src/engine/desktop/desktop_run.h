@@ -53,6 +53,7 @@ class DesktopRun {
   Engine m_engine;
   Clock::time_point m_lastFrame = Clock::now();
   Clock::time_point m_nextFrame = m_lastFrame;
+  long m_stillFrames = 0;
 };
 
 }  // namespace patience

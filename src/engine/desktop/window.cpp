@@ -99,9 +99,11 @@ Vec2 Window::ToScreen(int windowX, int windowY) const {
   return {point.x, m_screenSize.y - point.y};
 }
 
-void Window::PumpEvents(Engine& engine) {
-  for (SDL_Event event; SDL_PollEvent(&event);) Handle(event, engine);
+bool Window::PumpEvents(Engine& engine) {
+  bool any = false;
+  for (SDL_Event event; SDL_PollEvent(&event); any = true) Handle(event, engine);
   if (g_toldToEnd) Application::Quit();
+  return any;
 }
 
 // SDL reports the first finger of a touch screen as the mouse, and no other.

@@ -28,7 +28,8 @@ class Window {
   void KeepScreenAwake();
   /// Hands the player's input to the engine, and asks it to quit when the window is closed or the
   /// process is told to end.
-  void PumpEvents(Engine& engine);
+  /// Answers whether anything happened.
+  bool PumpEvents(Engine& engine);
   bool IsMinimised() const { return m_minimised; }
   /// Device pixels to the screen pixel.
   float Density() const;

@@ -2,6 +2,7 @@
 
 #include <climits>
 
+#include "engine/draw/overdraw.h"
 #include "engine/scene/camera.h"
 #include "engine/scene/scene_graph.h"
 #include "engine/services.h"
@@ -62,7 +63,9 @@ const DrawList& Painter::PaintScene(float density, bool exact) {
   std::ranges::sort(m_orders);
   m_list.clear();
   for (const auto& [order, index] : m_orders) m_list.push_back(std::move(m_unsorted[index]));
-  m_cache.Trim();
+  RemoveOverdraw(m_list);
+  m_art.Trim();
+  m_lettering.Trim();  // both count the same frames, so either can touch a bitmap
   return m_list;
 }
 
@@ -85,7 +88,7 @@ BitmapPtr Painter::Reuse(RasterSlot& slot, long source, Vec2& wanted) {
   if (!held) return nullptr;
   const Vec2 allowed = slot.drawnSize * kGrowthAllowance;
   if (atRest ? slot.drawnSize == wanted : wanted.x <= allowed.x && wanted.y <= allowed.y) {
-    m_cache.Touch(*held);
+    m_art.Touch(*held);
     return held;
   }
   if (!atRest) wanted *= kGrowthAllowance;
@@ -105,7 +108,7 @@ BitmapPtr Painter::Rasterise(RasterSlot& slot, const Sprite& sprite, Vec2 size, 
   if (BitmapPtr held = Reuse(slot, source, wanted)) return held;
 
   const glm::ivec2 pixels = glm::min(wanted, kLargestBitmapSide);
-  BitmapPtr bitmap = m_cache.Get(fmt::format("{} {} {}", source, pixels.x, pixels.y), [&] {
+  BitmapPtr bitmap = m_art.Get(fmt::format("{} {} {}", source, pixels.x, pixels.y), [&] {
     Bitmap drawn = Raster().DrawSvg(sprite.Svg(), pixels.x, pixels.y);
     if (grey) MakeGrey(drawn);
     return framed ? Framed(drawn) : drawn;
@@ -137,7 +140,7 @@ BitmapPtr Painter::Lettering(RasterSlot& slot, const TextSpec& spec) {
       fmt::format("t{} {} {} {} {} {} {} {} {} {} {}", wanted.x, spec.size, int(spec.weight),
                   int(spec.align), spec.wrapWidth, text(spec.color), text(spec.outline),
                   spec.shadow, spec.rich, spec.language, spec.text);
-  BitmapPtr bitmap = m_cache.Get(key, [&] { return Raster().DrawText(spec, wanted.x); });
+  BitmapPtr bitmap = m_lettering.Get(key, [&] { return Raster().DrawText(spec, wanted.x); });
   slot.bitmap = bitmap;
   slot.drawnSize = wanted;
   slot.drawnAt = wanted.x;

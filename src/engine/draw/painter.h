@@ -42,8 +42,6 @@ class Painter final : private DebugOverlay {
   void Draw(const BitmapPtr& bitmap, const std::array<Vec2, 4>& points,
             const std::array<Vec2, 4>& uvs, Color color);
 
-  size_t CachedBytes() const { return m_cache.Bytes(); }
-
  private:
   void Label(const Rect& area, const std::string& text, float size, Color color) override;
   void PaintNode(Node& node, const DrawState& state);
@@ -54,7 +52,8 @@ class Painter final : private DebugOverlay {
   BitmapPtr Rasterise(RasterSlot& slot, const Sprite& sprite, Vec2 size, bool grey, bool framed);
   Vec2 ToDevice(Vec2 screen) const;
 
-  RasterCache m_cache;
+  RasterCache m_art{20 << 20};
+  RasterCache m_lettering{2 << 20};  // apart, so that a running clock never pushes art out
   float m_density = 1;
   float m_screenHeight = 0;
   bool m_exact = false;

@@ -11,9 +11,7 @@ namespace patience {
 /// Rasterised art and text, within a byte limit: beyond it the longest unused are dropped.
 class RasterCache {
  public:
-  static constexpr size_t kDefaultLimit = 20 << 20;
-
-  explicit RasterCache(size_t byteLimit = kDefaultLimit) : m_limit(byteLimit) {}
+  explicit RasterCache(size_t byteLimit) : m_limit(byteLimit) {}
 
   BitmapPtr Get(const std::string& key, const std::function<Bitmap()>& draw);
   /// Notes that a bitmap obtained earlier is used in this frame.

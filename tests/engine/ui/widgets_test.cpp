@@ -122,6 +122,20 @@ TEST_F(WidgetTest, AStillSceneGivesEqualFramesAndHoverChangesThem) {
   EXPECT_FALSE(paintNext() == still);
 }
 
+TEST_F(WidgetTest, WhatASheetHidesIsNotDrawnAndAllElseLooksTheSame) {
+  kit::Picture(canvas, place::Fill(), "backgrounds/7").fit = Image::Fit::Cover;
+  const Bitmap bare = Picture();
+  kit::Picture(canvas, place::Sized(48, 48), "items/coin");
+  kit::Box(canvas, place::Sized(401, 501), kWhite);
+  const Bitmap covered = Picture();
+  EXPECT_EQ(engine().Paint(1).size(), 5u);  // the box, and the background on its four sides
+  const Rect box = Rect::Around(Screen::Size() / 2.f, {403, 503});
+  for (size_t i = 0; i < bare.pixels.size(); ++i) {
+    if (box.Contains(Vec2(i % bare.width, i / bare.width))) continue;
+    ASSERT_NEAR(covered.pixels[i] & 255, bare.pixels[i] & 255, 1) << i;
+  }
+}
+
 TEST(RasterCache, DropsTheLongestUnusedBeyondItsLimit) {
   RasterCache cache(10 * Bitmap(10, 10).Bytes());
   int drawn = 0;

@@ -124,7 +124,7 @@ void BrowseTheBag(Meter& meter) {
 Samples PlayWinAnimation(Meter& meter, const Prefab& prefab, float speed) {
   Time::SetScale(speed);
   const Ref<Node> animation = Instantiate(prefab);
-  animation->Require<WinAni3dEvents>().SetAniRoot(animation.Get());
+  animation->Require<WinAni3dEvents>().SetAniFinishedCallback([=](auto&) { animation->Destroy(); });
   const Samples frames = meter.Record([&] {
     while (animation) meter.Step();
   });
