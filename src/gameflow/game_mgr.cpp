@@ -62,6 +62,18 @@ void ShowInGameBanner() {
   }
 }
 
+// The win comes a moment after the last move. What the player has opened meanwhile would cover the
+// celebration, and go on offering a game that is over.
+void CloseMenusOverGame() {
+  using Id = eUIClassName;
+  for (const Id dialog : {Id::BackDialog, Id::MagicWandDialog, Id::InGameSettingDialog,
+                          Id::InGameShopDialog, Id::SolitaireDailyStatisticsDialog}) {
+    UIMgr::current()->CloseUIDialog(dialog);
+  }
+  if (auto* bottom = BottomPanel::Find(); bottom && bottom->m_goShowInMenu->ActiveSelf())
+    Halvo::Send(Halvo::eUICommonMessage::ChangeStatus);
+}
+
 }  // namespace
 
 GameMgr::GameMgr() = default;
@@ -201,6 +213,7 @@ void GameMgr::EndGame(bool bWinGame) {
 }
 
 void GameMgr::PlayWinAnimation() {
+  CloseMenusOverGame();
   if (auto* bottom = BottomPanel::Find()) bottom->ForceHideInGame();
   if (auto* top = TopPanel::Find()) top->ForceHideInGame();
   TaskDailyChallenge::S().RefreshNotification();

@@ -46,6 +46,32 @@ TEST_F(WinSequence, HurriedTapsSkipEachStepAndPayEachRewardOnce) {
   EXPECT_EQ(Exp(), exp + 20);
 }
 
+TEST_F(WinSequence, WhatWasOpenedAfterTheLastMoveMakesWayForTheWin) {
+  const struct {
+    const char* flow;
+    const char* button;
+    const char* text;
+  } cases[] = {{"modern", "NewGame", "Replay"},
+               {"modern", "Settings", "Sound"},
+               {"modern", "BagShop", "Card Faces"},
+               {"classic", "Wand", "Magic Wand"},
+               {"classic", "Pause", "Replay"}};
+  for (const auto& [flow, button, text] : cases) {
+    SCOPED_TRACE(button);
+    Arrive(flow);
+    StartSpider();
+    Record().AddOneMove();
+    Tap(button);
+    Wait(0.5f);
+    ASSERT_TRUE(Shows(text));
+    WinAs(1);
+    Wait(0.5f);
+    EXPECT_FALSE(Shows(text));
+    TapOnTo("ResultDialog");
+    EXPECT_EQ(Record().PlayedTime(), 0) << "closing must not start the clock again";
+  }
+}
+
 TEST_F(WinSequence, GainThatEndsOnTheThresholdIsALevelUp) {
   for (const std::string flow : {"modern", "classic"}) {
     Arrive(flow);
