@@ -10,6 +10,14 @@
 #include "gameflow/bars/top_panel.h"
 #include "gameflow/effects/icon_fly_liner_ani.h"
 #include "gameflow/effects/tokens_fly_behaviour.h"
+#include "gameflow/guide/guide_dialog.h"
+#include "gameflow/start/start_dialog.h"
+#include "gameflow/start/start_game_mode_dialog.h"
+#include "gameflow/start/start_intro_dialog.h"
+#include "gameflow/start/start_solitaire_mode_dialog.h"
+#include "gameflow/statistics/daily_statistics_dialog.h"
+#include "gameflow/statistics/histroy_statistics_dialog.h"
+#include "gameflow/statistics/solitaire_daily_statistics_dialog.h"
 #include "gameflow/win/best_score_dialog.h"
 #include "gameflow/win/level_up_dialog.h"
 #include "gameflow/win/result/result_dialog.h"
@@ -56,6 +64,14 @@ ScreenTemplates AllScreenTemplates() {
       {Id::MagicWandDialog, BuildMagicWandDialog},
       {Id::GameRuleDialog, BuildGameRuleDialog},
       {Id::ScoreRuleDialog, BuildScoreRuleDialog},
+      {Id::StartGameModeDialog, BuildStartGameModeDialog},
+      {Id::StartDialog, BuildStartDialog},
+      {Id::StartIntroDialog, BuildStartIntroDialog},
+      {Id::StartSolitaireModeDialog, BuildStartSolitaireModeDialog},
+      {Id::DailyStatisticsDialog, BuildDailyStatisticsDialog},
+      {Id::SolitaireDailyStatisticsDialog, BuildSolitaireDailyStatisticsDialog},
+      {Id::HistroyStatisticsDialog, BuildHistroyStatisticsDialog},
+      {Id::GuideDialog, BuildGuideDialog},
       {Id::BestScoreDialog, BuildBestScoreDialog},
       {Id::WinRewardDialog, BuildWinRewardDialog},
       {Id::LevelUpDialog, BuildLevelUpDialog},

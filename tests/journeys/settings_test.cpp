@@ -69,8 +69,7 @@ TEST_F(SettingsTest, ANewPlayerChangesEverythingAndFindsItKept) {
   EXPECT_TRUE(Shows("Language", "InGameSettingDialog")) << "the row keeps the device's language";
 }
 
-// TODO: enable with the statistics screens.
-TEST_F(SettingsTest, DISABLED_LeadsToTheStatisticsOfBothGames) {
+TEST_F(SettingsTest, LeadsToTheStatisticsOfBothGames) {
   Arrive();
   Tap("Settings");
   Tap("Statistics", "InGameSettingDialog");

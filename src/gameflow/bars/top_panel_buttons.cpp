@@ -7,6 +7,7 @@
 #include "framework/timer/timer.h"
 #include "gameflow/bars/openers.h"
 #include "gameflow/bars/top_panel.h"
+#include "gameflow/statistics/statistics_records.h"
 #include "gameflow/win/star_progress.h"
 #include "rewards/sign_in/daily_sign_dialog.h"
 #include "services/ads/ad_mgr.h"
@@ -23,15 +24,8 @@ constexpr int kWinsForInvite = 6;
 constexpr float kMoreGamesDelay = 0.8f;
 
 bool AnySpiderRecordIsNewToday() {
-  constexpr int kSuits = 4, kSequences = 4;
-  for (int suits = 1; suits <= kSuits; ++suits) {
-    for (int sequence = 0; sequence < kSequences; ++sequence) {
-      const auto* record = DataManager::S().GetTodayGameStatisticsDataByKey(
-          GameStatisticsData::SpiderKey(GameStatisticsData::Period::Today, suits, sequence));
-      if (record && record->haveNewRecord()) return true;
-    }
-  }
-  return false;
+  return std::ranges::any_of(statistics::SpiderRecords(statistics::Period::Today),
+                             &GameStatisticsData::haveNewRecord);
 }
 
 }  // namespace

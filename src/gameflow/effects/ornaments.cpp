@@ -57,6 +57,25 @@ Node& Finger(Node& button) {
   return finger;
 }
 
+Node& TappingFinger(Node& parent, Vec2 at) {
+  constexpr float kTouch = 0.45f, kPeriod = 1.2f;
+  constexpr Vec2 kFingertip{34 / 96.f, 1 - 5 / 96.f};
+  Node& finger = kit::Group(parent, place::Center(at.x, at.y, 0, 0), "Finger");
+  Node& ripple = kit::Outline(finger, place::Sized(88, 88), theme::kGold, 44, 5).node();
+  Node& hand = kit::Picture(finger, place::Sized(96, 96), "items/pointing_hand").node();
+  hand.pivot = kFingertip;
+  hand.rotation = 20;
+  finger.Add<Animator>().Add(
+      "Tap", Clip()
+                 .X(hand, {{0, 10}, {kTouch, 0}, {kPeriod, 10}})
+                 .Y(hand, {{0, -20}, {kTouch, 0}, {kPeriod, -20}})
+                 .Scale(ripple, {{0, 0.2f}, {kTouch, 0.2f}, {kPeriod, 1, Ease::OutCubic}})
+                 .Opacity(ripple, {{0, 0}, {kTouch, 0}, {kTouch + 0.05f, 1}, {kPeriod, 0}})
+                 .Loop());
+  finger.SetActive(false);
+  return finger;
+}
+
 Text& Headline(Node& parent, const Place& place, std::string term, float size, Color color) {
   Text& label = kit::Label(parent, place,
                            {.term = std::move(term), .size = size, .color = color, .bold = true});

@@ -18,6 +18,8 @@ void RibbonTitle(const kit::DialogFrame& frame, std::string term);
 Node& Confetti(Node& parent, Vec2 from);
 /// A hand that hovers over a button and points down at it. It starts hidden.
 Node& Finger(Node& button);
+/// A hand that keeps tapping a point of its parent, measured from the centre. It starts hidden.
+Node& TappingFinger(Node& parent, Vec2 at);
 /// White bold text for a dimmed screen.
 Text& Headline(Node& parent, const Place& place, std::string term, float size = theme::kHugeText,
                Color color = kWhite);

@@ -1,0 +1,98 @@
+#include "gameflow/statistics/statistics_records.h"
+
+#include <fmt/format.h>
+
+#include "data/data_manager.h"
+#include "gameflow/start/spider_variant.h"
+#include "spider/rules/card.h"
+
+namespace patience::statistics {
+namespace {
+
+constexpr int kNoSequenceIndex = -1;
+
+void Collect(Records& records, Period period, const std::string& key) {
+  auto& data = DataManager::S();
+  auto* record = period == Period::History ? data.GetHistroyGameStatisticsDataByKey(key)
+                                           : data.GetTodayGameStatisticsDataByKey(key);
+  if (record) records.push_back(record);
+}
+
+void KeepLowest(int& lowest, int value) {
+  if (value != 0 && (lowest == 0 || value < lowest)) lowest = value;
+}
+
+}  // namespace
+
+Records SpiderRecords(Period period) {
+  Records records;
+  for (int suits = 1; suits <= Spider::kSuitCount; ++suits) {
+    for (int index = 0; index < spider_variant::kSequenceIndexes; ++index) {
+      Collect(records, period, GameStatisticsData::SpiderKey(period, suits, index));
+    }
+  }
+  return records;
+}
+
+Records SolitaireRecords(Period period) {
+  Records records;
+  for (int drawn : {1, 3})
+    Collect(records, period, GameStatisticsData::SolitaireKey(period, drawn));
+  return records;
+}
+
+void ClearNewRecordFlags(const Records& records) {
+  for (auto* record : records) {
+    if (record->haveNewRecord()) record->set_haveNewRecord(false);
+  }
+}
+
+Figures FiguresOf(Period period, const std::string& key) {
+  Records records;
+  Collect(records, period, key);
+  return Total(records);
+}
+
+Figures Total(const Records& records) {
+  Figures total;
+  for (const auto* record : records) {
+    total.wins += record->winCount();
+    total.completed += record->playCount();
+    total.bestScore = std::max(total.bestScore, record->bestScore());
+    KeepLowest(total.fewestMoves, record->fewestMoves());
+    KeepLowest(total.shortestTime, record->shorestTime());
+    total.totalTime += record->totalTime();
+  }
+  return total;
+}
+
+Figures SpiderTotal(Period period) {
+  Figures total = Total(SpiderRecords(period));
+  const Figures other =
+      FiguresOf(period, GameStatisticsData::SpiderKey(period, 1, kNoSequenceIndex));
+  total.wins += other.wins;
+  total.completed += other.completed;
+  return total;
+}
+
+std::string WinRateText(int wins, int completed) {
+  if (completed <= 0) return "-";
+  const std::int64_t won = wins;
+  std::int64_t percent = won * 100 / completed;
+  const std::int64_t twiceTheRest = won * 100 % completed * 2;
+  if (twiceTheRest > completed || (twiceTheRest == completed && percent % 2 != 0)) ++percent;
+  const char* decimals = won % completed == 0 ? "" : won * 10 % completed == 0 ? ".0" : ".00";
+  return fmt::format("{}{}%", percent, decimals);
+}
+
+std::array<std::string, kLines> LinesOf(const Figures& figures) {
+  return {std::to_string(figures.wins),
+          std::to_string(figures.completed),
+          WinRateText(figures.wins, figures.completed),
+          std::to_string(figures.bestScore),
+          std::to_string(figures.fewestMoves),
+          DataManager::GetMinSecString(figures.shortestTime),
+          DataManager::GetMinSecString(figures.totalTime)};
+}
+
+}  // namespace patience::statistics

@@ -1,0 +1,55 @@
+#pragma once
+
+#include <array>
+#include <string>
+#include <vector>
+
+#include "data/game_statistics_data.h"
+
+// The statistics records, gathered, summed and put into words.
+
+namespace patience::statistics {
+
+using Period = GameStatisticsData::Period;
+using Records = std::vector<GameStatisticsData*>;
+
+/// The figures of one record, or of several together. A best value of 0 is none yet.
+struct Figures {
+  int wins = 0;
+  int completed = 0;
+  int bestScore = 0;
+  int fewestMoves = 0;
+  int shortestTime = 0;
+  int totalTime = 0;
+};
+
+/// The lines of a table of figures, in their order.
+enum Line {
+  kWon,
+  kCompleted,
+  kWinRate,
+  kBestScore,
+  kFewestMoves,
+  kShortestTime,
+  kTotalTime,
+  kLines
+};
+
+/// Those of the sixteen variants.
+Records SpiderRecords(Period period);
+/// Draw one, then draw three.
+Records SolitaireRecords(Period period);
+void ClearNewRecordFlags(const Records& records);
+
+/// All 0 for a key that has no record.
+Figures FiguresOf(Period period, const std::string& key);
+Figures Total(const Records& records);
+/// The one-suit games without a sequence index count only as games won and completed.
+Figures SpiderTotal(Period period);
+
+/// To a whole percent, ties to even, with as many decimals as the quotient has, two at most: 1 of 1
+/// is "100%", 1 of 2 "50.0%" and 2 of 3 "67.00%".
+std::string WinRateText(int wins, int completed);
+std::array<std::string, kLines> LinesOf(const Figures& figures);
+
+}  // namespace patience::statistics
