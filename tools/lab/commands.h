@@ -28,6 +28,7 @@ int Drive(const CommonOptions& common, std::istream& in, std::ostream& out);
 int Gallery(const CommonOptions& common, const GalleryOptions& options);
 int PlayAtRandom(const CommonOptions& common, const MonkeyOptions& options);
 int Bench(const CommonOptions& common);
+int KillAtRandom(const CommonOptions& common, int rounds);
 int Kit(const CommonOptions& common);
 
 }  // namespace patience::lab

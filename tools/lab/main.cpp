@@ -21,6 +21,10 @@ int main(int argc, char** argv) {
   monkey->add_option("--actions", play.actions, "How many");
   monkey->add_option("--shot", play.shot, "A PNG of the screen at a failure");
 
+  int rounds = 100;
+  auto* kill = app.add_subcommand("kill", "Kills the game at random moments, and checks its data");
+  kill->add_option("--rounds", rounds, "How often");
+
   GalleryOptions pictures;
   auto* gallery = app.add_subcommand("gallery", "Draws every screen and item, and checks them");
   gallery->add_option("DIR", pictures.folder, "Where the pictures go")->required();
@@ -33,6 +37,7 @@ int main(int argc, char** argv) {
     if (*drive) return Drive(common, std::cin, std::cout);
     if (*monkey) return PlayAtRandom(common, play);
     if (*bench) return Bench(common);
+    if (*kill) return KillAtRandom(common, rounds);
     if (*kit) return Kit(common);
     return Gallery(common, pictures);
   } catch (const CLI::Success& help) {

@@ -1,9 +1,10 @@
+#include "lab/monkey.h"
+
 #include <numeric>
 
 #include "engine/scene/scene.h"
 #include "engine/ui/pointer_area.h"
 #include "lab/commands.h"
-#include "lab/driver.h"
 #include "lab/solitaire_play.h"
 #include "lab/spider_play.h"
 #include "spider/spider_table.h"
@@ -15,10 +16,6 @@ namespace {
 constexpr int kActionsBetweenEscapes = 200;
 constexpr int kTriesToEscape = 400;
 constexpr float kLongestAnimation = 12;
-
-struct Failure : std::runtime_error {
-  using runtime_error::runtime_error;
-};
 
 /// Whether the table holds whole decks: every rank of a suit equally often.
 bool CardsAddUp(const Piles& piles) {
@@ -51,181 +48,156 @@ bool IsAtATable() {
          (IsOpen("TextDialog") || (std::ranges::none_of(open, isOverlay) && FindButton("Hint")));
 }
 
-class Monkey {
- public:
-  explicit Monkey(const CommonOptions& common)
-      : m_driver(common.gameArgs, common.seed), m_random(~common.seed) {}
-
-  void Start() { m_driver.Launch(); }
-  std::string_view LastAction() const { return m_lastAction; }
-  const std::set<std::string>& ScreensSeen() const { return m_screensSeen; }
-  void Shot(const std::string& file) { m_driver.Shot(file); }
-
-  void Act() {
-    struct Habit {
-      const char* name;
-      int weight;
-      void (Monkey::*act)();
-    };
-    static constexpr Habit kHabits[] = {
-        {"button", 330, &Monkey::TapAButton},
-        {"card", 200, &Monkey::TapACard},
-        {"carry", 80, &Monkey::CarryACard},
-        {"stray tap", 90, &Monkey::TapAnywhere},
-        {"stray drag", 50, &Monkey::DragAnywhere},
-        {"hold", 15, &Monkey::HoldAButton},
-        {"wait", 160, &Monkey::Linger},
-        {"back", 20, &Monkey::PressBack},
-        {"away", 15, &Monkey::GoAway},
-        {"type", 10, &Monkey::TypeSomething},
-        {"clock", 4, &Monkey::MoveTheClock},
-        {"relaunch", 3, &Monkey::Relaunch},
-        {"play well", 20, &Monkey::PlayWell},
-        {"windfall", 3, &Monkey::ComeIntoMoney},
-    };
-    int draw = m_random.Range(0, std::transform_reduce(std::begin(kHabits), std::end(kHabits), 0,
-                                                       std::plus(), std::mem_fn(&Habit::weight)));
-    const Habit& habit =
-        *std::ranges::find_if(kHabits, [&](auto& h) { return (draw -= h.weight) < 0; });
-    m_lastAction = habit.name;
-    (this->*habit.act)();
-    Check();
-  }
-
-  /// Fails unless some input gets the player to a table.
-  void Escape() {
-    m_lastAction = "looking for a table";
-    for (int tries = 0; !IsAtATable(); ++tries) {
-      if (tries == kTriesToEscape) throw Failure("no way back to a table");
-      TapAWayOut();
-      m_driver.Wait(0.5f);
-      Check();
-    }
-  }
-
- private:
-  template <class T>
-  const T& OneOf(const std::vector<T>& all) {
-    return all[m_random.Range(0, static_cast<int>(all.size()))];
-  }
-  bool Chance(float probability) { return m_random.Value() < probability; }
-  Vec2 Anywhere() { return Vec2{m_random.Value(), m_random.Value()} * Screen::Size(); }
-
-  std::vector<Vec2> CardPoints() {
-    std::vector<Vec2> points;
-    for (const auto& [name, pile] : PilesInPlay()) {
-      points.push_back(pile.cards.empty() ? pile.at : pile.cards.back().at);
-      for (const SeenCard& card : pile.cards) {
-        if (card.up && name.starts_with("column")) points.push_back(card.at);
-      }
-    }
-    if (points.empty()) points.push_back(Anywhere());
-    return points;
-  }
-
-  Vec2 ButtonPoint() {
-    const auto buttons = ReachableButtons();
-    return buttons.empty() ? Anywhere() : OneOf(buttons).at;
-  }
-
-  void TapAButton() {
-    m_driver.Tap(ButtonPoint());
-    if (Chance(0.8f)) m_driver.Wait(0.4f);
-  }
-  void TapACard() { m_driver.Tap(OneOf(CardPoints())); }
-  void TapAnywhere() { m_driver.Tap(Anywhere()); }
-  void DragAnywhere() { m_driver.Drag(Anywhere(), Anywhere()); }
-  void Linger() { m_driver.Wait(m_random.Range(0.f, Chance(0.05f) ? 15.f : 1.f)); }
-  void PressBack() { m_driver.Back(); }
-  void TypeSomething() {
-    m_driver.Type(OneOf<std::string>({"a", "\b", "é日本", "😀", "<b>", " ", "{0}"}));
-  }
-  void Relaunch() { m_driver.Launch(); }
-
-  void CarryACard() {
-    const auto points = CardPoints();
-    m_driver.Press(OneOf(points));
-    m_driver.Move(Anywhere());
-    if (Chance(0.1f)) Chance(0.5f) ? PressBack() : GoAway();
-    const Vec2 target = OneOf(points);
-    m_driver.Move(target);
-    m_driver.Release(target);
-  }
-
-  void HoldAButton() {
-    const Vec2 at = ButtonPoint();
-    m_driver.Press(at);
-    m_driver.Wait(m_random.Range(0.5f, 2.f));
-    m_driver.Release(at);
-  }
-
-  void GoAway() {
-    m_driver.Pause();
-    m_driver.SetClock(DateTime::Now().AddSeconds(OneOf<double>({0, 3, 90, 7200})));
-    m_driver.Resume();
-  }
-
-  void MoveTheClock() {
-    m_driver.SetClock(DateTime::Now().AddDays(OneOf<int>({1, 1, 1, 2, -1, 8, 31, 200})));
-  }
-
-  // Random play earns too little to reach the far ends of the shop.
-  void ComeIntoMoney() {
-    m_driver.Quit();
-    Prefs().SetInt("COIN", Prefs().GetInt("COIN") + 3000);
-    if (Chance(0.5f)) StoreNearlyWonSpiderGame();
-    m_driver.Launch();
-  }
-
-  void PlayWell() {
-    if (!IsAtATable() || IsOpen("TextDialog")) return;
-    try {
-      if (!IsOpen("SpiderGamePanel")) {
-        WinSolitaire(m_driver);
-        return;
-      }
-      constexpr int kSolverEffort = 3000;
-      WaitForSpider(m_driver);
-      const auto solution = Spider::Solve(OpenSpiderTable().Snapshot(), kSolverEffort);
-      for (const auto& step : solution.value_or(Spider::Solution())) PlaySpiderStep(m_driver, step);
-    } catch (const std::runtime_error&) {
-      // No win was found, or a dialog or an ad cut in.
-    }
-  }
-
-  void TapAWayOut() {
-    static const std::set<std::string> kWaysOut{"Close", "Done", "Claim",  "Continue", "Play",
-                                                "OK",    "Skip", "Accept", "Spider"};
-    auto buttons = ReachableButtons();
-    const bool any = Chance(0.2f);
-    std::erase_if(buttons, [&](auto& button) { return !any && !kWaysOut.contains(button.name); });
-    m_driver.Tap(buttons.empty() ? (Chance(0.5f) ? ButtonPoint() : Anywhere()) : OneOf(buttons).at);
-  }
-
-  void Check() {
-    const auto cardsAreSound = [] { return !TimeRuns() || CardsAddUp(PilesInPlay()); };
-    const bool sound = m_driver.WaitUntil(cardsAreSound, kLongestAnimation);
-    const auto exceptions = m_driver.TakeExceptions();
-    if (!exceptions.empty()) throw Failure("exception: " + exceptions.front());
-    if (!sound) throw Failure("a card is lost or doubled");
-    for (const std::string& screen : OpenScreens()) m_screensSeen.insert(screen);
-    m_driver.TakeCalls();
-    if (Application::IsQuitting()) Relaunch();
-  }
-
-  Driver m_driver;
-  RandomSource m_random;
-  std::string_view m_lastAction = "launch";
-  std::set<std::string> m_screensSeen;
-};
-
 }  // namespace
 
+void Monkey::Act() {
+  struct Habit {
+    const char* name;
+    int weight;
+    void (Monkey::*act)();
+  };
+  static constexpr Habit kHabits[] = {
+      {"button", 330, &Monkey::TapAButton},
+      {"card", 200, &Monkey::TapACard},
+      {"carry", 80, &Monkey::CarryACard},
+      {"stray tap", 90, &Monkey::TapAnywhere},
+      {"stray drag", 50, &Monkey::DragAnywhere},
+      {"hold", 15, &Monkey::HoldAButton},
+      {"wait", 160, &Monkey::Linger},
+      {"back", 20, &Monkey::PressBack},
+      {"away", 15, &Monkey::GoAway},
+      {"type", 10, &Monkey::TypeSomething},
+      {"clock", 4, &Monkey::MoveTheClock},
+      {"relaunch", 3, &Monkey::Relaunch},
+      {"play well", 20, &Monkey::PlayWell},
+      {"windfall", 3, &Monkey::ComeIntoMoney},
+  };
+  int draw = m_random.Range(0, std::transform_reduce(std::begin(kHabits), std::end(kHabits), 0,
+                                                     std::plus(), std::mem_fn(&Habit::weight)));
+  const Habit& habit =
+      *std::ranges::find_if(kHabits, [&](auto& h) { return (draw -= h.weight) < 0; });
+  m_lastAction = habit.name;
+  (this->*habit.act)();
+  Check();
+}
+
+void Monkey::Escape() {
+  m_lastAction = "looking for a table";
+  for (int tries = 0; !IsAtATable(); ++tries) {
+    if (tries == kTriesToEscape) throw std::runtime_error("no way back to a table");
+    TapAWayOut();
+    m_driver.Wait(0.5f);
+    Check();
+  }
+}
+
+std::vector<Vec2> Monkey::CardPoints() {
+  std::vector<Vec2> points;
+  for (const auto& [name, pile] : PilesInPlay()) {
+    points.push_back(pile.cards.empty() ? pile.at : pile.cards.back().at);
+    for (const SeenCard& card : pile.cards) {
+      if (card.up && name.starts_with("column")) points.push_back(card.at);
+    }
+  }
+  if (points.empty()) points.push_back(Anywhere());
+  return points;
+}
+
+Vec2 Monkey::ButtonPoint() {
+  const auto buttons = ReachableButtons();
+  return buttons.empty() ? Anywhere() : OneOf(buttons).at;
+}
+
+void Monkey::TapAButton() {
+  m_driver.Tap(ButtonPoint());
+  if (Chance(0.8f)) m_driver.Wait(0.4f);
+}
+void Monkey::TapACard() { m_driver.Tap(OneOf(CardPoints())); }
+void Monkey::TapAnywhere() { m_driver.Tap(Anywhere()); }
+void Monkey::DragAnywhere() { m_driver.Drag(Anywhere(), Anywhere()); }
+void Monkey::Linger() { m_driver.Wait(m_random.Range(0.f, Chance(0.05f) ? 15.f : 1.f)); }
+void Monkey::PressBack() { m_driver.Back(); }
+void Monkey::TypeSomething() {
+  m_driver.Type(OneOf<std::string>({"a", "\b", "é日本", "😀", "<b>", " ", "{0}"}));
+}
+void Monkey::Relaunch() { m_driver.Launch(); }
+
+void Monkey::CarryACard() {
+  const auto points = CardPoints();
+  m_driver.Press(OneOf(points));
+  m_driver.Move(Anywhere());
+  if (Chance(0.1f)) Chance(0.5f) ? PressBack() : GoAway();
+  const Vec2 target = OneOf(points);
+  m_driver.Move(target);
+  m_driver.Release(target);
+}
+
+void Monkey::HoldAButton() {
+  const Vec2 at = ButtonPoint();
+  m_driver.Press(at);
+  m_driver.Wait(m_random.Range(0.5f, 2.f));
+  m_driver.Release(at);
+}
+
+void Monkey::GoAway() {
+  m_driver.Pause();
+  m_driver.SetClock(DateTime::Now().AddSeconds(OneOf<double>({0, 3, 90, 7200})));
+  m_driver.Resume();
+}
+
+void Monkey::MoveTheClock() {
+  m_driver.SetClock(DateTime::Now().AddDays(OneOf<int>({1, 1, 1, 2, -1, 8, 31, 200})));
+}
+
+// Random play earns too little to reach the far ends of the shop.
+void Monkey::ComeIntoMoney() {
+  m_driver.Quit();
+  Prefs().SetInt("COIN", Prefs().GetInt("COIN") + 3000);
+  if (Chance(0.5f)) StoreNearlyWonSpiderGame();
+  m_driver.Launch();
+}
+
+void Monkey::PlayWell() {
+  if (!IsAtATable() || IsOpen("TextDialog")) return;
+  try {
+    if (!IsOpen("SpiderGamePanel")) {
+      WinSolitaire(m_driver);
+      return;
+    }
+    constexpr int kSolverEffort = 3000;
+    WaitForSpider(m_driver);
+    const auto solution = Spider::Solve(OpenSpiderTable().Snapshot(), kSolverEffort);
+    for (const auto& step : solution.value_or(Spider::Solution())) PlaySpiderStep(m_driver, step);
+  } catch (const std::runtime_error&) {
+    // No win was found, or a dialog or an ad cut in.
+  }
+}
+
+void Monkey::TapAWayOut() {
+  static const std::set<std::string> kWaysOut{"Close", "Done", "Claim",  "Continue", "Play",
+                                              "OK",    "Skip", "Accept", "Spider"};
+  auto buttons = ReachableButtons();
+  const bool any = Chance(0.2f);
+  std::erase_if(buttons, [&](auto& button) { return !any && !kWaysOut.contains(button.name); });
+  m_driver.Tap(buttons.empty() ? (Chance(0.5f) ? ButtonPoint() : Anywhere()) : OneOf(buttons).at);
+}
+
+void Monkey::Check() {
+  const auto cardsAreSound = [] { return !TimeRuns() || CardsAddUp(PilesInPlay()); };
+  const bool sound = m_driver.WaitUntil(cardsAreSound, kLongestAnimation);
+  const auto exceptions = m_driver.TakeExceptions();
+  if (!exceptions.empty()) throw std::runtime_error("exception: " + exceptions.front());
+  if (!sound) throw std::runtime_error("a card is lost or doubled");
+  for (const std::string& screen : OpenScreens()) m_screensSeen.insert(screen);
+  if (Application::IsQuitting()) Relaunch();
+}
+
 int PlayAtRandom(const CommonOptions& common, const MonkeyOptions& options) {
-  Monkey monkey(common);
+  Driver driver(common.gameArgs, common.seed);
+  Monkey monkey(driver, ~common.seed);
   long step = 0;
   try {
-    monkey.Start();
+    driver.Launch();
     while (++step <= options.actions) {
       monkey.Act();
       if (step % kActionsBetweenEscapes == 0) monkey.Escape();
@@ -233,7 +205,7 @@ int PlayAtRandom(const CommonOptions& common, const MonkeyOptions& options) {
   } catch (const std::exception& failure) {
     fmt::print("seed {}, step {} ({}): {}; screens: {}\n", common.seed, step, monkey.LastAction(),
                failure.what(), Join(OpenScreens(), " "));
-    if (!options.shot.empty()) monkey.Shot(options.shot);
+    if (!options.shot.empty()) driver.Shot(options.shot);
     return 1;
   }
   fmt::print("seed {}: {} actions, {} wins, {} screens, no failure\n", common.seed, options.actions,

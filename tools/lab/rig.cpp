@@ -90,6 +90,8 @@ void Rig::Start() {
       });
 }
 
+PrefValues Rig::StoredPreferences() const { return m_machine->preferences->Read(); }
+
 void Rig::Stop() { m_engine.reset(); }
 
 void Rig::Restart() {

@@ -55,6 +55,9 @@ class Rig {
   std::vector<std::string> TakeExceptions() { return std::exchange(m_exceptions, {}); }
   std::vector<std::string> TakeSounds();
 
+  /// What the last commit has stored.
+  PrefValues StoredPreferences() const;
+
   /// Quits, as closing the window does, and starts a fresh engine on the same stored data.
   void Restart();
 

@@ -1,10 +1,10 @@
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <fstream>
 #include <nlohmann/json.hpp>
 
 #include "lab/bench/figures.h"
+#include "lab/child_process.h"
 #include "lab/commands.h"
 #include "lab/gallery/exhibits.h"
 #include "lab/temp_folder.h"
@@ -15,18 +15,7 @@ namespace {
 /// A fresh process gives each measurement its own start-up and its own memory.
 Figures InOwnProcess(const TempFolder& folder, const std::function<Figures()>& measure) {
   const auto report = folder.Path() / "figures.json";
-  const pid_t child = fork();
-  if (child == 0) {
-    try {
-      std::ofstream(report) << measure();
-    } catch (const std::exception& error) {
-      fmt::print(stderr, "patience-lab: {}\n", error.what());
-      _exit(1);
-    }
-    _exit(0);
-  }
-  int status = 1;
-  if (child < 0 || waitpid(child, &status, 0) < 0 || status != 0) {
+  if (!ChildProcess([&] { std::ofstream(report) << measure(); }).Succeeds()) {
     throw std::runtime_error("a measurement failed");
   }
   return Figures::parse(std::ifstream(report));

@@ -1,0 +1,212 @@
+// Damages each kind of text that comes from outside, and lets the monkey play on. A few rounds run
+// with the other tests; PATIENCE_FUZZ_ROUNDS and PATIENCE_FUZZ_FIRST make a longer hunt of it.
+
+#include "lab/gallery/exhibits.h"
+#include "lab/monkey.h"
+#include "lab/spider_play.h"
+#include "support/game_test.h"
+#include "support/https_server.h"
+
+namespace patience {
+namespace {
+
+const std::vector<std::string> kAwkwardTexts{
+    "",     "0",          "-1",         "1",           "7",
+    "53",   "9999",       "2147483647", "-2147483648", "99999999999999999999",
+    "1e39", "0.5",        "nan",        "null",        "true",
+    ",",    ";",          "-",          "/",           ":",
+    "[",    "]",          "{",          "}",           "\"",
+    "[]",   "{}",         "[[]]",       "{0}",         "\xff\xfe",
+    "日本", "2025-02-30", "9999-12-31", "0001-01-01"};
+const std::vector<int> kAwkwardNumbers{0,  -1,  1,   2,    5,      8,       14,
+                                       53, 101, 116, 9999, 100000, INT_MAX, INT_MIN};
+
+int Setting(const char* name, int fallback) {
+  const char* text = std::getenv(name);
+  return ParseInt(text ? text : "").value_or(fallback);
+}
+
+class Fuzz : public GameTest {
+ protected:
+  void ForEachRound(const Action& round) {
+    const int first = Setting("PATIENCE_FUZZ_FIRST", 1);
+    for (int number = first; number < first + Setting("PATIENCE_FUZZ_ROUNDS", 4); ++number) {
+      m_random = RandomSource(number);
+      m_damage.clear();
+      flow = number % 2 ? "modern" : "classic";
+      try {
+        round();
+        game().Quit();
+        for (const auto& text : game().TakeExceptions()) throw std::runtime_error(text);
+      } catch (const std::exception& error) {
+        ADD_FAILURE() << "round " << number << ": " << error.what() << m_damage;
+        game().Quit();
+        game().TakeExceptions();
+      }
+    }
+  }
+
+  template <class All>
+  auto OneOf(const All& all) {
+    return *std::next(all.begin(), m_random.Range(0, static_cast<int>(all.size())));
+  }
+
+  std::string Damaged(std::string text, std::string_view what) {
+    for (int edits = m_random.Range(1, 4); edits > 0; --edits) {
+      const size_t at = m_random.Range(0, static_cast<int>(text.size()) + 1);
+      const size_t digitsEnd = std::min(text.find_first_not_of("0123456789", at), text.size());
+      switch (m_random.Range(0, 6)) {
+        case 0: text.resize(at); break;
+        case 1: text.erase(at, m_random.Range(1, 12)); break;
+        case 2: text.insert(at, text.substr(at, m_random.Range(1, 24))); break;
+        default: text.replace(at, digitsEnd - at, OneOf(kAwkwardTexts));
+      }
+    }
+    m_damage += fmt::format("\n  {} = {}", what, text);
+    return text;
+  }
+
+  int AwkwardNumber(std::string_view what) {
+    const int number = OneOf(kAwkwardNumbers);
+    m_damage += fmt::format("\n  {} = {}", what, number);
+    return number;
+  }
+
+  void Play(int actions) {
+    lab::Monkey monkey(game(), m_random.Next());
+    for (int i = 0; i < actions; ++i) monkey.Act();
+  }
+
+  void LaunchAndPlay(int actions) {
+    game().Launch();
+    Wait(3);
+    Play(actions);
+  }
+
+  void InstallSeasoned(const std::string& hostFile = "{}") {
+    Install(flow, hostFile);
+    lab::StoreSeasonedPlayer();
+  }
+
+  std::string flow;
+
+ private:
+  RandomSource m_random{0};
+  std::string m_damage;
+};
+
+TEST_F(Fuzz, SavedGame) {
+  Prefs().SetInt("TOTALWINCOUNT", 1);
+  lab::LaunchQuietly(game());
+  lab::PlaySpider(game(), 60);
+  const std::string saved = Prefs().GetString("SaveSpider");
+  ForEachRound([&] {
+    Install();
+    Prefs().SetString("SaveSpider", Damaged(saved, "SaveSpider"));
+    LaunchAndPlay(20);
+  });
+}
+
+TEST_F(Fuzz, StoredPreferences) {
+  ForEachRound([&] {
+    InstallSeasoned();
+    lab::StoreNearlyWonSpiderGame();
+    LaunchAndPlay(300);
+    game().Quit();
+    const PrefValues stored = game().StoredPreferences();
+    for (int i = 0; i < 10; ++i) {
+      const auto [key, value] = OneOf(stored);
+      const auto* text = std::get_if<std::string>(&value);
+      Prefs().Set(key, text                                 ? PrefValue(Damaged(*text, key))
+                       : std::holds_alternative<int>(value) ? PrefValue(AwkwardNumber(key))
+                                                            : PrefValue(float(AwkwardNumber(key))));
+    }
+    LaunchAndPlay(300);
+  });
+}
+
+TEST_F(Fuzz, RemoteValues) {
+  ForEachRound([&] {
+    InstallSeasoned(R"({"ads": "all"})");
+    LaunchAndPlay(200);
+    std::map<std::string, NativeValue> defaults;
+    for (const auto& call : game().TakeCalls()) {
+      if (call.method.starts_with("getGameFunctionSetting")) {
+        defaults[std::get<std::string>(call.args[0])] = call.args[1];
+      }
+    }
+    for (int i = 0; i < 12; ++i) {
+      const auto [key, value] = OneOf(defaults);
+      const auto* text = std::get_if<std::string>(&value);
+      game().hostFile().remote[key] = text ? NativeValue(Damaged(*text, key))
+                                      : std::holds_alternative<bool>(value)
+                                          ? NativeValue(!std::get<bool>(value))
+                                          : NativeValue(double(AwkwardNumber(key)));
+    }
+    LaunchAndPlay(200);
+  });
+}
+
+TEST_F(Fuzz, NativeMessages) {
+  const std::string ad = R"({"token":"26-3","platform":"desktop"})";
+  const std::vector<NativeMessage> samples{
+      {"onRewardedVideoLoaded", ad},
+      {"onRewardedVideoCompleted", ad},
+      {"onRewardedVideoDismissed", ad},
+      {"onInterstitialShown", ad},
+      {"onInterstitialDismissed", ad},
+      {"interstitialDidClose", ""},
+      {"videoDismiss", "1"},
+      {"moreDidRefresh", "3,2"},
+      {"addTapjoyCurrency", "50"},
+      {"onDataDidChange", R"({"key":"ab_code","ab_code":"1.2.8.1","attribution":{"network":"x"}})"},
+      {"systemAlertDidDismiss", R"({"tag":"a","button":"b"})"},
+      {"onFirebaseDynamicLink", R"({"url":"https://example.org","matchType":1})"},
+      {"onFBFriends", R"([{"id":"1","name":"A"}])"},
+      {"onVeltaShareResult", "1"},
+      {"didReceiveNotification", "11300"},
+      {"onConsentDismissWithResult", "1"}};
+  ForEachRound([&] {
+    InstallSeasoned();
+    LaunchAndPlay(5);
+    for (int i = 0; i < 40; ++i) {
+      const NativeMessage sample = OneOf(samples);
+      game().SendMessage({sample.name, i % 4 ? Damaged(sample.text, sample.name) : sample.text});
+      Play(3);
+    }
+  });
+}
+
+TEST_F(Fuzz, ServerReplies) {
+  HttpsServer server;
+  ForEachRound([&] {
+    const std::string reward = fmt::format(
+        R"({{"item": {}, "id": 4, "bonus": [[1,10,1],[1,20,1],[1,30,1],[1,40,1],[1,50,1]]}})",
+        OneOf(std::vector{1, 2}));
+    server.Answer("/user/info_data", {.body = Damaged(reward, "query")});
+    server.Answer("/user/get_reward", {.body = Damaged(R"({"id": 4, "err": ""})", "claim")});
+    InstallSeasoned(server.HostFile());
+    LaunchAndPlay(60);
+  });
+}
+
+TEST_F(Fuzz, HostFile) {
+  const std::string sound = R"({"remote": {"GameOperationsLevel": 2, "wrate": "0,10,25,25,20"},
+      "switches": ["fps", "TestButton"], "ads": "all",
+      "answers": {"getAppVersion": "9.1.0", "getAdHeight": 90, "getSafeAreaBottom": 40, "hasMore": true,
+                  "getMoreGames": "[{\"name\":\"A\"}]", "getSplashAdStatus": 1, "getAppOpenDays": 3}})";
+  ForEachRound([&] {
+    for (bool accepted = false; !accepted;) {
+      try {
+        InstallSeasoned(Damaged(sound, "host file"));
+        accepted = true;
+      } catch (const std::runtime_error& refusal) {
+        EXPECT_THAT(refusal.what(), testing::Not(testing::HasSubstr("\n")));
+      }
+    }
+    LaunchAndPlay(100);
+  });
+}
+
+}  // namespace
+}  // namespace patience
