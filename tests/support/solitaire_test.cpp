@@ -21,6 +21,9 @@ GuideCards GuideCardsOf(const Solitaire::Pile& pile) {
 void SolitaireTest::LaunchWithWins(int solitaireWins) {
   lab::StoreSeasonedPlayer();
   Prefs().SetInt("TOTALSOLITAIREWINCOUNT", solitaireWins);
+  // The player knows the wheel, so no reward box comes between them and the stock.
+  Prefs().SetString("ADGUIDELIST", "3");
+  Prefs().SetInt("IsShowedBoxToSpinAnimation", 1);
   lab::LaunchQuietly(game());
 }
 
