@@ -147,6 +147,8 @@ class DataManager : public Halvo::TMonoSingleton<DataManager> {
 
   /// The stars that the next box needs.
   int GetStarBoxOpenStar() const;
+  /// Rolls whether the box being opened holds an item, and keeps count of the misses.
+  bool GetStarBoxWillGetItem();
 
   // ---- The shop and the card grades (data_manager_shop.cpp, data_manager_grades.cpp) ----
  public:

@@ -1,14 +1,31 @@
 #pragma once
 
-#include "engine/scene/node.h"
+#include "rewards/star_box/star_box_screen.h"
 
 namespace patience {
 
-/// Opens the star box after a win.
-// TODO: all of it.
-class StarBoxRewardDialog final : public Component {
+/// Opens the star box in the middle of a win's rewards.
+class StarBoxRewardDialog final : public StarBoxScreen {
  public:
-  void ShowBox(Vec2 /*startPosition*/, Action closeCallBack) { CallOnce(closeCallBack); }
+  // Bound by the template.
+  Ref<Node> m_goBottomBar;
+  Ref<Node> m_goBag;  // where an item flies to
+  Ref<Node> m_goBoxParent;
+  Ref<Node> m_goCoverImage;
+
+  /// Brings the box from a world position. `closeCallBack` runs once, as the dialog closes.
+  void ShowBox(Vec2 startPosition, Action closeCallBack);
+
+ private:
+  void onClickClaim() override;
+  void SendRewardsOff();
+  Routine FlyCoins(int slot, int coins);
+  Routine FlyItem(int slot);
+  void CloseSoon();
+
+  Action m_pCloseCallBack;
 };
+
+Node& BuildStarBoxRewardDialog(Node& parent);
 
 }  // namespace patience

@@ -1,0 +1,34 @@
+#pragma once
+
+#include "rewards/offers/offer_button.h"
+
+namespace patience {
+
+class Button;
+
+/// Offers the flip-card game while there is an interstitial for it, a few times a day. After a tap
+/// it stays away until it is enabled again.
+class ButtonFlipCard final : public OfferButton {
+ public:
+  explicit ButtonFlipCard(Position where);
+
+  void Active();
+  void Freeze() override;
+  /// Shows or hides the button by the supply of ads.
+  void QueryIsExist();
+  void ShowFlipCardButton();
+  void HideFlipCardButton();
+  void OnClickButton();
+  void OnAdFillChanged(AdFillType adType) override;
+  void CheckTestInfo() override;
+
+  // Bound by the template.
+  Ref<Button> m_contentGameObject;
+  Ref<Text> m_textRemaining;
+
+ private:
+  void OnCreate() override;
+  void OnEnable() override;
+};
+
+}  // namespace patience

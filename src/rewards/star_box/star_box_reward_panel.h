@@ -1,0 +1,22 @@
+#pragma once
+
+#include "rewards/star_box/star_box_screen.h"
+
+namespace patience {
+
+namespace Halvo {
+class Params;
+}
+
+/// Opens a full star box from the top bar. However the page is closed, it hands the rewards to a
+/// `StarBoxClaimingDialog`.
+class StarBoxRewardPanel final : public StarBoxScreen {
+ private:
+  void OnFirstFrame() override;
+  void onClickClaim() override;
+  void recvClosePanelStart(int key, const Halvo::Params& param);
+};
+
+Node& BuildStarBoxRewardPanel(Node& parent);
+
+}  // namespace patience
