@@ -5,6 +5,9 @@
 #include "engine/scene/camera.h"
 #include "engine/ui/canvas.h"
 #include "gameflow/win/result/result_bonus_box_behaviour.h"
+#include "rewards/offers/retain_bonus_chest_behaviour.h"
+#include "rewards/offers/ui_fly_box.h"
+#include "rewards/star_box/bonus_chest_behaviour.h"
 #include "rewards/win_animations/win_animations.h"
 #include "services/analytics/crash_reporter.h"
 #include "services/server/vo_i_server.h"
@@ -48,6 +51,8 @@ void AddResources(Node& root) {
   resources.m_prefabParticleSuit = Spider::BuildSuitParticle;
 
   resources.m_bonusBoxPrefabs["ResultBonusBox"] = BuildResultBonusBox;
+  resources.m_bonusBoxPrefabs["BonusChest"] = BuildBonusChest;
+  resources.m_bonusBoxPrefabs["RetainBonusChest"] = BuildRetainBonusChest;
 }
 
 void BuildLoadingScene(Node& root) {
@@ -66,7 +71,7 @@ void BuildGameScene(Node& root) {
 
   AddResources(root);
   root.AddChild("UIMgr").Add<UIMgr>(AllScreenTemplates());
-  // TODO: the fly box.
+  BuildFlyBox(canvas);
 
   Node& inits = root.AddChild("Inits");
   inits.Add<CalculateFPS>();

@@ -23,9 +23,19 @@
 #include "gameflow/win/result/result_dialog.h"
 #include "gameflow/win/result/result_reward_dialog.h"
 #include "gameflow/win/win_reward_dialog.h"
+#include "rewards/offers/coin_shop_dialog.h"
+#include "rewards/offers/flip_card/ui_flip_card_dialog.h"
+#include "rewards/offers/retain_bonus_chest_dialog.h"
+#include "rewards/offers/ui_fly_box_reward_dialog.h"
 #include "rewards/shop/bag_panel.h"
 #include "rewards/shop/reveal/shop_card_face_new_comming_panel.h"
 #include "rewards/shop/shop_panel.h"
+#include "rewards/star_box/star_box_claiming_dialog.h"
+#include "rewards/star_box/star_box_reward_dialog.h"
+#include "rewards/star_box/star_box_reward_panel.h"
+#include "rewards/star_box/star_fly_to_box_dialog.h"
+#include "rewards/star_box/star_not_enough_dialog.h"
+#include "rewards/wheel/lucky_spin_panel.h"
 #include "services/ads/ad_break_dialog.h"
 #include "services/ads/ad_break_panel.h"
 #include "shell/screens/block_panel.h"
@@ -84,6 +94,18 @@ ScreenTemplates AllScreenTemplates() {
       {Id::ShopPanel, BuildShopPanel},
       {Id::InGameShopDialog, BuildInGameShopDialog},
       {Id::CardFaceNewCardCommingDialog, BuildCardFaceNewCardCommingDialog},
+      {Id::StarBoxRewardDialog, BuildStarBoxRewardDialog},
+      {Id::StarBoxRewardPanel, BuildStarBoxRewardPanel},
+      {Id::StarBoxClaimingDialog, BuildStarBoxClaimingDialog},
+      {Id::StarFlyToBoxDialog, BuildStarFlyToBoxDialog},
+      {Id::StarNotEnoughDialog, BuildStarNotEnoughDialog},
+      {Id::LuckySpinPanel, BuildLuckySpinPanel},
+      {Id::InGameSpinDialog, BuildInGameSpinDialog},
+      {Id::RetainLuckySpinDialog, BuildRetainLuckySpinDialog},
+      {Id::RetainChestDialog, BuildRetainChestDialog},
+      {Id::FlipCardDialog, BuildFlipCardDialog},
+      {Id::CoinShopDialog, BuildCoinShopDialog},
+      {Id::FlyBoxRewardDialog, BuildFlyBoxRewardDialog},
       {Id::AdBreakDialog, BuildAdBreakDialog},
       {Id::ADBreakPanel, BuildADBreakPanel},
       {Id::CommonDialog, BuildCommonDialog},

@@ -203,7 +203,7 @@ void GameMgr::EndGame(bool bWinGame) {
   ui.CloseUIDialog(eUIClassName::DailyChallengeDateDialog);
   ui.CloseUIDialog(eUIClassName::InGameBagDialog);
   ui.CloseUIDialog(eUIClassName::DailyStatisticsDialog);
-  if (auto* flyBox = UIFlyBox::current()) flyBox->Freeze();
+  if (auto* flyBox = UIFlyBox::Current()) flyBox->Freeze();
 
   if (bWinGame) {
     PlayWinAnimation();

@@ -57,7 +57,7 @@ void GameMgr::recvChangeCardSprite(int key, const Params&) {
 }
 
 void GameMgr::recvFlyBoxDidClaimReward() {
-  if (auto* flyBox = UIFlyBox::current()) flyBox->Active(false);
+  if (auto* flyBox = UIFlyBox::Current()) flyBox->Active(false);
 }
 
 void GameMgr::recvShowChallengeDate() {

@@ -52,7 +52,7 @@ void GameManager::PlayDealCardSound() { SFXMgr::S().Card(CardSound::DealOneRow);
 void GameManager::dealCards(eGameDealType type, bool bNewDeal) {
   m_dealSound.Cancel();
   m_dealSound = After(kDealSoundDelay, [this] { PlayDealCardSound(); });
-  if (auto* flyBox = UIFlyBox::current()) flyBox->Active(true);
+  if (auto* flyBox = UIFlyBox::Current()) flyBox->Active(true);
   if (type == eGameDealType::Challenge) Halvo::Send(Halvo::eGameMessage::ShowChallengeDate);
 
   if (!bNewDeal && m_listCurrentGameCards.empty()) Halvo::Log::e("replay game data error");

@@ -34,7 +34,7 @@ void SpiderTable::StartGame(GameData& gameData, int nSpecialDifficult, int nGame
   gameData.SetIsRandomDeal(false);
   Reset();
   After(kFlyBoxDelay, [] {
-    if (auto* flyBox = UIFlyBox::current()) flyBox->Active(true);
+    if (auto* flyBox = UIFlyBox::Current()) flyBox->Active(true);
   });
   if (saved) {
     Resume(*saved);

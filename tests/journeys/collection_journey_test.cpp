@@ -117,7 +117,8 @@ TEST_P(CollectionJourney, TooFewCoinsBuyNothing) {
   for (const char* tab : {"CardFaces", "WinAnimations"}) {
     Tap(tab);
     TapAndWait("Buy");
-    if (IsOpen("CoinShopDialog")) TapAndWait("Close", "CoinShopDialog");
+    ASSERT_TRUE(IsOpen("CoinShopDialog"));
+    TapAndWait("Close", "CoinShopDialog");
   }
   EXPECT_EQ(Stored("COIN"), 9);
   EXPECT_FALSE(Prefs().HasKey("keyCardGrade_13"));

@@ -3,6 +3,7 @@
 #include "gameflow/bars/bar_layout.h"
 #include "gameflow/bars/bottom_panel.h"
 #include "gameflow/effects/ornaments.h"
+#include "rewards/offers/offer_button.h"
 #include "services/ads/fix_banner.h"
 
 namespace patience {
@@ -11,6 +12,7 @@ namespace {
 constexpr Place kBarButton = place::Sized(120, 96);
 constexpr Vec2 kBarDot{-34, -16};
 constexpr int kOrderOverTable = 10;
+constexpr float kOfferSize = 96;
 
 void AddUndo(Node& row, BottomPanel& bar) {
   Button& undo = kit::BarButton(row, kBarButton, "Undo", "undo", "Undo");
@@ -61,6 +63,19 @@ void BuildInGame(Node& root, BottomPanel& bar, bool newerFlow) {
     AddHint(row, bar);
     AddUndo(row, bar);
   }
+
+  // Beside the hint area, and below the longest column.
+  constexpr float kOfferX = 58, kOfferY = 166;
+  AddOfferButtons(*bar.m_goShowInGame, OfferButton::Position::Game,
+                  place::BottomLeft(kOfferX, kOfferY, kOfferSize, kOfferSize),
+                  place::BottomRight(-kOfferX, kOfferY, kOfferSize, kOfferSize));
+}
+
+/// The offers, at the two ends of a menu that is `width` wide.
+void AddMenuOffers(Node& menu, float width, float y) {
+  const float x = (width - kOfferSize) / 2;
+  AddOfferButtons(menu, OfferButton::Position::Home, place::Bottom(-x, y, kOfferSize, kOfferSize),
+                  place::Bottom(x, y, kOfferSize, kOfferSize));
 }
 
 /// The daily challenge and the shop, side by side about `y`.
@@ -109,6 +124,7 @@ void BuildOverlay(Node& root, BottomPanel& bar) {
   bar.m_buttonPlay = kit::TextButton(sheet, place::Top(kColumn, -136, kHalf, 80),
                                      {.name = "Play", .term = "New Deal", .icon = "play"});
   AddDoors(sheet, bar, 110, {kHalf, 156}, kit::Style::Plain);
+  AddMenuOffers(*bar.m_goShowInMenu, theme::kDialogWidth, 476);
 }
 
 void BuildTitle(Node& home) {
@@ -144,6 +160,7 @@ void BuildHome(Node& root, BottomPanel& bar) {
   kit::Outline(play, place::Fill(), theme::kGold, theme::kButtonCorner, 4);
   bar.m_textPicPlay = kit::LabelOf(*bar.m_buttonPlay);
   AddDoors(home, bar, 228, {240, 168}, kit::Style::Plain);
+  AddMenuOffers(home, kPlay.sizeDelta.x, 76);
 }
 
 }  // namespace

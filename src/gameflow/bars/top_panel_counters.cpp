@@ -179,8 +179,10 @@ void TopPanel::recvPlayAddItem(int, const Params& param) {
   if (!item || !m_buttonBag) return;
   const Sprite thumbnail = item->itemThumbnailSprite;
   const Node& bag = m_buttonBag->node();
+  // A background is its own thumbnail, and as large as the screen.
+  const Vec2 size = thumbnail.Size() * std::min(bag.Size().y / thumbnail.Size().y, 1.f);
   UIMgr::current()->ShowTokensFlyAnimation(1, thumbnail, param.Get<Vec2>(1).value_or(kScreenCentre),
-                                           bag.Position(), bag.Size(), {}, {}, thumbnail.Size());
+                                           bag.Position(), bag.Size(), {}, {}, size);
 }
 
 void TopPanel::recvCardMove(int, const Params& param) {

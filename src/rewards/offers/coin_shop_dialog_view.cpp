@@ -28,9 +28,10 @@ Node& BuildCoinShopDialog(Node& parent) {
   auto& dialog = frame.root.Add<CoinShopDialog>();
   dialog.m_buttonClose = frame.close;
 
-  const Cell video = AddCell(
-      frame.body, "items/coins_large", {.size = theme::kHugeText, .color = theme::kGoldInk, .bold = true},
-      {.name = "WatchVideo", .term = "Watch Video", .style = kit::Style::Video});
+  const Cell video =
+      AddCell(frame.body, "items/coins_large",
+              {.size = theme::kHugeText, .color = theme::kGoldInk, .bold = true},
+              {.name = "WatchVideo", .term = "Watch Video", .style = kit::Style::Video});
   dialog.m_textWatchReward = video.title;
   dialog.m_buttonWatchVideo = video.button;
   dialog.m_goVideoLine = video.line;

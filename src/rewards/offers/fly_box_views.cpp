@@ -14,10 +14,11 @@ constexpr int kOrderUnderMenu = 5;
 Clip AddWings(Node& body, float size, float seconds) {
   Clip beat;
   for (const float side : {-1.f, 1.f}) {
-    Node& wing = kit::Picture(body, place::Center(side * 0.3f * size, -0.1f * size, 0.8f * size,
-                                                  0.6f * size),
-                              "items/wing")
-                     .node();
+    Node& wing =
+        kit::Picture(body,
+                     place::Center(side * 0.3f * size, -0.1f * size, 0.8f * size, 0.6f * size),
+                     "items/wing")
+            .node();
     wing.pivot = {0.1f, 0.22f};
     wing.scale.x = side;
     beat.Rotation(wing, {{0, 16 * side}, {seconds / 2, -22 * side}, {seconds, 16 * side}});

@@ -30,13 +30,15 @@ Button& AddMedallion(Node& holder, std::string name) {
 Node& AddTag(Node& parent, Color color) { return kit::Box(parent, kTag, color, 14).node(); }
 
 Text& AddFigure(Node& parent, const Place& place, TextAlign align = TextAlign::Center) {
-  Text& text = kit::Label(parent, place, {.size = 20, .color = kWhite, .bold = true, .align = align});
+  Text& text =
+      kit::Label(parent, place, {.size = 20, .color = kWhite, .bold = true, .align = align});
   text.wrap = false;
   return text;
 }
 
 Text& AddPolicyNote(Node& holder) {
-  return kit::Label(holder, place::Top(0, 24, 112, 44), {.size = 16, .color = kWhite, .shadow = true});
+  return kit::Label(holder, place::Top(0, 24, 112, 44),
+                    {.size = 16, .color = kWhite, .shadow = true});
 }
 
 void AddSpin(Node& holder, Position position) {

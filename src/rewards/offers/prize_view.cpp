@@ -65,8 +65,7 @@ Button& AddClaimButton(Node& parent, float y) {
 
 Button& AddCloseButton(Node& parent) {
   constexpr float kSize = 64;
-  Button& button =
-      kit::IconButton(parent, place::Center(264, 476, kSize, kSize), "Close", "close");
+  Button& button = kit::IconButton(parent, place::Center(264, 476, kSize, kSize), "Close", "close");
   kit::Box(button.node(), place::Fill(), theme::kFeltDark, kSize / 2).node().SetAsFirstSibling();
   kit::Outline(button.node(), place::Fill(), theme::kGold, kSize / 2, 2);
   return button;

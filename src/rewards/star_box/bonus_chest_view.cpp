@@ -34,8 +34,8 @@ Node& BuildBonusChest(Node& parent) {
   auto& animator = root.Add<Animator>();
   animator.SetEnabled(false);
 
-  Clip opening = AddBurstingChest(
-      root, {"items/star_box_full", "items/star_box_open", 288, Chest::kOpensAt});
+  Clip opening =
+      AddBurstingChest(root, {"items/star_box_full", "items/star_box_open", 288, Chest::kOpensAt});
   Node& ribbon =
       *ornaments::Ribbon(root, place::Center(0, -196, 480, 112), "Congratulations").node().Parent();
   ribbon.SetScale(0);

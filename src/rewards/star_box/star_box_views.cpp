@@ -36,17 +36,18 @@ void AddStars(Node& column) {
 
 Node& BuildStarBoxRewardDialog(Node& parent) {
   // Dark enough to hide the win's rewards, which stay open behind it.
-  const auto frame = kit::Overlay(
-      parent, {.name = "StarBoxRewardDialog", .dim = Color::Hex(0x07261B)});
+  const auto frame =
+      kit::Overlay(parent, {.name = "StarBoxRewardDialog", .dim = Color::Hex(0x07261B)});
   auto& dialog = frame.root.Add<StarBoxRewardDialog>();
   dialog.m_goCoverImage = frame.backdrop.node();
   kit::Picture(*dialog.m_goCoverImage, place::Sized(1100, 1100), "items/glow", theme::kFelt);
   dialog.m_goBoxParent = kit::Group(frame.root, place::Sized(0, 0), "BoxParent");
   AddClaim(dialog);
 
-  Node& bar = kit::Box(frame.root, place::Bottom(0, 24 + kBottomBarHeight / 2, 136, kBottomBarHeight),
-                       theme::kFelt, theme::kButtonCorner)
-                  .node();
+  Node& bar =
+      kit::Box(frame.root, place::Bottom(0, 24 + kBottomBarHeight / 2, 136, kBottomBarHeight),
+               theme::kFelt, theme::kButtonCorner)
+          .node();
   dialog.m_goBag = kit::Icon(bar, place::Center(0, 14, 48, 48), "bag").node();
   kit::Label(bar, place::AlongBottom(32, 6, 6), {.term = "Bag", .size = 20, .color = kWhite});
   bar.SetActive(false);

@@ -237,8 +237,8 @@ void LuckySpinPanel::PresentPrize() {
   prize.SetParent(m_imageBonusContainer.Get(), true);
   const Vec2 from = prize.Position(), to = m_imageLight->node().Position();
   tween::Custom(prize, kPrizeFlightSeconds, [&prize, from, to](float t) {
-    prize.SetPosition(Utils::CalculateBezierPoint(t, from, from + Vec2{-0.5f, 0.5f},
-                                                  from + Vec2{-0.5f, -1}, to));
+    prize.SetPosition(
+        Utils::CalculateBezierPoint(t, from, from + Vec2{-0.5f, 0.5f}, from + Vec2{-0.5f, -1}, to));
     prize.SetScale(1 + t / 2);
   }).SetEase(Ease::InQuad);
 }

@@ -52,7 +52,8 @@ LuckySpinPanel& AddWheelScreen(Node& root, Type type) {
 }
 
 LuckySpinPanel& AddWheelDialog(Node& parent, std::string name, Type type, std::string title) {
-  const auto frame = kit::Overlay(parent, {.name = std::move(name), .dim = kBlack.WithAlpha(0.75f)});
+  const auto frame =
+      kit::Overlay(parent, {.name = std::move(name), .dim = kBlack.WithAlpha(0.75f)});
   auto& panel = AddWheelScreen(frame.root, type);
   panel.m_imageBackdrop = frame.backdrop.node().Require<Image>();
   ornaments::Ribbon(*panel.m_stage, place::Center(0, 392, 480, 112), std::move(title));
@@ -70,7 +71,8 @@ Node& BuildLuckySpinPanel(Node& parent) {
 }
 
 Node& BuildInGameSpinDialog(Node& parent) {
-  auto& panel = AddWheelDialog(parent, "InGameSpinDialog", Type::InGameToGetCoins, "LuckySpinPanel");
+  auto& panel =
+      AddWheelDialog(parent, "InGameSpinDialog", Type::InGameToGetCoins, "LuckySpinPanel");
   panel.m_closeButton = AddCloseButton(*panel.m_stage);
   return panel.node();
 }

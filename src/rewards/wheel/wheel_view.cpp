@@ -81,7 +81,10 @@ std::vector<Ref<Text>> LabelSegments(Node& disc, const std::vector<int>& values)
     kit::Picture(group, place::Center(0, -28 * size, 84 * size, 84 * size),
                  HeapFor(values[i], best));
     Text& text = kit::Label(group, place::Center(0, 34 * size, 148 * size, 56 * size),
-                            {.text = std::to_string(values[i]), .size = theme::kHugeText * size, .color = kWhite, .bold = true});
+                            {.text = std::to_string(values[i]),
+                             .size = theme::kHugeText * size,
+                             .color = kWhite,
+                             .bold = true});
     text.wrap = false;
     text.outline = theme::kInk;
     texts.push_back(text);

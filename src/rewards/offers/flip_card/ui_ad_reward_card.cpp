@@ -65,11 +65,13 @@ void UIAdRewardCard::Drift() {
   m_rtContent->pivot = {0.5f, 0.5f};
   m_rtContent->anchoredPosition = {0, 0};
   const auto move = [this](int step, float seconds) {
-    return tween::MoveAnchored(*m_rtContent, kDriftTargets[(m_index + step) % kDriftSteps], seconds);
+    return tween::MoveAnchored(*m_rtContent, kDriftTargets[(m_index + step) % kDriftSteps],
+                               seconds);
   };
   move(0, kFirstDriftSeconds).SetEase(Ease::InSine).SetId(DriftId()).OnComplete(this, [this, move] {
     const Tween round = tween::Sequence(*this).SetLoops(Tween::kForever).SetId(DriftId());
-    for (int step = 1; step <= kDriftSteps; ++step) round.Append(move(step, 1).SetEase(Ease::Linear));
+    for (int step = 1; step <= kDriftSteps; ++step)
+      round.Append(move(step, 1).SetEase(Ease::Linear));
   });
 }
 

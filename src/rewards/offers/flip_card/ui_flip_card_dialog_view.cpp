@@ -12,7 +12,8 @@ constexpr UIFlipCardDialog::PerCard<Vec2> kSlots{
 constexpr float kFootY = -356;
 
 UIAdRewardCard& AddCard(Node& table, Vec2 at) {
-  Button& button = kit::BareButton(table, place::Center(at.x, at.y, kCardSize.x, kCardSize.y), "Card");
+  Button& button =
+      kit::BareButton(table, place::Center(at.x, at.y, kCardSize.x, kCardSize.y), "Card");
   button.dimWhenNotInteractable = false;
   auto& card = button.node().Add<UIAdRewardCard>();
   card.m_buttonMain = button;
@@ -36,7 +37,8 @@ UIAdRewardCard& AddCard(Node& table, Vec2 at) {
 }  // namespace
 
 Node& BuildFlipCardDialog(Node& parent) {
-  Node& root = kit::Overlay(parent, {.name = "FlipCardDialog", .dim = kBlack.WithAlpha(0.75f)}).root;
+  Node& root =
+      kit::Overlay(parent, {.name = "FlipCardDialog", .dim = kBlack.WithAlpha(0.75f)}).root;
   auto& dialog = root.Add<UIFlipCardDialog>();
   dialog.hideAD = true;
   dialog.m_spriteAdRewards = {Sprite("items/coin"), Sprite("items/coins_small"),
