@@ -5,6 +5,7 @@
 
 #include "data/json_helper.h"
 #include "engine/services.h"
+#include "framework/log.h"
 #include "services/bridge/wn_jni.h"
 
 namespace patience {
@@ -138,7 +139,11 @@ PlayerPrefsMgr::KeyMap& PlayerPrefsMgr::LoadedMap() {
     KeyMap& map = s_backupKeyMap->emplace();
     const auto pieces = Split(Prefs().GetString(kCachedKeysKey), ',');
     for (std::size_t i = 0; i + 1 < pieces.size(); i += 2) {
-      if (const auto type = ParseInt(pieces[i + 1])) Put(map, pieces[i], ValueType{*type});
+      if (const auto type = ParseInt(pieces[i + 1])) {
+        Put(map, pieces[i], ValueType{*type});
+      } else {
+        Halvo::Log::e("PlayerPrefsMgr can't parse the ValueType.");
+      }
     }
   }
   return s_backupKeyMap->value();

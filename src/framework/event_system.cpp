@@ -4,11 +4,14 @@
 
 namespace patience::Halvo {
 
+bool EventSystem::ListenerWrap::Fire(int key, const Params& param) const {
+  Raise(key, param);
+  return true;
+}
+
 bool EventSystem::Send(MessageKey key, const Params& param) {
   const auto wrap = m_AllListenerMap.find(key.value);
-  if (wrap == m_AllListenerMap.end()) return false;
-  wrap->second.Raise(key.value, param);
-  return true;
+  return wrap != m_AllListenerMap.end() && wrap->second.Fire(key.value, param);
 }
 
 bool EventSystem::RefuseDuplicate(MessageKey key) {

@@ -45,7 +45,11 @@ struct MessageKey {
 /// owner.
 class EventSystem final : public TSingleton<EventSystem>, public ICacheAble {
  public:
-  using ListenerWrap = Event<int, const Params&>;
+  /// The listeners of one key.
+  struct ListenerWrap : Event<int, const Params&> {
+    /// True, also when nobody listens any more.
+    bool Fire(int key, const Params& param) const;
+  };
 
   /// False, with a warning, when this object's method is already registered for the key.
   template <class T, class Listener>

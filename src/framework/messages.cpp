@@ -75,7 +75,8 @@ std::string MessageName(int key) {
                                            "TriggerSoundByPause",
                                            "RefreshSignList",
                                            "END"};
-  const int first = static_cast<int>(eUICommonMessage::BEGIN);
+  constexpr int first = static_cast<int>(eUICommonMessage::BEGIN);
+  static_assert(first + std::ssize(kNames) == static_cast<int>(ePropertyMessage::END) + 1);
   const bool named = key >= first && key < first + std::ssize(kNames);
   return named ? kNames[key - first] : std::to_string(key);
 }

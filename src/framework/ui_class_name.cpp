@@ -77,6 +77,7 @@ std::string_view NameOf(eUIClassName id) {
                                                 "InGameShopDialog",
                                                 "GuideSuitDialog",
                                                 "END"};
+  static_assert(std::ssize(kNames) == static_cast<int>(eUIClassName::END) + 1);
   const auto index = static_cast<size_t>(id);
   return index < std::size(kNames) ? kNames[index] : "";
 }

@@ -48,9 +48,8 @@ void AddOptions(CLI::App& app, HostOptions& options, std::optional<std::string>&
     app.add_option_function(name, take, help)->option_text(valueName)->take_last();
   };
   add("--flow", "modern|classic",
-      "modern: straight into Spider. classic: the home screen with Spider and Solitaire. The "
-      "choice "
-      "is kept.",
+      "modern: straight into Spider. classic: the home screen with Spider and Solitaire. "
+      "The choice is kept.",
       [&](const std::string& text) { options.flow = ParseFlow(text); });
   add("--size", "WxH", "The screen's shape (default 640x1066, scaled to fit the display)",
       [&](const std::string& text) { options.screenSize = ParseSize(text); });

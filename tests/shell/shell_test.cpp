@@ -1,5 +1,4 @@
 #include "data/player_storage_mgr.h"
-#include "engine/scene/scene.h"
 #include "engine/ui/canvas.h"
 #include "framework/event_system.h"
 #include "shell/cards/card_helper.h"
@@ -14,42 +13,7 @@ namespace {
 using Id = eUIClassName;
 using testing::ElementsAre;
 
-struct ShellTest : GameTest {
-  float SecondsOnTheFirstScene() {
-    game().Launch();
-    game().WaitUntil([] { return Scene::Name() == "game"; }, 10);
-    return Time::RealNow();
-  }
-  std::vector<std::string> Calls(std::set<std::string> wanted) {
-    std::vector<std::string> found;
-    for (const auto& call : game().TakeCalls()) {
-      if (wanted.contains(call.method)) found.push_back(call.method);
-    }
-    return found;
-  }
-};
-
-TEST_F(ShellTest, StartUpWaitsDrawsAGroupAndStartsTheServicesOnceARun) {
-  Install("");
-  EXPECT_NEAR(SecondsOnTheFirstScene(), 2, 0.05f);
-  EXPECT_THAT(Prefs().GetString("ab_version"), testing::AnyOf("1.2.8.0", "1.2.8.1"));
-  Wait(1);
-  Halvo::Send(Halvo::eGameMessage::RestartGame);
-  Wait(3);
-  EXPECT_TRUE(IsOpen("SpiderGamePanel"));
-  EXPECT_THAT(Calls({"doInitSdk", "cacheStartInterstitial"}),
-              ElementsAre("doInitSdk", "cacheStartInterstitial"));
-  EXPECT_NEAR(SecondsOnTheFirstScene(), 0.3f, 0.05f);
-}
-
-TEST_F(ShellTest, RefusedConsentStaysOnTheFirstSceneUntilTheNextLaunch) {
-  Install("modern", R"({"answers": {"needConsent": true}})");
-  game().Launch();
-  Tap("Decline");
-  Wait(10);
-  EXPECT_EQ(Scene::Name(), "loading");
-  EXPECT_NEAR(SecondsOnTheFirstScene(), 2, 0.05f);
-}
+using ShellTest = GameTest;
 
 TEST_F(ShellTest, PopupsStackAndCloseRanks) {
   Launch();

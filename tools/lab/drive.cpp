@@ -1,6 +1,7 @@
 #include <iostream>
 #include <nlohmann/json.hpp>
 
+#include "data/json_helper.h"
 #include "lab/commands.h"
 #include "lab/driver.h"
 
@@ -17,6 +18,8 @@ Json ToJson(const std::variant<Types...>& value) {
       []<class T>(const T& held) {
         if constexpr (std::is_same_v<T, std::monostate>) {
           return Json();
+        } else if constexpr (std::is_same_v<T, float>) {
+          return Json(ParseDouble(fmt::to_string(held)).value_or(held));  // 0.8, not 0.800000012
         } else {
           return Json(held);
         }
@@ -28,15 +31,20 @@ Vec2 Point(const Json& request, const char* member) {
   return {request.at(member).at(0).get<float>(), request.at(member).at(1).get<float>()};
 }
 
+PrefValue PrefValueOf(const Json& value) {
+  if (value.is_string()) return value.get<std::string>();
+  if (value.is_number_float()) return value.get<float>();
+  if (JsonHelper::IsInt(value)) return value.get<int>();
+  throw std::runtime_error("not a 32-bit int, a float or a string: " + value.dump());
+}
+
 void Pref(Driver&, const Json& request, Json& answer) {
   const std::string key = request.at("key");
   if (const auto value = request.find("value"); value != request.end()) {
     if (value->is_null()) {
       Prefs().DeleteKey(key);
     } else {
-      Prefs().Set(key, value->is_number_integer() ? PrefValue(value->get<int>())
-                       : value->is_number()       ? PrefValue(value->get<float>())
-                                                  : PrefValue(value->get<std::string>()));
+      Prefs().Set(key, PrefValueOf(*value));
     }
     Prefs().Save();
   }
@@ -139,7 +147,7 @@ Json Answer(Driver& driver, const std::string& line) {
 }  // namespace
 
 int Drive(const CommonOptions& common, std::istream& in, std::ostream& out) {
-  Driver driver(common.gameArgs, common.seed);
+  Driver driver(HostOptions::Parse(common.gameArgs), common.seed);
   for (std::string line; std::getline(in, line);) {
     if (Trim(line).empty()) continue;
     out << Answer(driver, line).dump(-1, ' ', false, Json::error_handler_t::replace) << std::endl;

@@ -5,12 +5,22 @@
 #include "host/desktop_host.h"
 
 namespace patience::lab {
+namespace {
+
+HostOptions InEnglish(HostOptions options) {
+  options.locale = RigOptions().locale;
+  return options;
+}
+
+}  // namespace
 
 /// Stands between the game and its host: notes the calls and slips in messages.
 class Driver::Wiretap final : public NativePort {
  public:
   explicit Wiretap(Driver& driver)
-      : m_driver(driver), m_host(driver.m_hostOptions, driver.m_desktop) {}
+      : m_driver(driver), m_host(driver.m_hostOptions, driver.m_desktop) {
+    if (const auto notice = driver.TakeStorageNotice()) m_host.ShowNotice(*notice);
+  }
 
   NativeValue Call(std::string_view className, std::string_view method,
                    const std::vector<NativeValue>& args) override {
@@ -32,11 +42,12 @@ class Driver::Wiretap final : public NativePort {
 };
 
 Driver::Driver(const std::vector<std::string>& args, std::uint64_t seed)
-    : Driver(HostOptions::Parse(args), seed) {}
+    : Driver(InEnglish(HostOptions::Parse(args)), seed) {}
 
 Driver::Driver(HostOptions options, std::uint64_t seed)
     : Rig({.screenSize = options.screenSize,
            .seed = seed,
+           .locale = options.locale,
            .dataDir = options.dataDir,
            .caFile = options.file.caFile}),
       m_hostOptions(std::move(options)) {}

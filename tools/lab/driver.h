@@ -19,8 +19,10 @@ struct NativeCall {
 /// The real game and host on a `Rig`. Preferences and the clock may be set before `Launch`.
 class Driver : public Rig {
  public:
-  /// `args` are the game's options, such as {"--flow", "classic"}.
+  /// `args` are the game's options, such as {"--flow", "classic"}. The device is an American one,
+  /// whatever the environment says.
   explicit Driver(const std::vector<std::string>& args = {}, std::uint64_t seed = 1);
+  Driver(HostOptions options, std::uint64_t seed);
   ~Driver() override;
 
   /// Starts the first scene.
@@ -44,8 +46,6 @@ class Driver : public Rig {
 
  private:
   class Wiretap;
-
-  Driver(HostOptions options, std::uint64_t seed);
 
   HostOptions m_hostOptions;
   RecordingShell m_desktop;

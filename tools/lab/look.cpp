@@ -78,7 +78,8 @@ std::vector<SeenText> VisibleTexts() {
     const auto* label = node.Get<Text>();
     if (label && label->IsRunning() && !label->text.empty() && label->color.a > 0 &&
         Camera::Shows(node.layer) && !VisiblePart(state).IsEmpty()) {
-      texts.push_back({ScreenOf(node, screens), label->text, label});
+      texts.push_back(
+          {ScreenOf(node, screens), label->text, label, Flipped(VisiblePart(state).Min()).y});
     }
   });
   return texts;

@@ -19,6 +19,7 @@ struct SeenText {
   std::string screen;
   std::string text;
   const Text* component;
+  float bottom;  // of the part of its box that shows
 };
 
 struct SeenButton {

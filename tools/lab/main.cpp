@@ -1,6 +1,7 @@
 #include <CLI/CLI.hpp>
 #include <iostream>
 
+#include "host/host_options.h"
 #include "lab/commands.h"
 
 int main(int argc, char** argv) {
@@ -8,6 +9,8 @@ int main(int argc, char** argv) {
   CLI::App app("Plays Patience without a player. It also takes the game's options.",
                "patience-lab");
   app.allow_extras()->fallthrough()->require_subcommand(1);
+  app.footer("The game's own options are listed by `patience --help`.");
+  app.set_version_flag("--version", std::string("Patience ") + patience::HostOptions::kVersion);
   CommonOptions common;
   app.add_option("--seed", common.seed, "Seeds the random source");
 

@@ -43,7 +43,9 @@ struct Rig::Machine {
     }
     if (lock.emplace(folder).HeldElsewhere())
       throw std::runtime_error(DataFolderLock::kInUseMessage);
-    preferences = std::make_unique<SqlitePreferenceFile>(folder);
+    auto file = std::make_unique<SqlitePreferenceFile>(folder);
+    storageNotice = file->Notice();
+    preferences = std::move(file);
   }
 
   ~Machine() {
@@ -55,6 +57,7 @@ struct Rig::Machine {
   std::filesystem::path folder;
   std::optional<DataFolderLock> lock;
   std::unique_ptr<PreferenceFile> preferences;
+  std::optional<std::string> storageNotice;
   CairoRasteriser rasteriser;
   RecordingAudio audio;
   CurlHttpClient http;
@@ -93,6 +96,10 @@ void Rig::Start() {
 PrefValues Rig::StoredPreferences() const { return m_machine->preferences->Read(); }
 
 void Rig::Stop() { m_engine.reset(); }
+
+std::optional<std::string> Rig::TakeStorageNotice() {
+  return std::exchange(m_machine->storageNotice, std::nullopt);
+}
 
 void Rig::Restart() {
   Stop();

@@ -65,6 +65,8 @@ class Rig {
   /// Quits for good. A subclass whose members the engine uses calls it in its destructor.
   void Stop();
   Engine& engine() { return *m_engine; }
+  /// What the player must be told about the stored data as it was found; answered once.
+  std::optional<std::string> TakeStorageNotice();
 
  private:
   struct Machine;

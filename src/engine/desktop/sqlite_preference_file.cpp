@@ -8,6 +8,17 @@ namespace {
 
 namespace fs = std::filesystem;
 
+// What the player is told. Each sentence is a term of the language files.
+constexpr const char* kUnreadable = "Your saved progress is damaged and could not be read.";
+constexpr const char* kMovedAside =
+    "Your saved progress was damaged, so the game starts afresh. The old file is kept in the data "
+    "folder.";
+constexpr const char* kDiskFull =
+    "Your progress cannot be saved, because the disk is full. You can go on playing.";
+constexpr const char* kNotWritable =
+    "Your progress cannot be saved, because the data folder cannot be written to. You can go on "
+    "playing.";
+
 // Exclusive locking keeps the log's index in memory, so the file opens on a full disk too.
 constexpr const char* kSetUp = R"(
   PRAGMA locking_mode = EXCLUSIVE;
@@ -120,13 +131,11 @@ bool SqlitePreferenceFile::MoveAside() {
   }
   fs::rename(m_path, aside, error);
   if (error) {
-    m_notice = "Your saved progress is damaged and could not be read.";
+    m_notice = kUnreadable;
     return false;
   }
   fs::rename(m_path.string() + "-wal", aside.string() + "-wal", error);
-  m_notice = fmt::format(
-      "Your saved progress was damaged, so the game starts afresh. The old file is kept as {}.",
-      aside.filename().string());
+  m_notice = kMovedAside;
   return true;
 }
 
@@ -153,9 +162,7 @@ std::optional<std::string> SqlitePreferenceFile::Write(const Changes& changes) {
     if (result == SQLITE_OK) return std::nullopt;
     Execute("ROLLBACK");
   }
-  return fmt::format(
-      "Your progress cannot be saved, because {}. You can go on playing.",
-      result == SQLITE_FULL ? "the disk is full" : "the data folder cannot be written to");
+  return result == SQLITE_FULL ? kDiskFull : kNotWritable;
 }
 
 int SqlitePreferenceFile::Apply(const Changes& changes) {

@@ -12,6 +12,8 @@ namespace patience {
 /// gifts, and the lives that `VoRecovery` refills. Stamps are unix seconds.
 class VoGameData : public Object {
  public:
+  using OnFriendsUpdate = Event<const VoAccount&>;
+
   /// Null only when first asked for while the app quits.
   static VoGameData* ShareInstance();
 
@@ -43,7 +45,7 @@ class VoGameData : public Object {
   std::vector<std::string> gives;
   std::vector<std::string> promotions;
   VoAccountFB account;
-  Event<const VoAccount&> eventFriendsUpdate;
+  OnFriendsUpdate eventFriendsUpdate;
 
  private:
   void OnFriends(const std::string& json);

@@ -1,6 +1,7 @@
 #include "services/ads/vo_bbanner_dlg.h"
 
 #include "engine/scene/camera.h"
+#include "engine/ui/kit/kit.h"
 #include "services/ads/ad_mgr.h"
 
 namespace patience {
@@ -15,6 +16,9 @@ void VoBbannerDlg::ShowBbannerAd(const Node* trans, int nADID) {
   if (!trans) return;
   ForceHideAD();
   shouldHideBbannerAd = true;
+  // The host's ad does not follow the dialog, so the area is measured where it will come to rest.
+  kit::FinishEaseIn(*trans);
+  for (Node* above = trans->Parent(); above; above = above->Parent()) above->Layout();
   rect = VoUI::ToScreenRect(*trans);
   ADMgr::S().ShowBbanner(nADID, rect.x, rect.y, rect.width, rect.height);
 }

@@ -10,8 +10,9 @@ namespace patience {
 class VoDialog : public UIDialog {
  public:
   enum class Message { Start, OnDestroy };
+  using OnVoDialogMessage = Event<VoDialog&, Message>;
 
-  static inline RunStatic<Event<VoDialog&, Message>> eventMessage;
+  static inline RunStatic<OnVoDialogMessage> eventMessage;
 
   /// Set by the template.
   bool hideAD = false;

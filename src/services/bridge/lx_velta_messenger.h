@@ -19,6 +19,14 @@ class LxVeltaMessenger : public Component {
   using OnFreeCurrency = Event<int>;
   /// (tag, button).
   using OnSystemAlertDidDismiss = Event<const std::string&, const std::string&>;
+  using OnPlatformLogin = OnVeltaMessenger;
+  using OnPlatformFriends = OnVeltaMessenger;
+  using OnPlatformShare = OnVeltaMessenger;
+  using OnPlatformAppInvite = OnVeltaMessenger;
+  using OnPlatformGameRequest = OnVeltaMessenger;
+  using OnPlatformGraphRequest = OnVeltaMessenger;
+  using OnPlatformPromotionCode = OnVeltaMessenger;
+  using OnFirShortUrl = OnVeltaMessenger;
   using OnFirDynamicLink = Event<TsFirebase::MatchType, const std::string&>;
 
   /// Handles a message. One of an unknown name or with a malformed payload is dropped.
@@ -44,13 +52,13 @@ class LxVeltaMessenger : public Component {
   static inline RunStatic<OnVeltaMessenger> eventStickeeDidClick;
   static inline RunStatic<OnVeltaMessenger> eventMoreDidShow;
   static inline RunStatic<OnVeltaMessenger> eventMoreDidClick;
-  static inline RunStatic<OnVeltaMessenger> eventPlatformLogin;
-  static inline RunStatic<OnVeltaMessenger> eventPlatformFriends;
-  static inline RunStatic<OnVeltaMessenger> eventPlatformShare;
-  static inline RunStatic<OnVeltaMessenger> eventPlatformAppInvite;
-  static inline RunStatic<OnVeltaMessenger> eventPlatformGameRequest;
-  static inline RunStatic<OnVeltaMessenger> eventPlatformGraphRequest;
-  static inline RunStatic<OnVeltaMessenger> eventPlatformPromotionCode;
+  static inline RunStatic<OnPlatformLogin> eventPlatformLogin;
+  static inline RunStatic<OnPlatformFriends> eventPlatformFriends;
+  static inline RunStatic<OnPlatformShare> eventPlatformShare;
+  static inline RunStatic<OnPlatformAppInvite> eventPlatformAppInvite;
+  static inline RunStatic<OnPlatformGameRequest> eventPlatformGameRequest;
+  static inline RunStatic<OnPlatformGraphRequest> eventPlatformGraphRequest;
+  static inline RunStatic<OnPlatformPromotionCode> eventPlatformPromotionCode;
   static inline RunStatic<OnVeltaMessenger> eventVeltaShareResult;
   static inline RunStatic<OnVeltaMessenger> eventVeltaPermissionResult;
   static inline RunStatic<OnFreeCurrency> eventTapjoyAddCurrency;
@@ -66,7 +74,7 @@ class LxVeltaMessenger : public Component {
   static inline RunStatic<OnVeltaMessengerBool> eventRewardedVideoResult;
   static inline RunStatic<OnVeltaMessenger> eventNativeXDismissed;
   static inline RunStatic<OnVeltaMessenger> eventBannerDidLoad;
-  static inline RunStatic<OnVeltaMessenger> eventFirebaseShortUrl;
+  static inline RunStatic<OnFirShortUrl> eventFirebaseShortUrl;
   static inline RunStatic<OnFirDynamicLink> eventFirebaseDynamicLink;
   static inline RunStatic<OnVeltaMessenger> eventCloudAuth;
   static inline RunStatic<OnVeltaMessenger> eventCloudPullData;

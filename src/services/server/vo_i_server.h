@@ -18,6 +18,10 @@ class VoIServer : public Published<VoIServer> {
   using Error = std::optional<std::string>;
   /// (the reply, null after an error or an empty body; the error; the body that was sent).
   using OnServerResponse = Event<const JsonData&, const Error&, const JsonData&>;
+  using OnKeyInvalid = Event<>;
+  using OnSpeedTestConnect = Event<>;
+  /// (success, the HTTP status of a failure, its error).
+  using OnSpeedTestResponse = Event<bool, long, const Error&>;
 
   void QueryRewards();
   void GetRewards(int rewardId);
@@ -33,11 +37,10 @@ class VoIServer : public Published<VoIServer> {
 
   OnServerResponse eventAuthFacebook, eventMail, eventSendMail, eventDeleteMail, eventSetName,
       eventRewardData, eventGetRewards, eventUserSaveData;
-  Event<> eventKeyInvalid;
+  OnKeyInvalid eventKeyInvalid;
   /// The first bytes of a speed test have come.
-  Event<> eventSpeedTestConnect;
-  /// (success, the HTTP status of a failure, its error).
-  Event<bool, long, const Error&> eventSpeedTestResponse;
+  OnSpeedTestConnect eventSpeedTestConnect;
+  OnSpeedTestResponse eventSpeedTestResponse;
 
  private:
   void OnFrame() override;

@@ -12,6 +12,9 @@ namespace patience {
 /// Asks the server for the player's retention reward, keeps it, and claims it.
 class VoRewardMgr : public Object {
  public:
+  /// (the claimed reward's id, success).
+  using OnRewardResult = Event<int, bool>;
+
   /// Null only when first asked for while the app quits.
   static VoRewardMgr* Instance();
 
@@ -22,8 +25,7 @@ class VoRewardMgr : public Object {
   VoReward reward() const { return m_reward; }
 
   Event<const VoReward&> eventRewardData;
-  /// (the claimed reward's id, success).
-  Event<int, bool> eventRewardResult;
+  OnRewardResult eventRewardResult;
 
  private:
   void OnRewardData(const JsonData& result, const std::optional<std::string>& error,

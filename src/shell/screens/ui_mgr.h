@@ -18,10 +18,10 @@ using Halvo::eUIClassName;
 struct ScreenTemplates {
   std::map<eUIClassName, Prefab> screens;
   std::map<Halvo::eUICommonClassName, Prefab> common;
-  Prefab precoinsAnimation;        // one flying coin
-  Prefab prefabTokenFlyAnimation;  //
-  Prefab prefabgrayPanel;          //
-  Prefab prefabTrophxBar;          // the monthly medal bar
+  Prefab precoinsAnimation;  // one flying coin
+  Prefab prefabTokenFlyAnimation;
+  Prefab prefabgrayPanel;
+  Prefab prefabTrophxBar;  // the monthly medal bar
 };
 
 /// Opens and closes screens, in four kinds: dialogs (one for each id, stacked by sorting order),

@@ -22,8 +22,8 @@ class CalculateFPS final : public Component {
   void UpdateTick();
   void DrawFps(DebugOverlay& overlay) const;
 
-  static inline RunStatic<std::int64_t> mSecCount;       // samples taken
-  static inline RunStatic<std::int64_t> mLastFps;        //
+  static inline RunStatic<std::int64_t> mSecCount;  // samples taken
+  static inline RunStatic<std::int64_t> mLastFps;
   static inline RunStatic<std::int64_t> mLastMintueFps;  // the sum of all samples
 
   bool m_bApplicationPause = false;

@@ -1,4 +1,5 @@
 #include "engine/ui/kit/kit.h"
+#include "services/ads/fix_banner.h"
 #include "spider/replay/win_recording.h"
 
 namespace patience::Spider {
@@ -23,6 +24,7 @@ Node& BuildWinRecordingDialog(Node& parent) {
              {.term = "Replay", .size = theme::kTitleText, .color = kWhite, .bold = true});
   Node& bar = kit::Box(root, place::AlongBottom(kBarHeight), theme::kBar).node();
   bar.Add<Canvas>(SortingLayer::PopupLayer, kOverCards);
+  bar.Add<FixBanner>();
   Node& row = kit::Row(bar, place::Fill(), 0);
   const auto button = [&](const char* name, const char* icon) -> Button& {
     return kit::BarButton(row, place::Sized(124, 96), name, icon, name);

@@ -1,3 +1,4 @@
+#include "services/ads/fix_banner.h"
 #include "tasks/settings/notification_settings.h"
 #include "tasks/settings/setting_panel.h"
 #include "tasks/settings/setting_rows.h"
@@ -119,6 +120,7 @@ Node& BuildSettingPanel(Node& parent) {
   const auto page = kit::Page(parent, "SettingPanel");
   const View view = AddContent(kit::Scroll(page.body, place::Fill()));
   view.m_rtMainContent->Require<StackLayout>().paddingStart = 2 * theme::kGrid;
+  page.root.Add<FixBanner>();
   page.root.Add<SettingPanel>(view);
   return page.root;
 }
@@ -130,6 +132,7 @@ Node& BuildSettingPanelAsDialog(Node& parent) {
   // Its edge cuts through a row, which shows that the list goes on.
   View view = AddContent(kit::Scroll(frame.body, place::Wide(836, -theme::kDialogPadding)));
   view.m_buttonClose = frame.close;
+  frame.root.Add<FixBanner>();
   frame.root.Add<SettingPanel>(view);
   return frame.root;
 }

@@ -1,4 +1,5 @@
 #include "engine/ui/kit/kit.h"
+#include "services/ads/fix_banner.h"
 #include "tasks/sharing/more_game_panel.h"
 
 namespace patience {
@@ -11,6 +12,7 @@ Node& BuildMoreGamePanel(Node& parent) {
   Node& row = kit::Group(page.body, place::Wide(348), "Row");
   row.SetActive(false);
 
+  page.root.Add<FixBanner>();
   page.root.Add<MoreGamePanel>(MoreGamePanel::View{.m_scrollRect = scroll, .m_goCell = row});
   return page.root;
 }

@@ -63,7 +63,7 @@ TEST_F(SqlitePreferences, DamagedFilesAreKeptAndReported) {
     const std::string garbage = std::string(5000, '?') + number;
     m_folder.Write(SqlitePreferenceFile::kFileName, garbage);
     auto file = Open();
-    EXPECT_THAT(file.Notice(), Optional(HasSubstr("damaged-" + number)));
+    EXPECT_THAT(file.Notice(), Optional(HasSubstr("The old file is kept")));
     EXPECT_EQ(ReadWholeFile(m_folder.Path() / ("preferences.db.damaged-" + number)), garbage);
     EXPECT_EQ(file.Write({.values = {{"a", 1}}}), std::nullopt);
   }

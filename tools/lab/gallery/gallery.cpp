@@ -4,6 +4,7 @@
 #include "framework/ui_class_name.h"
 #include "lab/commands.h"
 #include "lab/gallery/exhibits.h"
+#include "services/bridge/wn_jni.h"
 
 namespace patience::lab {
 namespace {
@@ -23,7 +24,11 @@ std::set<std::string> FaultsOnScreen(Driver& driver) {
   for (const auto& text : driver.TakeExceptions()) faults.insert("exception: " + text);
   for (const auto& term : Languages().MissingTerms()) faults.insert("missing term: " + term);
   for (const auto& name : Sprite::Missing()) faults.insert("missing picture: " + name);
+  const float bannerTop = Screen::Size().y - WnJni_Android::GetAdHeight();
   for (const SeenText& seen : VisibleTexts()) {
+    if (WnJni::banner->visible && seen.screen != "Host" && seen.bottom > bannerTop + 1) {
+      faults.insert("text under the banner: " + seen.text);
+    }
     if (seen.component->HasMissingGlyph()) faults.insert("missing glyph: " + seen.text);
     if (seen.component->Overflows()) faults.insert("text leaves its box: " + seen.text);
   }

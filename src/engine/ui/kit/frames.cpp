@@ -5,6 +5,8 @@ namespace patience::kit {
 namespace {
 
 constexpr float kEaseInSeconds = 0.22f;
+constexpr const char* kEaseInPlayer = "EaseIn";
+constexpr const char* kAppear = "Appear";
 constexpr float kFooterGap = 2 * theme::kGrid;
 
 /// Gives the footer a button's height while it has a button to show.
@@ -23,18 +25,25 @@ class FooterHeight final : public Component {
 void PlayOnAppearing(Node& node, Clip clip) {
   auto& animator = node.Add<Animator>();
   animator.realTime = true;
-  animator.Add("Appear", std::move(clip));
+  animator.Add(kAppear, std::move(clip));
 }
 
 }  // namespace
 
 void EaseIn(Node& node) {
   // The clip runs on a child, so that the node's own animator, if any, is the one that is found.
-  Node& player = node.AddChild("EaseIn");
+  Node& player = node.AddChild(kEaseInPlayer);
   player.ignoreLayout = true;
   PlayOnAppearing(player, Clip()
                               .Scale(node, {{0, 0.88f}, {kEaseInSeconds, 1, Ease::OutBack}})
                               .Opacity(node, {{0, 0}, {kEaseInSeconds / 2, 1}}));
+}
+
+void FinishEaseIn(const Node& node) {
+  for (const Node* at = &node; at; at = at->Parent()) {
+    if (const Node* player = at->FindChild(kEaseInPlayer))
+      player->Require<Animator>().Play(kAppear, 1);
+  }
 }
 
 OverlayFrame Overlay(Node& parent, const OverlayOptions& options) {

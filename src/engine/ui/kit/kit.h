@@ -175,5 +175,7 @@ PageFrame Page(Node& parent, std::string name, Color background = theme::kPaper)
 
 /// Lets a node grow and fade in whenever it appears, by real time.
 void EaseIn(Node& node);
+/// Ends the easing in of the node and of all above it, for a caller who must measure it at rest.
+void FinishEaseIn(const Node& node);
 
 }  // namespace patience::kit

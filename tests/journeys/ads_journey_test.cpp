@@ -1,0 +1,102 @@
+#include "engine/scene/camera.h"
+#include "engine/scene/scene.h"
+#include "engine/ui/image.h"
+#include "gameflow/aids/pause_panel.h"
+#include "lab/gallery/exhibits.h"
+#include "shell/screens/ui_mgr.h"
+#include "support/game_test.h"
+
+namespace patience {
+namespace {
+
+/// A player who is far enough for every kind of ad, with a host that has them all.
+class AllAds : public GameTest {
+ protected:
+  AllAds() {
+    Install("modern", R"({"ads": "all"})");
+    lab::StoreSeasonedPlayer();
+    lab::LaunchQuietly(game());
+  }
+
+  /// The host's one banner of any size, in pixels from the bottom left; empty without one.
+  static Rect AdArea() {
+    const Node* strip = Scene::Find("HostBanner");
+    return strip ? OnScreen(*strip) : Rect{};
+  }
+  static Rect OnScreen(const Node& node) {
+    return Camera::WorldToScreenMap().Bounds(node.WorldRect());
+  }
+
+  void LeaveAndReturn() {
+    game().Pause();
+    Wait(2);
+    game().Resume();
+    Wait(0.5f);
+  }
+  bool HostWasAsked(std::string_view method) {
+    return std::ranges::count(game().TakeCalls(), method, &lab::NativeCall::method) > 0;
+  }
+
+  void ExpectTheAdToFillThePausePanelsArea() {
+    const auto* panel = UIMgr::Opened<PausePanel>(eUIClassName::PausePanel);
+    ASSERT_TRUE(panel);
+    const Rect area = OnScreen(panel->m_imageAD->node());
+    EXPECT_LT(glm::distance(AdArea().Min(), area.Min()), 1);
+    EXPECT_LT(glm::distance(AdArea().Max(), area.Max()), 1);
+  }
+  static void ExpectOnlyTheBannerAtTheFoot() {
+    const Rect banner = AdArea();
+    ASSERT_FALSE(banner.IsEmpty());
+    EXPECT_NEAR(banner.y, 0, 1);
+    for (const lab::SeenText& seen : lab::VisibleTexts()) {
+      if (seen.screen == "Host") continue;
+      EXPECT_LE(seen.bottom, Screen::Size().y - banner.height + 1) << seen.text;
+    }
+  }
+};
+
+TEST_F(AllAds, TheTableAndItsSettingsKeepClearOfTheBanner) {
+  ExpectOnlyTheBannerAtTheFoot();
+  Tap("Settings");
+  Wait(1);
+  ExpectOnlyTheBannerAtTheFoot();
+}
+
+TEST_F(AllAds, AReturnShowsTheSplashAndTheNextOneThePausePanelsBigBanner) {
+  LeaveAndReturn();
+  EXPECT_TRUE(HostWasAsked("showSplashAd"));
+  Tap("Close", "Host");
+  Wait(0.5f);
+  EXPECT_FALSE(Application::IsPaused() || IsOpen("PausePanel"));
+  EXPECT_EQ(Time::Scale(), 1);
+
+  LeaveAndReturn();
+  EXPECT_TRUE(HostWasAsked("showBbanner"));
+  ExpectTheAdToFillThePausePanelsArea();
+  Tap("Continue");
+  Wait(0.5f);
+  ExpectOnlyTheBannerAtTheFoot();
+  EXPECT_EQ(Time::Scale(), 1);
+}
+
+TEST_F(AllAds, TheQuitFormsNativeAdStepsAsideForAVideo) {
+  game().Back();
+  Wait(0.5f);
+  EXPECT_TRUE(HostWasAsked("showNativeAd"));
+  ExpectTheAdToFillThePausePanelsArea();
+
+  Tap("WatchVideo");
+  WaitUntil([] { return lab::FindButton("Done").has_value(); }, "the video's reward");
+  EXPECT_TRUE(AdArea().IsEmpty());
+  Tap("Done");
+  Wait(0.1f);
+  ExpectTheAdToFillThePausePanelsArea();
+
+  Tap("Continue");
+  Wait(0.5f);
+  ExpectOnlyTheBannerAtTheFoot();
+  EXPECT_EQ(Time::Scale(), 1);
+}
+
+}  // namespace
+}  // namespace patience
