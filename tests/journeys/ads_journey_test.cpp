@@ -55,9 +55,9 @@ class AllAds : public GameTest {
   }
 };
 
-TEST_F(AllAds, TheTableAndItsSettingsKeepClearOfTheBanner) {
+TEST_F(AllAds, TheTableAndAFullPageKeepClearOfTheBanner) {
   ExpectOnlyTheBannerAtTheFoot();
-  Tap("Settings");
+  UIMgr::current()->OpenUIPanel(eUIClassName::SettingPanel);
   Wait(1);
   ExpectOnlyTheBannerAtTheFoot();
 }
