@@ -87,10 +87,9 @@ Node& AddSuitFace(Node& toggle, int suits, bool on, StartDialog::Nodes& marks) {
                    .node();
   Node& pips = kit::Row(face, place::AlongTop(26, 11), 0);
   for (int i = 0; i < suits; ++i) {
-    const Color ink = on ? kWhite : i % 2 ? theme::kRed : theme::kInk;
-    marks.push_back(
-        kit::Picture(pips, place::Sized(26, 26), fmt::format("particles/{}", kPips[i]), ink)
-            .node());
+    const std::string pip =
+        on ? fmt::format("particles/{}", kPips[i]) : fmt::format("faces/1/pip_large_{}", i + 1);
+    marks.push_back(kit::Picture(pips, place::Sized(26, 26), pip).node());
   }
   marks.push_back(kit::Label(face, place::AlongBottom(32, 7, 6),
                              {.text = spider_variant::SuitsName(suits),
