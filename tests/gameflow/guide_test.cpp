@@ -18,8 +18,10 @@ class GuideTest : public FlowTest {
   static bool OfferStep(int step, Button* target) {
     Player().set_guideStep(step);
     auto& guide = GuideMgr::S();
-    return step > 100 ? guide.ProcessNewGuideStep(ConstData::eNewGuideStepVersion(step), target, true, 180, 0.5f, true, 0, 0, true)
-                      : guide.ProcessGuideStep(ConstData::eGuideStep(step), target, true, 180, 0.5f, true, 0, 0, true);
+    return step > 100 ? guide.ProcessNewGuideStep(ConstData::eNewGuideStepVersion(step), target,
+                                                  true, 180, 0.5f, true, 0, 0, true)
+                      : guide.ProcessGuideStep(ConstData::eGuideStep(step), target, true, 180, 0.5f,
+                                               true, 0, 0, true);
   }
 };
 
@@ -28,12 +30,13 @@ TEST_F(GuideTest, AStepThatCannotBeTakenWaitsOrGivesWay) {
     int step, coins;
     bool ownsAnimation, shows;
     int stored;
-  } cases[] = {{2, 19, false, false, 101},   {2, 20, false, true, 2},     {5, 0, true, false, 9},
-               {5, 9, false, false, 5},      {6, 0, true, false, 7},      {6, 9, false, false, 5},
-               {9, 0, false, false, 9},      {14, 99, false, false, 14},  {102, 0, false, false, 102},
-               {107, 99, true, false, 106},  {107, 9, false, false, 107}, {107, 10, false, true, 107},
-               {108, 99, true, false, 106},  {108, 9, false, false, 107}, {111, 99, false, false, 112},
-               {112, 19, false, false, 112}, {113, 19, false, false, 112}, {115, 99, false, false, 115}};
+  } cases[] = {
+      {2, 19, false, false, 101},   {2, 20, false, true, 2},      {5, 0, true, false, 9},
+      {5, 9, false, false, 5},      {6, 0, true, false, 7},       {6, 9, false, false, 5},
+      {9, 0, false, false, 9},      {14, 99, false, false, 14},   {102, 0, false, false, 102},
+      {107, 99, true, false, 106},  {107, 9, false, false, 107},  {107, 10, false, true, 107},
+      {108, 99, true, false, 106},  {108, 9, false, false, 107},  {111, 99, false, false, 112},
+      {112, 19, false, false, 112}, {113, 19, false, false, 112}, {115, 99, false, false, 115}};
   for (const auto& [step, coins, ownsAnimation, shows, stored] : cases) {
     DataManager::S().AddCoinWithoutUIRefresh(coins - Coins());
     Prefs().SetInt(ShopItemWinAnimation::OpenKey(1), ownsAnimation);
@@ -43,10 +46,10 @@ TEST_F(GuideTest, AStepThatCannotBeTakenWaitsOrGivesWay) {
 }
 
 TEST_F(GuideTest, StartUpMovesAnInterruptedStepOn) {
-  const std::pair<int, int> cases[] = {
-      {2, 0},     {3, 5},     {4, 5},     {6, 5},     {7, 9},     {8, 9},     {10, 10},   {11, 14},
-      {12, 14},   {13, 14},   {101, 102}, {103, 103}, {104, 106}, {105, 106}, {108, 110}, {109, 110},
-      {111, 112}, {113, 115}, {114, 115}};
+  const std::pair<int, int> cases[] = {{2, 0},     {3, 5},     {4, 5},     {6, 5},     {7, 9},
+                                       {8, 9},     {10, 10},   {11, 14},   {12, 14},   {13, 14},
+                                       {101, 102}, {103, 103}, {104, 106}, {105, 106}, {108, 110},
+                                       {109, 110}, {111, 112}, {113, 115}, {114, 115}};
   for (const auto& [stored, expected] : cases) {
     Player().set_guideStep(stored);
     GuideMgr::S().SetGuideStepToKeyStep();
@@ -56,7 +59,9 @@ TEST_F(GuideTest, StartUpMovesAnInterruptedStepOn) {
 
 TEST_F(GuideTest, OnlyTheTargetTakesTapsAndItGoesBackAsItWas) {
   const Node& play = Play().node();
-  const auto placement = [&] { return std::tuple(play.Parent(), play.SiblingIndex(), play.WorldRect()); };
+  const auto placement = [&] {
+    return std::tuple(play.Parent(), play.SiblingIndex(), play.WorldRect());
+  };
   const auto before = placement();
   ASSERT_TRUE(OfferStep(110, &Play()));
   Wait(0.3f);

@@ -7,7 +7,8 @@ namespace {
 
 class StartDialogsTest : public FlowTest {
  protected:
-  void ArriveWithSpiderWins(int wins, const Action& prepare = [] {}) {
+  void ArriveWithSpiderWins(
+      int wins, const Action& prepare = [] {}) {
     Arrive("classic", R"({"ads": "none"})", prepare);
     Player().set_totalSolitaireWinCount(Player().totalWinCount() - wins);
   }
@@ -64,8 +65,10 @@ TEST_F(StartDialogsTest, OpensOnAVariantThatSuitsThePlayer) {
     Variant stored, bestWin;
     int losses, suitsOffered;
     Variant expected;
-  } cases[] = {{{4, 1}, {4, 1}, 0, 2, {2, 0}}, {{3, 0}, {2, 1}, 2, 4, {2, 1}},
-               {{3, 0}, {2, 1}, 1, 4, {3, 0}}, {{1, 2}, {1, 1}, 2, 4, {1, 1}},
+  } cases[] = {{{4, 1}, {4, 1}, 0, 2, {2, 0}},
+               {{3, 0}, {2, 1}, 2, 4, {2, 1}},
+               {{3, 0}, {2, 1}, 1, 4, {3, 0}},
+               {{1, 2}, {1, 1}, 2, 4, {1, 1}},
                {{1, 2}, {2, 0}, 2, 4, {1, 2}}};
   ArriveWithSpiderWins(9);
   for (const auto& [stored, bestWin, losses, suitsOffered, expected] : cases) {

@@ -10,7 +10,7 @@ using testing::IsSupersetOf;
 
 TEST(WinRate, RoundsTiesToEvenAndKeepsTheQuotientsDecimals) {
   const std::tuple<int, int, const char*> cases[] = {
-      {2, 3, "67.00%"}, {1, 2, "50.0%"},  {1, 1, "100%"},    {0, 4, "0%"},
+      {2, 3, "67.00%"}, {1, 2, "50.0%"},  {1, 1, "100%"},        {0, 4, "0%"},
       {1, 8, "12.00%"}, {3, 8, "38.00%"}, {699, 1000, "70.00%"}, {999, 1000, "100.00%"}};
   for (const auto& [wins, completed, text] : cases) {
     EXPECT_EQ(statistics::WinRateText(wins, completed), text);
@@ -64,7 +64,8 @@ class StatisticsTest : public FlowTest {
   }
 
   /// The texts that follow a row's caption.
-  static std::vector<std::string> Row(std::string_view screen, std::string_view caption, int count = 1) {
+  static std::vector<std::string> Row(std::string_view screen, std::string_view caption,
+                                      int count = 1) {
     const auto texts = TextsOf(screen);
     const auto found = std::ranges::find(texts, caption);
     if (texts.end() - found <= count) return {};

@@ -13,7 +13,6 @@ class Onboarding : public FlowTest {
   void Follow(std::string_view button, int nextStep) {
     WaitUntil([&] { return IsOpen("GuideDialog") && lab::FindButton(button); }, button);
     Wait(0.6f);
-    { static int n = 0; game().Shot(fmt::format("/tmp/start/j/{:02}.png", n++)); } // SHOT
     ASSERT_EQ(lab::ReachableButtons().size(), 1) << button;
     ASSERT_TRUE(game().TapButton(button));
     ASSERT_EQ(Prefs().GetInt("GUIDESTEP"), nextStep) << button;
@@ -36,7 +35,8 @@ class Onboarding : public FlowTest {
   }
 
   bool TapFirstOf(std::initializer_list<const char*> buttons) {
-    return std::ranges::any_of(buttons, [this](const char* name) { return game().TapButton(name); });
+    return std::ranges::any_of(buttons,
+                               [this](const char* name) { return game().TapButton(name); });
   }
 
   /// Taps through the rewards that come before the guide.
@@ -75,8 +75,8 @@ TEST_F(Onboarding, LeadsThroughTheFirstFiveWins) {
 
   WinSpiderUpToTheResult();
   Follow("FreeCoins", 101);
-  Wait(6);
-  if (IsOpen("ResultDialog")) LeaveTheResult();
+  LeaveTheResult();
+  WaitForTheGuide();
   Follow("Play", 102);
 
   WinSpiderUpToTheResult();
@@ -126,7 +126,9 @@ TEST_F(Onboarding, BeginsWithTheSolitaireTutorialToo) {
   Wait(4);
   ASSERT_TRUE(lab::WinSolitaire(game()));
   TapOnTo("ResultDialog");
+  Follow("FreeCoins", 101);  // this once it needs no video
   LeaveTheResult();
+  WaitForTheGuide();
   Follow("Play", 102);
 }
 
@@ -141,7 +143,8 @@ TEST_F(Onboarding, ARelaunchAtAnyStepLeavesTheWayOpen) {
     };
     ASSERT_TRUE(playUntil([&] { return IsOpen("GuideDialog") && Player().guideStep() == step; }));
     Relaunch();
-    ASSERT_TRUE(playUntil([] { return Player().totalWinCount() == 6; })) << testing::PrintToString(lab::OpenScreens());
+    ASSERT_TRUE(playUntil([] { return Player().totalWinCount() == 6; }))
+        << testing::PrintToString(lab::OpenScreens());
     EXPECT_EQ(Prefs().GetInt("GUIDESTEP"), 14);
   }
 }

@@ -15,6 +15,7 @@ namespace {
 constexpr float kOpaque = 255;
 constexpr float kPulseScale = 1.1f;
 constexpr float kPulseSeconds = 0.5f;
+constexpr float kHandReach = 96;
 constexpr float kLongestOutOfReach = 1;  // seconds
 
 void AdvanceStep() {
@@ -109,7 +110,10 @@ bool GuideDialog::LiftTarget(int maskAlpha, Vec2 handOffset) {
   m_vecLiftedPosition = target.anchoredPosition;
   m_bLifted = true;
 
-  m_spineFinger->SetLocalPosition(target.LocalPosition() + m_fingerHome + handOffset);
+  const Vec2 fingertip = target.LocalPosition() + m_fingerHome + handOffset;
+  m_spineFinger->SetLocalPosition(fingertip);
+  // At the right edge the hand comes from the left.
+  m_spineFinger->scale.x = fingertip.x + kHandReach > node().LocalRect().Max().x ? -1 : 1;
   m_spineFinger->SetActive(true);
   return true;
 }

@@ -16,7 +16,8 @@ Node& AddCard(Node& page, std::string_view icon, Ref<Text>& subTitle) {
   Node& band =
       kit::Box(card, place::AlongTop(kBandHeight), theme::kFeltDark, theme::kButtonCorner).node();
   kit::Icon(band, place::Left(40, 0, 36, 36), icon, theme::kGold);
-  subTitle = kit::Label(band, place::Fill(72, 6, 16, 6), {.size = 24, .color = kWhite, .bold = true, .align = TextAlign::Left});
+  subTitle = kit::Label(band, place::Fill(72, 6, 16, 6),
+                        {.size = 24, .color = kWhite, .bold = true, .align = TextAlign::Left});
   return kit::Group(card, place::Fill(24, kBandHeight + 4, 24, 4));
 }
 
