@@ -1,5 +1,4 @@
 #include "gameflow/flow_test.h"
-#include "gameflow/start/start_game_mode_dialog.h"
 #include "shell/screens/ui_mgr.h"
 
 namespace patience {

@@ -11,8 +11,8 @@ constexpr float kBandHeight = 64;
 
 /// A card under a band of felt that names the variant; answers the room below the band.
 Node& AddCard(Node& page, std::string_view icon, Ref<Text>& subTitle) {
-  Node& card =
-      kit::Box(page, place::Wide(kCardHeight), theme::kPaperShade, theme::kButtonCorner).node();
+  Node& card = kit::Box(page, place::Wide(kCardHeight), kWhite, theme::kButtonCorner).node();
+  kit::Outline(card, place::Fill(), theme::kRule, theme::kButtonCorner, 2);
   Node& band =
       kit::Box(card, place::AlongTop(kBandHeight), theme::kFeltDark, theme::kButtonCorner).node();
   kit::Icon(band, place::Left(40, 0, 36, 36), icon, theme::kGold);
