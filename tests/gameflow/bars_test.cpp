@@ -138,7 +138,7 @@ TEST_F(Bars, CoinsAreCountedWhenTheyLandAndSpentAtOnce) {
 }
 
 TEST_F(Bars, TokensReportTheFirstLandingAndTheLastOnceEach) {
-  Arrive();
+  Arrive("modern", R"({"ads": "none"})");  // the video offer's "+100" would pass for "+1"
   const struct {
     int tokens;
     std::vector<float> remaining;

@@ -143,15 +143,16 @@ TEST_F(PromptsTest, TheUpdateDialogFollowsTheRemoteVersions) {
   }
 }
 
-// TODO: enable with the wheel and the chests.
-TEST_F(PromptsTest, DISABLED_TheServersRewardOpensTheWheelOrTheChests) {
-  const std::pair<int, std::string> cases[] = {
-      {1, "RetainLuckySpinDialog"}, {2, "RetainChestDialog"}, {3, "RetainChestDialog"}, {9, ""}};
+TEST_F(PromptsTest, TheServersRewardOpensTheWheelOrTheChests) {
+  const std::tuple<int, const char*, std::string> cases[] = {
+      {1, "[[1,10,1],[1,20,1],[1,30,1],[1,40,1],[1,50,1]]", "RetainLuckySpinDialog"},
+      {2, "[[1,10,1]]", "RetainChestDialog"},
+      {3, "[[1,10,1],[1,20,1]]", "RetainChestDialog"},
+      {9, "[[1,10,1]]", ""}};
   HttpsServer server;
-  for (const auto& [item, screen] : cases) {
+  for (const auto& [item, bonus, screen] : cases) {
     server.Answer("/user/info_data",
-                  {.body = fmt::format(R"({{"item": {}, "bonus": {}}})", item,
-                                       "[[1,10,1],[1,20,1],[1,30,1],[1,40,1],[1,50,1]]")});
+                  {.body = fmt::format(R"({{"item": {}, "bonus": {}}})", item, bonus)});
     Install("modern", server.HostFile());
     LaunchWithWins(1);
     Wait(2);

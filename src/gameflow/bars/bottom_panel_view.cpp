@@ -64,8 +64,8 @@ void BuildInGame(Node& root, BottomPanel& bar, bool newerFlow) {
     AddUndo(row, bar);
   }
 
-  // Beside the hint area, and below the longest column.
-  constexpr float kOfferX = 58, kOfferY = 166;
+  // Beside the hint area, above the deal's number and below the longest column.
+  constexpr float kOfferX = 58, kOfferY = 192;
   AddOfferButtons(*bar.m_goShowInGame, OfferButton::Position::Game,
                   place::BottomLeft(kOfferX, kOfferY, kOfferSize, kOfferSize),
                   place::BottomRight(-kOfferX, kOfferY, kOfferSize, kOfferSize));

@@ -7,7 +7,7 @@
 namespace patience {
 namespace {
 
-constexpr float kFlightHeight = 300;  // between the longest columns and the offer buttons
+constexpr float kFlightHeight = 368;  // clear of the offer buttons, also above a banner
 constexpr int kOrderUnderMenu = 5;
 
 /// Adds a pair of wings behind what `body` will hold; answers their beat, `seconds` long.

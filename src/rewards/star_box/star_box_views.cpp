@@ -44,10 +44,9 @@ Node& BuildStarBoxRewardDialog(Node& parent) {
   dialog.m_goBoxParent = kit::Group(frame.root, place::Sized(0, 0), "BoxParent");
   AddClaim(dialog);
 
-  Node& bar =
-      kit::Box(frame.root, place::Bottom(0, 24 + kBottomBarHeight / 2, 136, kBottomBarHeight),
-               theme::kFelt, theme::kButtonCorner)
-          .node();
+  Node& bar = kit::Box(frame.root, place::Bottom(0, 136, 136, kBottomBarHeight), theme::kFelt,
+                       theme::kButtonCorner)
+                  .node();
   dialog.m_goBag = kit::Icon(bar, place::Center(0, 14, 48, 48), "bag").node();
   kit::Label(bar, place::AlongBottom(32, 6, 6), {.term = "Bag", .size = 20, .color = kWhite});
   bar.SetActive(false);

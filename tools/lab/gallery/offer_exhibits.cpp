@@ -3,7 +3,6 @@
 #include "data/data_manager.h"
 #include "data/json_data.h"
 #include "engine/services.h"
-#include "gameflow/game_mgr.h"
 #include "lab/gallery/exhibits.h"
 #include "lab/look.h"
 #include "rewards/star_box/star_box_reward_dialog.h"
@@ -11,6 +10,7 @@
 #include "services/server/vo_i_server.h"
 #include "services/server/vo_reward_mgr.h"
 #include "shell/screens/ui_mgr.h"
+#include "tasks/new_spider_game.h"
 
 namespace patience::lab {
 namespace {
@@ -36,6 +36,7 @@ Arrange Making(Visit visit) {
     LaunchQuietly(driver);
     visit.first(driver);
     for (const std::string& button : visit.taps) {
+      driver.Frame();
       driver.WaitUntil([&] { return FindButton(button).has_value(); });
       driver.Wait(1);
       if (!driver.TapButton(button)) throw std::runtime_error("no button " + button);
@@ -58,10 +59,8 @@ void OfferSpin(Driver&) {
 }
 
 /// A box comes with every second deal.
-void DealAgain(Driver&) { GameMgr::S().RestartGame(true); }
-
 void WaitForFlyBox(Driver& driver) {
-  DealAgain(driver);
+  StartNewSpiderGame();
   driver.WaitUntil([] { return FindButton("FlyBox").has_value(); });
 }
 
@@ -114,7 +113,7 @@ std::vector<Exhibit> OfferExhibits() {
       {"screens/BottomPanel-spin", Making({.first = OfferSpin})},
       {"screens/BottomPanel-cooldown", Making({.taps = {"VideoOffer"}, .seconds = 8})},
       {"screens/BottomPanel-menu-offers", Making({.ads = kAll, .taps = {"NewGame"}})},
-      {"screens/BottomPanel-classic-offers", Making({.ads = kAll}), "classic"},
+      {"screens/BottomPanel-classic-offers", Making({.ads = kAll, .seconds = 2}), "classic"},
   };
 }
 
