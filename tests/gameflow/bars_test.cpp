@@ -151,7 +151,12 @@ TEST_F(Bars, TokensReportTheFirstLandingAndTheLastOnceEach) {
         [&](float seconds) { reported.push_back(seconds); });
     Wait(0.2f);
     EXPECT_EQ(finished, tokens == 0);
-    EXPECT_EQ(Shows(fmt::format("+{}", tokens)), tokens > 1);
+    const Node* flight = Scene::Find("TokensFly");
+    if (tokens > 0) {
+      const Text& label = flight->Require<Text>();
+      EXPECT_EQ(label.text, fmt::format("+{}", tokens));
+      EXPECT_EQ(label.node().IsActive(), tokens > 1);
+    }
     Wait(2);
     EXPECT_EQ(finished, 1);
     EXPECT_EQ(reported, remaining);

@@ -65,6 +65,36 @@ TEST_F(SpiderTest, AnAdBreakDealsOneRowWhetherSkippedOrWatched) {
   }
 }
 
+TEST_F(SpiderTest, TheRewardBoxRidesOnTheNextRowAndTurnsIntoTheSpinButtonOnce) {
+  lab::StoreSeasonedPlayer();
+  LaunchToTable();
+  const Node& box = *table().piles().m_goExtraRows[0]->Parent()->FindChild("RewardBox");
+  ASSERT_TRUE(box.IsActive());
+  EXPECT_EQ(box.Position(), table().piles().m_goExtraRows[4]->Position());
+
+  TapStock();
+  EXPECT_EQ(table().Extras().size(), 4u);
+  EXPECT_FALSE(box.IsActive());
+  Wait(2.9f);
+  EXPECT_TRUE(IsOpen("PopBreakDialog"));
+  EXPECT_FALSE(lab::FindButton("SpinOffer"));
+  Wait(1);
+  EXPECT_FALSE(IsOpen("PopBreakDialog"));
+  EXPECT_TRUE(lab::FindButton("SpinOffer"));
+
+  // From now on the table's clock brings the button itself.
+  Relaunch();
+  lab::ClosePrompts(game());
+  Tap("NewGame");
+  Tap("Play");
+  lab::ClosePrompts(game());
+  Wait(20);
+  EXPECT_FALSE(lab::FindButton("SpinOffer")) << "not before the first move";
+  TapStock();
+  WaitUntil([] { return lab::FindButton("SpinOffer").has_value(); }, "the spin button", 17);
+  EXPECT_FALSE(IsOpen("PopBreakDialog"));
+}
+
 TEST_F(SpiderTest, TheGuideTakesOnlyTheStepItAsksFor) {
   LaunchToTable();
   table().Reset();
