@@ -8,6 +8,7 @@
 #include "rewards/offers/retain_bonus_chest_behaviour.h"
 #include "rewards/offers/ui_fly_box.h"
 #include "rewards/star_box/bonus_chest_behaviour.h"
+#include "rewards/daily_tasks/daily_bonus_chest_behaviour.h"
 #include "rewards/win_animations/win_animations.h"
 #include "services/analytics/crash_reporter.h"
 #include "services/server/vo_i_server.h"
@@ -53,6 +54,7 @@ void AddResources(Node& root) {
   resources.m_bonusBoxPrefabs["ResultBonusBox"] = BuildResultBonusBox;
   resources.m_bonusBoxPrefabs["BonusChest"] = BuildBonusChest;
   resources.m_bonusBoxPrefabs["RetainBonusChest"] = BuildRetainBonusChest;
+  resources.m_bonusBoxPrefabs["DailyBonusChest"] = BuildDailyBonusChest;
 }
 
 void BuildLoadingScene(Node& root) {

@@ -27,6 +27,15 @@
 #include "rewards/offers/flip_card/ui_flip_card_dialog.h"
 #include "rewards/offers/retain_bonus_chest_dialog.h"
 #include "rewards/offers/ui_fly_box_reward_dialog.h"
+#include "rewards/challenge/daily_challenge_date_dialog.h"
+#include "rewards/challenge/daily_challenge_panel.h"
+#include "rewards/challenge/daily_challenge_succeed_dialog.h"
+#include "rewards/challenge/medals/medal_bar.h"
+#include "rewards/challenge/medals/medal_room_dialog.h"
+#include "rewards/challenge/trophies/trophy_panel.h"
+#include "rewards/daily_tasks/daily_task_dialog.h"
+#include "rewards/daily_tasks/daily_task_reward_dialog.h"
+#include "rewards/sign_in/daily_sign_dialog.h"
 #include "rewards/shop/bag_panel.h"
 #include "rewards/shop/reveal/shop_card_face_new_comming_panel.h"
 #include "rewards/shop/shop_panel.h"
@@ -89,6 +98,14 @@ ScreenTemplates AllScreenTemplates() {
       {Id::ResultRewardDialog, BuildResultRewardDialog},
       {Id::SpiderGamePanel, Spider::BuildSpiderGamePanel},
       {Id::WinRecordingDialog, Spider::BuildWinRecordingDialog},
+      {Id::DailyChallengePanel, BuildDailyChallengePanel},
+      {Id::DailyChallengeSuccessDialog, BuildDailyChallengeSucceedDialog},
+      {Id::DailyChallengeDateDialog, BuildDailyChallengeDateDialog},
+      {Id::MedalRoomDailog, BuildMedalRoomDialog},
+      {Id::TrophyPanel, BuildTrophyPanel},
+      {Id::DailySignDialog, BuildDailySignDialog},
+      {Id::DailyTaskDialog, BuildDailyTaskDialog},
+      {Id::DailyTaskRewardDialog, BuildDailyTaskRewardDialog},
       {Id::BagPanel, BuildBagPanel},
       {Id::InGameBagDialog, BuildInGameBagDialog},
       {Id::ShopPanel, BuildShopPanel},
@@ -128,6 +145,7 @@ ScreenTemplates AllScreenTemplates() {
   all.precoinsAnimation = BuildFlyingIcon;
   all.prefabTokenFlyAnimation = BuildTokensFly;
   all.prefabgrayPanel = BuildGrayPanel;
+  all.prefabTrophxBar = BuildMedalBar;
   return all;
 }
 

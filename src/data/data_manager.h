@@ -98,10 +98,16 @@ class DataManager : public Halvo::TMonoSingleton<DataManager> {
   void CalcMedal(const std::string& year, const std::string& month);
   bool HaveDailyChallengeRecord(const std::string& year, const std::string& month,
                                 const std::string& day) const;
+  /// Records "month-day" as won: once, and only while its month is on the calendar.
+  void AddDailyChallengeData(int year, const std::string& record);
   /// Records the challenge being played as won.
   void AddDailyChallengeProgress();
-  /// The first day not yet won; empty when there is none.
+  /// Whether winning the challenge being played earns a crown.
+  bool ChallengeAwaitsCrown() const;
+  /// The latest day without a crown, of last month alone or of this one too; empty for none.
   std::string GetNextDailyChallengeDay(bool bThisMonth) const;
+  const std::vector<std::string>& GetDailyChallengeDataList() const { return m_dailyChallengeList; }
+  const std::vector<std::string>& GetMedalList() const { return m_dailyChallengeMedalList; }
 
   int challengeID = 0;           // the deal of the challenge being played
   std::string challengeDateStr;  // its date: "year-month-day", without leading zeros
@@ -118,21 +124,34 @@ class DataManager : public Halvo::TMonoSingleton<DataManager> {
   // ---- Daily tasks (data_manager_daily_tasks.cpp) ----
  public:
   using DailyTaskFinishedCallback = Action;
+  using DailyTasks = std::map<ConstData::eDailyTaskType, std::shared_ptr<DailyTaskData>>;
 
   /// Whether this has finished the task.
   bool AddDailyTaskProgress(ConstData::eDailyTaskType eType, int progress);
   /// Shows the rewards that are waiting, if any, and then calls back.
   void ProcessDailyTask(float delayTime, DailyTaskFinishedCallback finishedCallback);
   int GetDailyTaskCount() const { return static_cast<int>(m_dicDailyTask.size()); }
+  const DailyTasks& GetAllDailyTask() const { return m_dicDailyTask; }
+  /// Null for a type without a row.
+  const DailyTaskData* GetDailyTaskDataByType(ConstData::eDailyTaskType eType) const;
+  /// Today's progress, which stops at the target.
+  int GetTaskFinishCountByType(ConstData::eDailyTaskType eType) const;
+
+  // A task that has reached its target is "unclaimed" until its chest is paid, and "finished" then.
+  bool GetDailyTaskIsFinish(ConstData::eDailyTaskType eType) const;
   int GetFinishedDailyTaskCount() const;
+  std::vector<ConstData::eDailyTaskType> GetUnclaimedDailyTasks() const;
+  int GetUnclaimedDailyTaskCount() const;
+  void SetDailyTaskIsClaimed(ConstData::eDailyTaskType eType);
 
  private:
   static constexpr std::string_view kDailyTaskListKey = "DAILYTASKLIST";
 
   /// Reads the table once.
   void ReadDailyTaskJsonData();
+  void StoreDailyTasks();
 
-  std::map<ConstData::eDailyTaskType, std::shared_ptr<DailyTaskData>> m_dicDailyTask;
+  DailyTasks m_dicDailyTask;
   std::vector<std::string> m_listDailyTask;  // today's progress
 
   // ---- The star box (data_manager_star_box.cpp) ----

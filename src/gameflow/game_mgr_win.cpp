@@ -17,12 +17,6 @@
 namespace patience {
 namespace {
 
-bool ChallengeIsUnrecorded() {
-  auto& data = DataManager::S();
-  const auto date = Split(data.challengeDateStr, '-');
-  return date.size() == 3 && !data.HaveDailyChallengeRecord(date[0], date[1], date[2]);
-}
-
 void CountExpInTopBar(int exp) {
   if (auto* top = TopPanel::Find()) top->AutoShowMenu(TopPanel::eAddType::EXP, exp);
 }
@@ -42,7 +36,7 @@ void GameMgr::StartWinEndProcess() {
 }
 
 void GameMgr::recvProcessBestScoreOver() {
-  if (m_eGameDealType == eGameDealType::Challenge && ChallengeIsUnrecorded()) {
+  if (m_eGameDealType == eGameDealType::Challenge && DataManager::S().ChallengeAwaitsCrown()) {
     UIMgr::current()->OpenUIDialog(eUIClassName::DailyChallengeSuccessDialog);
   } else {
     recvProcessDailyChallengeOver();

@@ -7,7 +7,12 @@
 namespace patience {
 namespace {
 
-constexpr std::string_view kIcons[] = {"#coin#", "#video#", "#star#", "#exp#", "#crown#"};
+struct InlineIcon {
+  std::string_view tag;
+  std::string_view name;
+};
+constexpr InlineIcon kIcons[] = {{"#coin#", "coin"}, {"#video#", "video"}, {"#star#", "star"},
+                                 {"#exp#", "exp"},   {"#crown#", "crown"}, {"#icon#", "crown"}};
 
 std::optional<Color> ParseColor(std::string_view text) {
   std::uint32_t value = 0;
@@ -44,11 +49,11 @@ std::vector<TextRun> ParseMarkup(std::string_view text) {
   std::vector<TextRun> styles(1), runs(1);
   while (!text.empty()) {
     const auto icon =
-        std::ranges::find_if(kIcons, [&](auto name) { return text.starts_with(name); });
+        std::ranges::find_if(kIcons, [&](auto known) { return text.starts_with(known.tag); });
     const size_t tagEnd = text.starts_with('<') ? text.find('>') : text.npos;
     if (icon != std::end(kIcons)) {
-      runs.emplace_back(styles.back()).icon = icon->substr(1, icon->size() - 2);
-      text.remove_prefix(icon->size());
+      runs.emplace_back(styles.back()).icon = icon->name;
+      text.remove_prefix(icon->tag.size());
     } else if (tagEnd != text.npos && ApplyTag(text.substr(1, tagEnd - 1), styles)) {
       text.remove_prefix(tagEnd + 1);
     } else {

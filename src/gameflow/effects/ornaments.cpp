@@ -48,6 +48,23 @@ Node& Confetti(Node& parent, Vec2 from) {
   return source;
 }
 
+Node& Sparkles(Node& parent, const Place& place) {
+  Node& source = kit::Group(parent, place, "Sparkles");
+  source.Add<ParticleEmitter>(ParticleSettings{.sprite = Sprite("particles/spark"),
+                                               .burst = 12,
+                                               .rate = 30,
+                                               .duration = INFINITY,
+                                               .life = {0.4f, 0.8f},
+                                               .speed = {40, 130},
+                                               .size = {14, 26},
+                                               .colors = {theme::kGold, theme::kPaper}});
+  return source;
+}
+
+Node& Well(Node& parent, const Place& place) {
+  return kit::Box(parent, place, Color::Hex(0x11503A), theme::kDialogCorner).node();
+}
+
 Node& Finger(Node& button) {
   Node& finger = kit::Picture(button, place::Top(-11, 30, 76, 76), "items/pointing_hand").node();
   finger.name = "Finger";

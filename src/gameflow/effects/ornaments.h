@@ -16,6 +16,10 @@ Text& Ribbon(Node& parent, const Place& place, std::string term);
 void RibbonTitle(const kit::DialogFrame& frame, std::string term);
 /// One shower of confetti from a point, whenever the parent appears.
 Node& Confetti(Node& parent, Vec2 from);
+/// Golden sparks that well up around a point for as long as it is shown.
+Node& Sparkles(Node& parent, const Place& place);
+/// A panel of felt, on which to set something off from the paper.
+Node& Well(Node& parent, const Place& place);
 /// A hand that hovers over a button and points down at it. It starts hidden.
 Node& Finger(Node& button);
 /// A hand that keeps tapping a point of its parent, measured from the centre. It starts hidden.

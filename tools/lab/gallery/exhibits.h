@@ -22,6 +22,12 @@ struct Exhibit {
 
 /// Stores a player some days and wins into the game, who has no prompt or guide step coming.
 void StoreSeasonedPlayer();
+/// Stores the last signing: its day of the cycle, and 1 for a plain or 2 for a doubled reward.
+void StoreSignIn(DateTime date, int cycleDay, int multiple);
+/// Adds crowns for the first `count` days of a month; every fourth is a late one.
+void StoreCrowns(int year, int month, int count);
+/// Stores today's task progress, such as "2-1,3-finish-0".
+void StoreDailyTasks(std::string_view list);
 /// Launches, closes whatever prompts appear, and lets the table or the home screen come to rest.
 void LaunchQuietly(Driver& driver);
 /// The same without the launch, for after a game.
