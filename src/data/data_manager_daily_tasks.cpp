@@ -73,7 +73,8 @@ bool DataManager::AddDailyTaskProgress(eDailyTaskType eType, int progress) {
   const DailyTaskData* task = GetDailyTaskDataByType(eType);
   if (!task) return false;
   auto stored = std::ranges::find(m_listDailyTask, eType, TypeOf);
-  if (stored == m_listDailyTask.end()) stored = m_listDailyTask.insert(stored, TaskItem{eType}.Text());
+  if (stored == m_listDailyTask.end())
+    stored = m_listDailyTask.insert(stored, TaskItem{eType}.Text());
 
   TaskItem item = TaskItem::Parse(*stored);
   if (item.state != State::UnderWay) return false;

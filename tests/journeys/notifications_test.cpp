@@ -1,9 +1,8 @@
-#include <cstdlib>
-
 #include "data/player_storage_mgr.h"
 #include "engine/io/localisation.h"
 #include "services/bridge/wn_jni.h"
 #include "support/game_test.h"
+#include "support/time_zone.h"
 #include "tasks/notifications/vo_push.h"
 
 namespace patience {
@@ -123,8 +122,7 @@ TEST_F(NotificationsTest, TextsMoveOnByTheRemindersThatFired) {
   EXPECT_EQ(pending.at(kSaturday + 3).text, TextOf("SatNoonPush1"));
 }
 
-// TODO: enable with the daily tasks.
-TEST_F(NotificationsTest, DISABLED_HalfDoneDailyTasksTakeThisEvening) {
+TEST_F(NotificationsTest, HalfDoneDailyTasksTakeThisEvening) {
   const struct {
     std::string progress;
     int hour;
@@ -166,25 +164,8 @@ TEST_F(NotificationsTest, AFridaysWinsTakeSaturdayNoonOnceEver) {
   EXPECT_NEAR(pending.at(kSaturday).delay, At(17, 12, 30) - At(10, 9), 1) << "never today";
 }
 
-/// Central European time for as long as it lives.
-class SummerTimeZone {
- public:
-  SummerTimeZone() {
-    if (const char* zone = std::getenv("TZ")) m_before = zone;
-    setenv("TZ", "CET-1CEST,M3.5.0,M10.5.0/3", 1);
-    tzset();
-  }
-  ~SummerTimeZone() {
-    m_before ? setenv("TZ", m_before->c_str(), 1) : unsetenv("TZ");
-    tzset();
-  }
-
- private:
-  std::optional<std::string> m_before;
-};
-
 TEST_F(NotificationsTest, TheNightsKeepTheirTimeOfDayWhenTheClocksChange) {
-  const SummerTimeZone zone;
+  const TimeZone zone(TimeZone::kCentralEurope);
   const DateTime eve(2025, 3, 29, 18);
   LaunchAt(eve);
   const Pending pending = LeaveAt(eve);

@@ -61,8 +61,7 @@ class PromptsTest : public TasksTest {
   }
 };
 
-// TODO: enable with the sign-in.
-TEST_F(PromptsTest, DISABLED_TheFirstTenWinsBringTheirPromptsInOrder) {
+TEST_F(PromptsTest, TheFirstTenWinsBringTheirPromptsInOrder) {
   Install("modern", R"({"remote": {"08_ABVersionOriginal": "[1.2.8.0:1]"}, "ads": "none",
                         "answers": {"isAppInstalled": false}})");
   SetClock({2025, 1, 15, 9});
@@ -85,8 +84,7 @@ TEST_F(PromptsTest, DISABLED_TheFirstTenWinsBringTheirPromptsInOrder) {
   EXPECT_THAT(DismissPrompts(), ElementsAre("DailySignDialog", "CrossPromotionDialog"));
 }
 
-// TODO: enable with the sign-in.
-TEST_F(PromptsTest, DISABLED_ALaunchAfterAnUpgradeShowsItsPromptsByPriority) {
+TEST_F(PromptsTest, ALaunchAfterAnUpgradeShowsItsPromptsByPriority) {
   Install("modern", R"({"answers": {"getAppVersion": "9.1.0"},
                         "remote": {"01_CurrentVersion": "9.2.0"}})");
   Prefs().SetInt("TOTALWINCOUNT", 10);
@@ -138,6 +136,7 @@ TEST_F(PromptsTest, TheUpdateDialogFollowsTheRemoteVersions) {
     EXPECT_TRUE(IsOpen("NewUpdateDialog"));
     ASSERT_EQ(game().TapButton("Close"), c.closable);
     if (!c.closable) continue;
+    Wait(1);  // the launch prompts pass
     WinAndGoOn();
     EXPECT_THAT(DismissPrompts(), IsEmpty()) << "once a run";
   }

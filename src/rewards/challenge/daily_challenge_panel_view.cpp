@@ -19,7 +19,8 @@ void AddShowcase(Node& column, DailyChallengePanel::View& view) {
   ornaments::Rays(emblem, place::Sized(340, 340)).opacity = 0.45f;
   kit::Picture(emblem, place::Fill(), "items/laurel");
   view.m_imageCrown = kit::Picture(emblem, {{0, 0.27f}, {1, 0.87f}}, "items/crown_empty");
-  view.m_textDate = ornaments::Headline(well, place::Bottom(0, 144, 320, 44), "", theme::kTitleText);
+  view.m_textDate =
+      ornaments::Headline(well, place::Bottom(0, 144, 320, 44), "", theme::kTitleText);
   view.m_goInsideFrame = kit::Group(well, place::AlongBottom(364), "InsideFrame");
 }
 

@@ -107,9 +107,9 @@ void DailyChallengeSucceedDialog::ShowMedal() {
   const auto parts = MedalAndItsTexts();
   m_view.m_SprtieTrophxText->text = Tr("3 Medal", Tr(parts.front()->name));
   for (Node* part : parts) {
-    tween::Scale(*part, 1, kMedalScaleSeconds)
-        .SetDelay(kShownAfter)
-        .OnStart(this, [part] { part->SetActive(true); });
+    tween::Scale(*part, 1, kMedalScaleSeconds).SetDelay(kShownAfter).OnStart(this, [part] {
+      part->SetActive(true);
+    });
   }
   After(kShownAfter, [this] { m_view.m_scriptChallengeDialog->node().SetActive(false); });
   After(kHiddenAfter, [this] { HideMedal(); });

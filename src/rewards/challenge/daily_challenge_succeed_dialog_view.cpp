@@ -54,9 +54,11 @@ Node& BuildDailyChallengeSucceedDialog(Node& parent) {
   kit::Outline(stage, place::Fill(), theme::kGold, theme::kDialogCorner, 4);
   view.m_SpriteLight = ornaments::Rays(stage, place::Sized(580, 580));
   kit::Picture(stage, place::Center(0, -16, 512, 416), "items/laurel");
-  for (const auto medal : challenge::kMedals) view.m_SpriteShowTrophx[medal] = AddMedal(stage, medal);
-  view.m_SpriteTitle = Tucked(
-      ornaments::Headline(stage, place::Top(0, -64, 520, 60), "New Medal", theme::kHugeText, theme::kGold).node());
+  for (const auto medal : challenge::kMedals)
+    view.m_SpriteShowTrophx[medal] = AddMedal(stage, medal);
+  view.m_SpriteTitle = Tucked(ornaments::Headline(stage, place::Top(0, -64, 520, 60), "New Medal",
+                                                  theme::kHugeText, theme::kGold)
+                                  .node());
   view.m_SprtieTrophxText =
       ornaments::Headline(stage, place::Bottom(0, 48, 540, 64), "", theme::kTitleText);
   Tucked(view.m_SprtieTrophxText->node());

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "engine/ui/kit/place.h"
 #include "engine/scene/node.h"
+#include "engine/ui/kit/place.h"
 
 namespace patience {
 

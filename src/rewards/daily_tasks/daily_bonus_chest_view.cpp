@@ -16,7 +16,8 @@ Node& BuildDailyBonusChest(Node& parent) {
   root.Add<Animator>().Add(
       "Open",
       Clip()
-          .Rotation(*chest.root, {{0, 0}, {0.1f, -6}, {0.2f, 6}, {0.3f, -8}, {0.4f, 8}, {kBurst, 0}})
+          .Rotation(*chest.root,
+                    {{0, 0}, {0.1f, -6}, {0.2f, 6}, {0.3f, -8}, {0.4f, 8}, {kBurst, 0}})
           .ScaleY(*chest.root, {{0, 1}, {0.42f, 0.84f}, {0.56f, 1.12f}, {0.8f, 1, Ease::OutBack}})
           .Shown(chest.m_imageBoxClose->node(), 0, kBurst)
           .Shown(chest.m_imageBoxOpen->node(), kBurst)

@@ -111,8 +111,8 @@ void DailyTaskCell::DropStamp() {
   constexpr Vec2 kStartOffset{0, 120};
   constexpr float kSeconds = 0.5f;
   Image& stamp = *m_view.m_imageFinish;
-  const auto show = [&stamp, scale = stamp.node().scale,
-                     place = stamp.node().anchoredPosition, kStartOffset](float progress) {
+  const auto show = [&stamp, scale = stamp.node().scale, place = stamp.node().anchoredPosition,
+                     kStartOffset](float progress) {
     stamp.node().scale = Lerp(scale * float{kStartScale}, scale, progress);
     stamp.node().anchoredPosition = Lerp(place + kStartOffset, place, progress);
     stamp.color = kWhite.WithAlpha(progress);

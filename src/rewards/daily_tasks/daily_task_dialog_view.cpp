@@ -23,9 +23,9 @@ Node& BuildTaskCell(Node& parent) {
       .m_textTaskContent =
           kit::Label(card, place::Fill(kTextLeft, 10, kTextRight, 48),
                      {.size = theme::kSmallText, .bold = true, .align = TextAlign::Left}),
-      .m_textTaskCondition =
-          kit::Label(card, place::BottomRight(-kTextRight - 26, 30, 52, 28),
-                     {.size = theme::kSmallText, .color = theme::kQuietInk, .align = TextAlign::Right}),
+      .m_textTaskCondition = kit::Label(
+          card, place::BottomRight(-kTextRight - 26, 30, 52, 28),
+          {.size = theme::kSmallText, .color = theme::kQuietInk, .align = TextAlign::Right}),
       .m_sliderTaskCondition =
           kit::ProgressBar(card, place::Fill(kTextLeft, 82, kTextRight + 56, 22), theme::kAction),
       .m_imageTaskRewardIcon = kit::Picture(card, place::Left(44, 14, 56, 56), kToken).node(),

@@ -137,9 +137,8 @@ void DailySignDialog::TearOff() {
   constexpr float kCheckDelay = 0.6f;
   DropCover(*m_currentNote->cover);
   After(kBounceDelay, [this] { Bounce(*m_currentNote->coins); });
-  After(kCheckDelay, [this] {
-    m_currentNote->checkMark->setVisble(true, 0, Guard([this] { ShowButtons(); }));
-  });
+  After(kCheckDelay,
+        [this] { m_currentNote->checkMark->setVisble(true, 0, Guard([this] { ShowButtons(); })); });
 }
 
 void DailySignDialog::ShowButtons() {

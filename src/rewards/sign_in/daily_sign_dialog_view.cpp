@@ -25,8 +25,9 @@ Place PlaceOf(int day) {
 }
 
 void AddDayTitle(Node& parent, int day) {
-  kit::Label(parent, place::AlongTop(kHeadHeight, 0, 12),
-             {.text = Tr("SignInDay", day), .size = theme::kSmallText, .color = kWhite, .bold = true});
+  kit::Label(
+      parent, place::AlongTop(kHeadHeight, 0, 12),
+      {.text = Tr("SignInDay", day), .size = theme::kSmallText, .color = kWhite, .bold = true});
 }
 
 Node& Named(Node& node, std::string name) {
@@ -43,9 +44,11 @@ void AddReward(Note& note, int day) {
   kit::Outline(*note.glow, place::Fill(), theme::kGold, theme::kDialogCorner, 4);
   AddDayTitle(reward, day);
 
-  note.coins = Named(
-      kit::Picture(reward, place::Center(0, 2, 88, 88), kHeaps[(day - 1) / kColumns]).node(), "ImageCoin");
-  note.amount = ornaments::Headline(*note.coins, place::Bottom(0, -16, 120, 40), "", theme::kTitleText);
+  note.coins =
+      Named(kit::Picture(reward, place::Center(0, 2, 88, 88), kHeaps[(day - 1) / kColumns]).node(),
+            "ImageCoin");
+  note.amount =
+      ornaments::Headline(*note.coins, place::Bottom(0, -16, 120, 40), "", theme::kTitleText);
 
   Image& mark = kit::Picture(reward, place::Center(46, -2, 52, 52), "items/check_mark");
   Named(mark.node(), "duiGou").SetActive(false);
@@ -55,7 +58,8 @@ void AddReward(Note& note, int day) {
 void AddCover(Note& note, int day) {
   constexpr float kCorner = theme::kButtonCorner;
   note.cover = kit::Group(*note.root, place::Fill(), "DayTitlePanel");
-  Node& paper = Named(kit::Box(*note.cover, place::Fill(), theme::kGold, kCorner).node(), "DayImage");
+  Node& paper =
+      Named(kit::Box(*note.cover, place::Fill(), theme::kGold, kCorner).node(), "DayImage");
   kit::Box(paper, place::Fill(0, 0, 0, 5), kNotePaper, kCorner);
   kit::Box(paper, place::AlongTop(kHeadHeight), theme::kRed, kCorner);
   kit::Box(paper, place::AlongTop(kHeadHeight / 2, kHeadHeight / 2), theme::kRed);

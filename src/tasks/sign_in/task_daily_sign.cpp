@@ -145,8 +145,9 @@ void TaskDailySign::SetDailyBonusPush(bool history) {
 
   const int day = GetDailyAwardDay();
   const bool cycleCompleted = day > 0 && day % kCycleDays == 0;
-  const auto text = ReplaceAll(reminders::TextOf(cycleCompleted ? "DailySignPush2" : "DailySignPush1"),
-                               "#SignedDay#", std::to_string(day % kCycleDays));
+  const auto text =
+      ReplaceAll(reminders::TextOf(cycleCompleted ? "DailySignPush2" : "DailySignPush1"),
+                 "#SignedDay#", std::to_string(day % kCycleDays));
   reminders::Schedule(kPushId, text, TruncateToInt64(fireTime), seconds);
 }
 

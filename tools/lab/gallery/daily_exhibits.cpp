@@ -87,7 +87,8 @@ void ShowHighTrophies(Driver& driver) {
 std::vector<Exhibit> DailyExhibits() {
   return {
       {"screens/DailyChallengePanel", Tapping({"DailyChallenge"}), "classic"},
-      {"screens/DailyChallengePanel-replay", Tapping({"DailyChallenge", "PreviousMonth", "9"}), "classic"},
+      {"screens/DailyChallengePanel-replay", Tapping({"DailyChallenge", "PreviousMonth", "9"}),
+       "classic"},
       {"screens/DailyChallengeDateDialog", kStartChallenge},
       {"screens/DailyChallengeSuccessDialog", AfterChallengeWin(1.3f)},
       {"screens/DailyChallengeSuccessDialog-calendar", AfterChallengeWin(2.5f)},

@@ -40,7 +40,8 @@ Node& BuildMedalBar(Node& parent) {
   MedalBar::View view{.m_buttonShowMedalDialog = button};
   kit::Box(root, place::Fill(), theme::kBar, theme::kButtonCorner);
 
-  view.m_SpriteCrown = kit::Picture(root, place::Left(60, kLineY + 4, 64, 64), "items/crown").node();
+  view.m_SpriteCrown =
+      kit::Picture(root, place::Left(60, kLineY + 4, 64, 64), "items/crown").node();
   view.m_TextGrownText = AddFigure(root, place::Left(60, kLineY - kLabelDrop, 104, 32), "");
   view.m_TextGrownText->color = theme::kGold;
 

@@ -68,7 +68,8 @@ void MedalRoomDialog::RefreshMedalCell() {
     shownCount += shown;
   }
   const int rows = (shownCount + kColumns - 1) / kColumns;
-  m_view.m_goMedalContent->sizeDelta.y = (m_listMedalCells.front()->node().Size().y + kRowGap) * rows;
+  m_view.m_goMedalContent->sizeDelta.y =
+      (m_listMedalCells.front()->node().Size().y + kRowGap) * rows;
 }
 
 void MedalRoomDialog::MedalCellDidSelected(MedalCell& cell) {

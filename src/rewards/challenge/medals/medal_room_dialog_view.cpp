@@ -13,7 +13,8 @@ Node& BuildMedalCell(Node& parent) {
   cell.SetActive(false);
   kit::Box(cell, place::Fill(), theme::kPaperShade, theme::kButtonCorner);
   cell.Add<MedalCell>(MedalCell::View{
-      .m_textDate = kit::Label(cell, place::AlongTop(30, 6, 10), {.size = theme::kSmallText, .bold = true}),
+      .m_textDate =
+          kit::Label(cell, place::AlongTop(30, 6, 10), {.size = theme::kSmallText, .bold = true}),
       .m_textMedalInfo = kit::Label(cell, place::BottomRight(-48, 34, 80, 32),
                                     {.size = theme::kSmallText, .color = theme::kQuietInk}),
       .m_imageMedal = kit::Picture(cell, place::BottomLeft(40, 35, 56, 56), Sprite()),

@@ -18,7 +18,8 @@ Node& BuildTrophyCell(Node& parent) {
   Node& light = kit::Group(well, place::Fill(), "Light");
   kit::Outline(light, place::Fill(), theme::kGold, theme::kDialogCorner);
   for (const char* sprite : {"items/glow", "items/rays"}) {
-    kit::Picture(light, place::Center(kTrophyAt.x, 0, 212, 212), sprite, theme::kGold.WithAlpha(0.6f));
+    kit::Picture(light, place::Center(kTrophyAt.x, 0, 212, 212), sprite,
+                 theme::kGold.WithAlpha(0.6f));
   }
   Image& trophy = AddTrophy(well, kTrophyAt, 0.74f);
   Node& lock = kit::Icon(well, place::Center(kTrophyAt.x, 8, 56, 56), "lock", theme::kGold).node();
@@ -26,11 +27,12 @@ Node& BuildTrophyCell(Node& parent) {
                            {.size = theme::kHugeText, .color = kWhite, .bold = true});
   level.wrap = false;
 
-  cell.Add<TrophyCell>(TrophyCell::View{.m_imageTrophy = trophy,
-                                        .m_imageTrophyBase = trophy.node().Child(0).Require<Image>(),
-                                        .m_imageLock = lock,
-                                        .m_textLevel = level,
-                                        .light = light});
+  cell.Add<TrophyCell>(
+      TrophyCell::View{.m_imageTrophy = trophy,
+                       .m_imageTrophyBase = trophy.node().Child(0).Require<Image>(),
+                       .m_imageLock = lock,
+                       .m_textLevel = level,
+                       .light = light});
   return cell;
 }
 

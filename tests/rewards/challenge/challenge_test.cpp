@@ -1,0 +1,195 @@
+// The daily challenge: its rules, its records and its screens.
+
+#include "gameflow/flow_test.h"
+#include "lab/spider_play.h"
+#include "rewards/challenge/challenge_rules.h"
+
+namespace patience {
+namespace {
+
+using namespace challenge;
+
+TEST(ChallengeRules, CrownsEarnMedalsAndFillTheBar) {
+  using enum Medal;
+  const struct {
+    int crowns, days;
+    Medal held, justWon;
+    float bar;
+  } cases[] = {{0, 31, None, None, 0},          {9, 31, None, None, 0.297f},
+               {10, 31, Bronze, Bronze, 0.33f}, {15, 31, Bronze, None, 0.495f},
+               {20, 30, Silver, Silver, 0.66f}, {25, 30, Silver, None, 0.83f},
+               {28, 28, Gold, Gold, 1},         {30, 31, Silver, None, 0.969f},
+               {31, 31, Gold, Gold, 1}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(fmt::format("{}/{}", c.crowns, c.days));
+    EXPECT_EQ(MedalFor(c.crowns, c.days), c.held);
+    EXPECT_EQ(MedalWonBy(c.crowns, c.days), c.justWon);
+    EXPECT_NEAR(BarValue(c.crowns, c.days), c.bar, 0.001f);
+  }
+}
+
+class ChallengeTest : public FlowTest {
+ protected:
+  static DataManager& Data() { return DataManager::S(); }
+  static std::string StoredDays() { return Prefs().GetString("DAILYCHALLENGELIST"); }
+  static std::string StoredMedals() { return Prefs().GetString("MEDALLIST"); }
+  static std::string PlayCaption() { return lab::FindButton("Play", "DailyChallengePanel")->text; }
+
+  void ArriveOn(DateTime date, const Action& prepare, const std::string& flow = "classic") {
+    Arrive(flow, "{}", [&] {
+      SetClock(date);
+      lab::StoreSignIn(date, 1, 2);
+      prepare();
+    });
+  }
+
+  void OpenCalendar() {
+    if (Flow().IsInGame()) Tap("NewGame");
+    Tap("DailyChallenge");
+    Wait(1);
+  }
+};
+
+TEST_F(ChallengeTest, OffersTheLatestDayWithoutACrown) {
+  ArriveOn({2025, 1, 2, 10}, [] {});
+  EXPECT_EQ(Data().GetNextDailyChallengeDay(true), "2025-1-2");
+  EXPECT_EQ(Data().GetNextDailyChallengeDay(false), "2024-12-31");
+
+  Data().AddDailyChallengeData(2025, "1-2");
+  EXPECT_EQ(Data().GetNextDailyChallengeDay(true), "2025-1-1");
+  Data().AddDailyChallengeData(2025, "1-1");
+  Data().AddDailyChallengeData(2024, "12-31");
+  EXPECT_EQ(Data().GetNextDailyChallengeDay(true), "2024-12-30");
+  for (const char* ignored : {"1-2", "1", "1-3-1", "a-b", ""}) {
+    Data().AddDailyChallengeData(2025, ignored);
+  }
+  EXPECT_EQ(StoredDays(), "1-2-1,1-1-0,12-31-0");
+  EXPECT_EQ(StoredMedals(), "2025-1-2,2024-12-1");
+  EXPECT_EQ(Prefs().GetInt("LASTCHALLENGEYEAR"), 2025);
+
+  for (int day = 1; day <= 30; ++day) Data().AddDailyChallengeData(2024, fmt::format("12-{}", day));
+  EXPECT_EQ(Data().GetNextDailyChallengeDay(true), "");
+  EXPECT_EQ(StoredMedals(), "2025-1-2,2024-12-31");
+}
+
+TEST_F(ChallengeTest, TheCalendarChoosesOnlyDaysThatHaveCome) {
+  ArriveOn({2025, 3, 3, 10}, [] { lab::StoreCrowns(2025, 3, 3); });
+  OpenCalendar();
+  EXPECT_TRUE(Shows("Feb 28")) << "March is all won so far";
+  EXPECT_TRUE(Shows("0/28"));
+  EXPECT_EQ(PlayCaption(), "Play");
+  EXPECT_FALSE(lab::FindButton("PreviousMonth"));
+
+  Tap("NextMonth");
+  EXPECT_TRUE(Shows("Mar 3"));
+  EXPECT_TRUE(Shows("3/31"));
+  EXPECT_EQ(PlayCaption(), "Replay");
+  // The month begins on a Saturday, so the 2nd starts the next row and the 4th follows the 3rd.
+  const Vec2 first = lab::FindButton("1")->at, second = lab::FindButton("2")->at;
+  const Vec2 third = lab::FindButton("3")->at;
+  EXPECT_GT(first.x, third.x);
+  EXPECT_LT(first.y, second.y);
+  game().Tap(third + (third - second));
+  EXPECT_TRUE(Shows("Mar 3"));
+
+  Tap("PreviousMonth");
+  Tap("27");
+  Tap("Play");
+  Tap("Spider");
+  WaitForText("2025/2/27", "DailyChallengeDateDialog");
+  EXPECT_EQ(Data().challengeID, 54);
+  WaitUntilClosed("DailyChallengeDateDialog");
+
+  Tap("Pause");
+  Tap("Back");
+  WaitForText("February", "DailyChallengePanel");
+}
+
+TEST_F(ChallengeTest, TheTenthCrownBringsItsMedalOnce) {
+  ArriveOn(
+      {2025, 1, 12, 10}, [] { lab::StoreCrowns(2025, 1, 9); }, "modern");
+  OpenCalendar();
+  Tap("Play");
+  WaitUntilClosed("DailyChallengePanel");
+  lab::WinSpider(game());
+  TapOnTo("DailyChallengeSuccessDialog");
+  WaitForText("9/31", "DailyChallengeSuccessDialog");
+  WaitForText("10/31", "DailyChallengeSuccessDialog");
+  WaitForText("Bronze", "DailyChallengeSuccessDialog");
+  TapOnTo("ResultDialog");
+  EXPECT_THAT(StoredDays(), testing::EndsWith(",1-9-1,1-12-1"));
+  EXPECT_EQ(StoredMedals(), "2025-1-10");
+  EXPECT_EQ(Player().newMedalCount(), 1);
+  EXPECT_EQ(Prefs().GetString("DAILYTASKLIST"), "1-finish-1,2-1,3-1");
+
+  Relaunch();
+  lab::ClosePrompts(game());
+  OpenCalendar();
+  Tap("12");
+  Tap("Play");
+  Wait(4);
+  game().TakeSounds();
+  WinAs(2);
+  TapOnTo("ResultDialog");
+  EXPECT_THAT(game().TakeSounds(), testing::Not(testing::Contains("get_crown")));
+  EXPECT_EQ(StoredMedals(), "2025-1-10");
+  EXPECT_EQ(Player().newMedalCount(), 1);
+}
+
+TEST_F(ChallengeTest, AWinAfterItsMonthHasLeftTheCalendarKeepsTheMedal) {
+  ArriveOn(
+      {2025, 2, 28, 23}, [] { lab::StoreCrowns(2025, 1, 25); }, "modern");
+  OpenCalendar();
+  Tap("PreviousMonth");
+  Tap("Play");
+  Wait(4);
+  SetClock({2025, 3, 1, 1});
+  Wait(61);
+  game().TakeSounds();
+  WinAs(1);
+  TapOnTo("ResultDialog");
+  EXPECT_THAT(game().TakeSounds(), testing::Not(testing::Contains("get_crown")));
+  EXPECT_EQ(StoredDays(), "");
+  EXPECT_EQ(StoredMedals(), "2025-1-25");
+}
+
+TEST_F(ChallengeTest, TheMedalRoomRunsFromTheFirstCrownToToday) {
+  const auto months = [] {
+    const auto isMonth = [](const auto& button) { return button.name.starts_with("Month"); };
+    return std::ranges::count_if(lab::ReachableButtons(), isMonth);
+  };
+  ArriveOn({2025, 6, 10, 10}, [] {
+    Prefs().SetString("MEDALLIST", "2025-4-30,2024-3-20,nonsense,2024-13-1,2025-6-9");
+    Prefs().SetInt("NEWMEDALCOUNT", 2);
+  });
+  OpenCalendar();
+  Tap("Medals");
+  WaitForText("9/30\nWin 1 more for the Bronze", "MedalRoomDailog");
+  EXPECT_EQ(Player().newMedalCount(), 0);
+  Tap("Month4");
+  EXPECT_TRUE(Shows("won all medals"));
+  EXPECT_EQ(months(), 6);
+  EXPECT_FALSE(lab::FindButton("NextYear"));
+
+  Tap("PreviousYear");
+  EXPECT_TRUE(Shows("April 2025"));
+  EXPECT_EQ(months(), 10);
+  EXPECT_FALSE(lab::FindButton("PreviousYear"));
+  Tap("Month3");
+  EXPECT_TRUE(Shows("20/31\nWin 11 more for the Gold"));
+}
+
+TEST_F(ChallengeTest, TheTrophyListOpensAtThePlayersLevel) {
+  Arrive("classic");
+  for (const int level : {1, 2500}) {
+    Prefs().SetInt("EXP", Data().GetLevelExp(level));
+    lab::LaunchQuietly(game());
+    Tap("Trophy");
+    Wait(1);
+    EXPECT_TRUE(Shows(fmt::format("Level  {}", level), "TrophyPanel"));
+    EXPECT_TRUE(Shows(level == 1 ? "Level  4" : "Level  2497", "TrophyPanel"));
+  }
+}
+
+}  // namespace
+}  // namespace patience
