@@ -34,8 +34,7 @@ class ScreenOrder : public FlowTest {
   }
 };
 
-// TODO: enable with the daily tasks.
-TEST_F(ScreenOrder, DISABLED_AtLaunchTheUpdateComesBeforeTaskRewardsAndThoseBeforePrompts) {
+TEST_F(ScreenOrder, AtLaunchTheUpdateComesBeforeTaskRewardsAndThoseBeforePrompts) {
   Arrive("modern", R"({"ads": "none", "answers": {"getAppVersion": "9.0.0"}})");
   DataManager::S().AddDailyTaskProgress(eDailyTaskType::Challenge, 1);
   game().hostFile().answers["getAppVersion"] = std::string("9.1.0");
@@ -45,8 +44,7 @@ TEST_F(ScreenOrder, DISABLED_AtLaunchTheUpdateComesBeforeTaskRewardsAndThoseBefo
                                            "DailyTaskRewardDialog", "UpdateBonusDialog"));
 }
 
-// TODO: enable with the daily tasks.
-TEST_F(ScreenOrder, DISABLED_AtHomeTheStarFliesBetweenTaskRewardsAndPrompts) {
+TEST_F(ScreenOrder, AtHomeTheStarFliesBetweenTaskRewardsAndPrompts) {
   Arrive("classic", kNoAds);
   StartSpider();
   WinAs(1);
@@ -65,8 +63,7 @@ TEST_F(ScreenOrder, DISABLED_AtHomeTheStarFliesBetweenTaskRewardsAndPrompts) {
   EXPECT_TRUE(lab::FindButton("Play"));
 }
 
-// TODO: enable with the daily tasks.
-TEST_F(ScreenOrder, DISABLED_AChallengeIsCrownedOnceAndTheLastStarOpensTheBox) {
+TEST_F(ScreenOrder, AChallengeIsCrownedOnceAndTheLastStarOpensTheBox) {
   Arrive("modern", kNoAds);
   const DateTime today = DateTime::Now();
   const auto winChallenge = [&] {

@@ -128,10 +128,10 @@ TEST_F(NotificationsTest, HalfDoneDailyTasksTakeThisEvening) {
     int hour;
     bool rewardSwitch, reminded;
     int firstNight;
-  } cases[] = {{"2-1-1", 18, true, true, 1},
-               {"2-1-1", 20, true, false, 1},
-               {"1-1-1,2-1-1,3-1-1", 18, true, false, 0},
-               {"2-1-1", 18, false, false, 1}};
+  } cases[] = {{"2-finish-1", 18, true, true, 1},
+               {"2-finish-1", 20, true, false, 1},
+               {"1-finish-1,2-finish-1,3-finish-1", 18, true, false, 0},
+               {"2-finish-1", 18, false, false, 1}};
   for (const auto& c : cases) {
     SCOPED_TRACE(testing::Message() << c.progress << " at " << c.hour);
     Install();

@@ -80,6 +80,7 @@ TEST_F(PromptsTest, TheFirstTenWinsBringTheirPromptsInOrder) {
   WinAndGoOn();
   EXPECT_THAT(DismissPrompts(), IsEmpty());
   SetClock({2025, 1, 16, 9});
+  Wait(122);  // the sign-in gives up on a video
   WinAndGoOn();
   EXPECT_THAT(DismissPrompts(), ElementsAre("DailySignDialog", "CrossPromotionDialog"));
 }

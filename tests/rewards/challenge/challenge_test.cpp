@@ -101,7 +101,7 @@ TEST_F(ChallengeTest, TheCalendarChoosesOnlyDaysThatHaveCome) {
   WaitUntilClosed("DailyChallengeDateDialog");
 
   Tap("Pause");
-  Tap("Back");
+  Tap("NewDeal");  // reads "Back" in a challenge
   WaitForText("February", "DailyChallengePanel");
 }
 

@@ -19,7 +19,9 @@ class SignInTest : public FlowTest {
   /// Taps those buttons of the dialog; answers the coins that this paid.
   int Claim(std::initializer_list<const char*> buttons) {
     const int before = Coins();
-    for (const char* button : buttons) Tap(button, kDialog);
+    WaitFor(kDialog);
+    // The guide lifts "Double" out of the dialog.
+    for (std::string_view button : buttons) Tap(button, button == "Double" ? "" : kDialog);
     WaitUntilClosed(kDialog);
     return Coins() - before;
   }
