@@ -19,16 +19,19 @@ std::vector<Exhibit> AllExhibits() {
   return all;
 }
 
+/// Asks the host only while a banner is up: some exhibits are drawn without a host.
+bool IsUnderTheBanner(const SeenText& seen) {
+  return WnJni::banner->visible && seen.screen != "Host" &&
+         seen.bottom > Screen::Size().y - WnJni_Android::GetAdHeight() + 1;
+}
+
 std::set<std::string> FaultsOnScreen(Driver& driver) {
   std::set<std::string> faults;
   for (const auto& text : driver.TakeExceptions()) faults.insert("exception: " + text);
   for (const auto& term : Languages().MissingTerms()) faults.insert("missing term: " + term);
   for (const auto& name : Sprite::Missing()) faults.insert("missing picture: " + name);
-  const float bannerTop = Screen::Size().y - WnJni_Android::GetAdHeight();
   for (const SeenText& seen : VisibleTexts()) {
-    if (WnJni::banner->visible && seen.screen != "Host" && seen.bottom > bannerTop + 1) {
-      faults.insert("text under the banner: " + seen.text);
-    }
+    if (IsUnderTheBanner(seen)) faults.insert("text under the banner: " + seen.text);
     if (seen.component->HasMissingGlyph()) faults.insert("missing glyph: " + seen.text);
     if (seen.component->Overflows()) faults.insert("text leaves its box: " + seen.text);
   }

@@ -60,6 +60,7 @@ void GuideToTheShop(Driver& driver) {
   Prefs().SetInt("TOTALWINCOUNT", 4);
   Prefs().SetInt("COIN", 100);
   Prefs().SetInt("GUIDESTEP", static_cast<int>(ConstData::eNewGuideStepVersion::OpenShop));
+  StoreSignIn(DateTime::Today(), 3, 2);
   LaunchQuietly(driver);
   BottomPanel::Find()->ProcessBackToHomeGuide();
   driver.Wait(1.2f);
