@@ -54,7 +54,11 @@ class CollectionTest : public GameTest {
   void OpenShop() { Tap(m_classic ? "Shop" : "BagShop"); }
   /// The older flow starts at home.
   void GoToTable() {
-    if (m_classic) GameMgr::S().StartGame(eGameDealType::Play, 0, 1, 1, eGameType::Spider);
+    if (m_classic && !GameMgr::S().IsInGame()) {
+      TapAndWait("Play");
+      TapAndWait("Spider");
+      if (IsOpen("StartDialog")) Tap("Play", "StartDialog");
+    }
     Wait(4);
   }
   void TapAndWait(std::string_view button, std::string_view screen = {}) {
@@ -199,6 +203,22 @@ TEST_F(CollectionTest, LastCardOfAGradeMovesOnAndTheNextGradesFirstIsPutInUse) {
   EXPECT_EQ(DataManager::S().GetCurrentCardGroupGrade(), 1);
   TapAndWait("CardFace1");
   EXPECT_EQ(DataManager::S().GetCurrentCardGroupGrade(), 2);
+}
+
+TEST_F(CollectionTest, GameStandsStillUntilTheShopUnderTheBagHasClosedToo) {
+  LaunchWith(0);
+  TapAndWait("Stock");
+  Wait(2);
+  OpenShop();
+  TapAndWait("Bag", "InGameShopDialog");
+  const auto seconds = [] { return GameMgr::S().GetGameData()->PlayedTime(); };
+  const auto before = seconds();
+  Tap("Close", "InGameBagDialog");
+  Wait(5);
+  EXPECT_EQ(seconds(), before);
+  Tap("Close", "InGameShopDialog");
+  Wait(5);
+  EXPECT_GT(seconds(), before);
 }
 
 TEST_F(CollectionTest, SupremeShopSellsNothingAndItsStripDoesNotDrift) {

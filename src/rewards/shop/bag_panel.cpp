@@ -11,6 +11,15 @@
 #include "shell/sfx_mgr.h"
 
 namespace patience {
+namespace {
+
+bool IsShopOpen() {
+  const UIMgr* ui = UIMgr::current();
+  return ui && (ui->GetOpenedDialogByName(eUIClassName::InGameShopDialog) ||
+                ui->GetOpenedUIPanelByName(eUIClassName::ShopPanel));
+}
+
+}  // namespace
 
 BagPanel::BagPanel(PageTabs tabs, Button* close, Button& test)
     : m_tabs(std::move(tabs)), m_closeButton(close), m_buttonTest(test) {
@@ -38,7 +47,8 @@ void BagPanel::OnFirstFrame() {
 
 void BagPanel::OnDestroy() {
   VoDialog::OnDestroy();
-  Halvo::Send(Halvo::eGameMessage::TriggerGameUpdate, true);
+  // Opened from the shop, it leaves the game to be resumed when that closes.
+  if (!IsShopOpen()) Halvo::Send(Halvo::eGameMessage::TriggerGameUpdate, true);
 }
 
 void BagPanel::OnTopToggleValueChanged(bool b) {

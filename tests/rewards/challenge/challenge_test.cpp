@@ -105,6 +105,22 @@ TEST_F(ChallengeTest, TheCalendarChoosesOnlyDaysThatHaveCome) {
   WaitForText("February", "DailyChallengePanel");
 }
 
+TEST_F(ChallengeTest, TheGameChoiceStartsAChallengeOfEitherGame) {
+  for (const auto& [button, type] :
+       {std::pair{"Spider", eGameType::Spider}, {"Solitaire", eGameType::Solitaire}}) {
+    SCOPED_TRACE(button);
+    ArriveOn({2025, 3, 3, 10}, [] {});
+    Player().set_totalSolitaireWinCount(1);  // past the tutorial
+    OpenCalendar();
+    Tap("Play");
+    Tap(button, "StartGameModeDialog");
+    WaitForText("2025/3/3", "DailyChallengeDateDialog");
+    WaitUntilClosed("DailyChallengePanel");
+    EXPECT_TRUE(Flow().IsInGame());
+    EXPECT_EQ(Flow().GameType(), type);
+  }
+}
+
 TEST_F(ChallengeTest, TheTenthCrownBringsItsMedalOnce) {
   ArriveOn(
       {2025, 1, 12, 10}, [] { lab::StoreCrowns(2025, 1, 9); }, "modern");
