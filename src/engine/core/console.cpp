@@ -15,13 +15,16 @@ namespace {
 struct Backtrace {
   std::array<void*, 32> addresses{};
   int depth = 0;
+  void* first = nullptr;  // the frames inside this one did the capturing
 
-  [[gnu::always_inline]] void Capture() { depth = backtrace(addresses.data(), addresses.size()); }
+  void Capture(void* from) {
+ depth = backtrace(addresses.data(), addresses.size());
+ first = from;
+}
 
-  // Leaves out the frame that did the capturing.
   std::vector<StackFrame> Frames() const {
     std::vector<StackFrame> frames;
-    for (int i = 1; i < depth; ++i) {
+    for (int i = std::ranges::find(addresses, first) - addresses.begin(); i < depth; ++i) {
       Dl_info info{};
       if (!dladdr(addresses[i], &info)) continue;
       const auto* start = static_cast<char*>(info.dli_sname ? info.dli_saddr : info.dli_fbase);
@@ -74,9 +77,9 @@ void Console::PublishCurrentException() {
   Write(LogType::Exception, text, trace);
 }
 
-std::vector<StackFrame> CaptureStack() {
+[[gnu::noinline]] std::vector<StackFrame> CaptureStack() {
   Backtrace trace;
-  trace.Capture();
+  trace.Capture(__builtin_return_address(0));
   return trace.Frames();
 }
 
@@ -94,7 +97,7 @@ extern "C" void __cxxabiv1::__cxa_throw(void* exception, std::type_info* type,
                                         void (*destroy)(void*)) {
   using Throw = void (*)(void*, std::type_info*, void (*)(void*));
   static const auto next = reinterpret_cast<Throw>(dlsym(RTLD_NEXT, "__cxa_throw"));
-  patience::t_lastThrow.Capture();
+  patience::t_lastThrow.Capture(__builtin_return_address(0));
   next(exception, type, destroy);
   std::abort();
 }

@@ -7,6 +7,7 @@
 #include "lab/look.h"
 #include "lab/rig.h"
 #include "shell/res_mgr.h"
+#include "shell/screens/ui_mgr.h"
 
 namespace patience::lab {
 namespace {
@@ -134,6 +135,7 @@ Samples PlayWinAnimation(Meter& meter, const Prefab& prefab, float speed) {
 
 Samples PlayHeaviestWinAnimation(Meter& meter) {
   constexpr float kSurveySpeed = 16;
+  UIMgr::current()->CloseGamePanel(eUIClassName::SpiderGamePanel);  // a win clears the table
   std::map<double, const Prefab*> byCost;
   for (const Prefab& prefab : ResMgr::S().m_prefabWinAnimations) {
     byCost[Percentile(PlayWinAnimation(meter, prefab, kSurveySpeed), 0.5)] = &prefab;
