@@ -18,9 +18,9 @@ struct Backtrace {
   void* first = nullptr;  // the frames inside this one did the capturing
 
   void Capture(void* from) {
- depth = backtrace(addresses.data(), addresses.size());
- first = from;
-}
+    depth = backtrace(addresses.data(), addresses.size());
+    first = from;
+  }
 
   std::vector<StackFrame> Frames() const {
     std::vector<StackFrame> frames;
