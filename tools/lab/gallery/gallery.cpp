@@ -62,7 +62,8 @@ std::vector<std::string> ScreensWithoutExhibit(const std::vector<Exhibit>& exhib
   std::vector<std::string> missing;
   for (int number = 1; number < static_cast<int>(Id::END); ++number) {
     const auto id = static_cast<Id>(number);
-    if (NameOf(id).empty() || id == Id::TutorialDoneDialog) continue;  // these have no template
+    // These have no template.
+    if (NameOf(id).empty() || id == Id::TutorialDoneDialog || id == Id::PauseIOSPanel) continue;
     const std::string name = fmt::format("screens/{}", NameOf(id));
     if (std::ranges::count(exhibits, name, &Exhibit::name) == 0) missing.push_back(name);
   }
