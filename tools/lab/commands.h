@@ -17,6 +17,7 @@ struct GalleryOptions {
   std::string folder;
   std::string language = "English";
   std::string only;  // just the pictures whose name holds this
+  bool checkOnly = false;  // nothing is rendered or written
 };
 
 struct MonkeyOptions {

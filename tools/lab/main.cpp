@@ -33,6 +33,7 @@ int main(int argc, char** argv) {
   gallery->add_option("DIR", pictures.folder, "Where the pictures go")->required();
   gallery->add_option("--language", pictures.language, "By its English name");
   gallery->add_option("--only", pictures.only, "Just the pictures whose name holds this");
+  gallery->add_flag("--check-only", pictures.checkOnly, "Checks without drawing the pictures");
 
   try {
     app.parse(argc, argv);

@@ -49,8 +49,10 @@ std::set<std::string> Draw(const Exhibit& exhibit, const CommonOptions& common,
   Languages().SetLanguage(options.language);
   try {
     exhibit.arrange(driver);
-    WritePng(exhibit.picture ? exhibit.picture(driver) : driver.Picture(),
-             std::filesystem::path(options.folder) / (exhibit.name + ".png"));
+    if (!options.checkOnly) {
+      WritePng(exhibit.picture ? exhibit.picture(driver) : driver.Picture(),
+               std::filesystem::path(options.folder) / (exhibit.name + ".png"));
+    }
   } catch (const std::exception& error) {
     return {error.what()};
   }

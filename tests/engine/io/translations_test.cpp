@@ -1,0 +1,50 @@
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <regex>
+#include <set>
+
+#include "engine/io/strings.h"
+
+namespace patience {
+namespace {
+
+using Marks = std::multiset<std::string>;
+
+// What a translation must keep: placeholders, tags, #names#, line breaks and blanks at the ends.
+Marks MarksOf(const std::string& text) {
+  static const std::regex kMark(R"(\{\d+\}|<[^>]+>|#\w+#|\\n|^ | $)");
+  return {std::sregex_token_iterator(text.begin(), text.end(), kMark), {}};
+}
+
+std::map<std::string, Marks> MarksByTerm(const std::filesystem::path& path) {
+  std::map<std::string, Marks> terms;
+  std::ifstream file(path);
+  for (std::string line; std::getline(file, line);) {
+    if (line.empty() || line.starts_with("# ")) continue;
+    const auto row = Split(line, '\t');
+    EXPECT_TRUE(row.size() == 2 && !row.back().empty()) << "not a term and a text: " << line;
+    EXPECT_TRUE(terms.emplace(row.front(), MarksOf(row.back())).second) << "twice: " << line;
+  }
+  return terms;
+}
+
+TEST(Translations, EveryLanguageHasTheEnglishTermsWithTheirPlaceholdersAndTags) {
+  const auto folder = std::filesystem::path(PATIENCE_ASSETS) / "text";
+  const auto english = MarksByTerm(folder / "english.tsv");
+  ASSERT_FALSE(english.empty());
+  int languages = 0;
+  for (const auto& file : std::filesystem::directory_iterator(folder)) {
+    if (file.path().stem() == "languages") continue;
+    SCOPED_TRACE(file.path().filename().string());
+    EXPECT_THAT(MarksByTerm(file.path()), testing::ContainerEq(english));
+    ++languages;
+  }
+  EXPECT_EQ(languages, 16);
+}
+
+}  // namespace
+}  // namespace patience
