@@ -16,7 +16,7 @@ struct CommonOptions {
 struct GalleryOptions {
   std::string folder;
   std::string language = "English";
-  std::string only;  // just the pictures whose name holds this
+  std::string only;        // just the pictures whose name holds this
   bool checkOnly = false;  // nothing is rendered or written
 };
 
