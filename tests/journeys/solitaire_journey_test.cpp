@@ -1,4 +1,5 @@
 #include "engine/services.h"
+#include "rewards/wheel/button_spin.h"
 #include "solitaire/tutorial/guide_parser.h"
 #include "support/solitaire_test.h"
 
@@ -99,6 +100,25 @@ TEST_F(SolitaireJourney, AnIncompleteTutorialGivesWayToAnOrdinaryGame) {
   EXPECT_TRUE(lab::FindButton("Undo"));
   PressStock();
   EXPECT_EQ(record().Moves(), 1);
+}
+
+TEST_F(SolitaireJourney, AnOfferGivesWayToTheEndOfALongColumn) {
+  StartSolitaire(6);
+  Arrange({.columns = {"-3D -4D -5D -6D -7D -8D KS QH JS TH 9S 8H 7S 6H 5S 4H 3S 2H"},
+           .foundations = {"AH"},
+           .stock = "-9C"});
+  ButtonSpin::spinInGame()->Active();
+  Wait(1);
+  const Vec2 offer = lab::PointOf(ButtonSpin::spinInGame()->node());
+  EXPECT_FALSE(lab::FindButton("SpinOffer"));
+
+  game().Tap(offer);
+  Wait(1);
+  EXPECT_FALSE(IsOpen("InGameSpinDialog"));
+  EXPECT_EQ(PileText("foundation0"), "AH 2H");
+
+  Arrange({.columns = {"-3D KS"}, .stock = "-9C"});
+  EXPECT_TRUE(lab::FindButton("SpinOffer"));
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 #include "engine/ui/kit/kit.h"
 #include "rewards/offers/button_watch_video.h"
 #include "rewards/offers/flip_card/button_flip_card.h"
+#include "rewards/offers/give_way_to_cards.h"
 #include "rewards/offers/video_coins.h"
 #include "rewards/wheel/button_spin.h"
 #include "rewards/wheel/wheel_view.h"
@@ -93,9 +94,14 @@ void AddFlipCard(Node& holder, Position position) {
 }  // namespace
 
 void AddOfferButtons(Node& bar, Position position, const Place& left, const Place& right) {
-  AddWatchVideo(kit::Group(bar, left, "ButtonWatchVideo"), position);
-  AddSpin(kit::Group(bar, left, "ButtonSpin"), position);
-  AddFlipCard(kit::Group(bar, right, "ButtonFlipCard"), position);
+  const auto holder = [&](const Place& place, std::string name) -> Node& {
+    Node& node = kit::Group(bar, place, std::move(name));
+    if (position == Position::Game) node.Add<GiveWayToCards>();
+    return node;
+  };
+  AddWatchVideo(holder(left, "ButtonWatchVideo"), position);
+  AddSpin(holder(left, "ButtonSpin"), position);
+  AddFlipCard(holder(right, "ButtonFlipCard"), position);
 }
 
 }  // namespace patience
