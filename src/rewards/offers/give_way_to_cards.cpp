@@ -25,7 +25,8 @@ bool GiveWayToCards::CoversACard() const {
       node().Parent()->LocalToWorld().Bounds(Rect::Around(node().LocalPosition(), node().Size()));
   for (int i = 0; i < GameManager::TABLE_COLS; ++i) {
     for (const auto& card : table->Cards(Solitaire::Column(i))) {
-      if (card->cardCollider().Bounds().Overlaps(atFullSize)) return true;
+      // A win animation may destroy cards that the columns still list.
+      if (card && card->cardCollider().Bounds().Overlaps(atFullSize)) return true;
     }
   }
   return false;
