@@ -74,15 +74,17 @@ class Fuzz : public GameTest {
         default: text.replace(at, digitsEnd - at, OneOf(kAwkwardTexts));
       }
     }
-    m_damage += fmt::format("\n  {} = {}", what, text);
-    return text;
+    return Noted(text, what);
   }
 
-  int AwkwardNumber(std::string_view what) {
-    const int number = OneOf(kAwkwardNumbers);
-    m_damage += fmt::format("\n  {} = {}", what, number);
-    return number;
+  /// Notes a value for the report of a failure.
+  template <class T>
+  T Noted(T value, std::string_view what) {
+    m_damage += fmt::format("\n  {} = {}", what, value);
+    return value;
   }
+
+  int AwkwardNumber(std::string_view what) { return Noted(OneOf(kAwkwardNumbers), what); }
 
   void Play(int actions) {
     lab::Monkey monkey(game(), m_random.Next());
@@ -197,8 +199,11 @@ TEST_F(Fuzz, ServerReplies) {
     const std::string reward = fmt::format(
         R"({{"item": {}, "id": 4, "bonus": [[1,10,1],[1,20,1],[1,30,1],[1,40,1],[1,50,1]]}})",
         OneOf(std::vector{1, 2}));
-    server.Answer("/user/info_data", {.body = Damaged(reward, "query")});
-    server.Answer("/user/get_reward", {.body = Damaged(R"({"id": 4, "err": ""})", "claim")});
+    const std::vector statuses{200, 200, 200, 204, 302, 404, 500};
+    server.Answer("/user/info_data", {.status = Noted(OneOf(statuses), "query status"),
+                                      .body = Damaged(reward, "query")});
+    server.Answer("/user/get_reward",
+                  {.status = OneOf(statuses), .body = Damaged(R"({"id": 4, "err": ""})", "claim")});
     InstallSeasoned(server.HostFile());
     LaunchAndPlay(60);
   });
