@@ -1,7 +1,7 @@
 #include "app/scenes.h"
 
 #include "app/screen_table.h"
-#include "data/vo_game_config.h"
+#include "data/config/vo_game_config.h"
 #include "engine/scene/camera.h"
 #include "engine/ui/canvas.h"
 #include "gameflow/win/result/result_bonus_box_behaviour.h"

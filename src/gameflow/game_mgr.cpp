@@ -1,8 +1,8 @@
 #include "gameflow/game_mgr.h"
 
-#include "data/player_prefs_mgr.h"
-#include "data/player_storage_mgr.h"
-#include "data/vo_game_config.h"
+#include "data/config/vo_game_config.h"
+#include "data/storage/player_prefs_mgr.h"
+#include "data/storage/player_storage_mgr.h"
 #include "engine/scene/input.h"
 #include "framework/log.h"
 #include "framework/pqueue.h"

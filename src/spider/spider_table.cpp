@@ -1,8 +1,8 @@
 #include "spider/spider_table.h"
 
-#include "data/data_manager.h"
-#include "data/file_mgr.h"
-#include "data/player_storage_mgr.h"
+#include "data/progress/data_manager.h"
+#include "data/storage/file_mgr.h"
+#include "data/storage/player_storage_mgr.h"
 #include "engine/io/strings.h"
 #include "engine/services.h"
 #include "engine/ui/button.h"

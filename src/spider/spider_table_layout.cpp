@@ -1,4 +1,4 @@
-#include "data/player_storage_mgr.h"
+#include "data/storage/player_storage_mgr.h"
 #include "engine/ui/image.h"
 #include "framework/messages.h"
 #include "spider/rules/deal.h"

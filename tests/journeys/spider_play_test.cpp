@@ -1,5 +1,5 @@
-#include "data/data_manager.h"
-#include "data/player_storage_mgr.h"
+#include "data/progress/data_manager.h"
+#include "data/storage/player_storage_mgr.h"
 #include "journeys/spider_fixture.h"
 #include "shell/screens/ui_mgr.h"
 #include "spider/rules/deal.h"

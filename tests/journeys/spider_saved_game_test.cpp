@@ -1,4 +1,4 @@
-#include "data/player_storage_mgr.h"
+#include "data/storage/player_storage_mgr.h"
 #include "journeys/spider_fixture.h"
 #include "spider/rules/spider_info.h"
 

@@ -1,6 +1,6 @@
 #include "tasks/tasks_mgr.h"
 
-#include "data/player_storage_mgr.h"
+#include "data/storage/player_storage_mgr.h"
 #include "engine/services.h"
 #include "support/hosted_test.h"
 #include "tasks/basic_task.h"

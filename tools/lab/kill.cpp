@@ -1,7 +1,7 @@
 #include <fstream>
 #include <thread>
 
-#include "data/data_manager.h"
+#include "data/progress/data_manager.h"
 #include "lab/child_process.h"
 #include "lab/commands.h"
 #include "lab/gallery/exhibits.h"

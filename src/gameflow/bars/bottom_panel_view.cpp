@@ -1,4 +1,4 @@
-#include "data/vo_game_config.h"
+#include "data/config/vo_game_config.h"
 #include "engine/anim/animator.h"
 #include "gameflow/bars/bar_layout.h"
 #include "gameflow/bars/bottom_panel.h"

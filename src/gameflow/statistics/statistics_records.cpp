@@ -2,7 +2,7 @@
 
 #include <fmt/format.h>
 
-#include "data/data_manager.h"
+#include "data/progress/data_manager.h"
 #include "gameflow/start/spider_variant.h"
 #include "spider/rules/card.h"
 

@@ -1,6 +1,6 @@
 #include "rewards/offers/retain_bonus_chest_dialog.h"
 
-#include "data/data_manager.h"
+#include "data/progress/data_manager.h"
 #include "engine/anim/tween.h"
 #include "engine/services.h"
 #include "engine/ui/button.h"

@@ -1,7 +1,7 @@
 #include "services/ads/ad_mgr.h"
 
-#include "data/player_storage_mgr.h"
-#include "data/vo_game_config.h"
+#include "data/config/vo_game_config.h"
+#include "data/storage/player_storage_mgr.h"
 #include "framework/timer/timer.h"
 #include "services/ads/ad_break_panel.h"
 #include "services/ads/ts_cb.h"

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "data/ad_tables.h"
+#include "data/config/ad_tables.h"
 #include "framework/singleton.h"
 #include "services/ads/ad_position.h"
 #include "services/ads/ts_ad.h"

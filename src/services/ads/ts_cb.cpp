@@ -2,7 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "data/json_helper.h"
+#include "data/storage/json_helper.h"
 #include "services/analytics/sdk_adjust.h"
 #include "services/bridge/native_class.h"
 #include "services/bridge/wn_jni.h"

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "data/json_helper.h"
+#include "data/storage/json_helper.h"
 #include "engine/services.h"
 #include "services/ads/ts_ad.h"
 #include "services/analytics/sdk_adjust.h"

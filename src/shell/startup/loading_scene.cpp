@@ -1,6 +1,6 @@
 #include "shell/startup/loading_scene.h"
 
-#include "data/vo_game_config.h"
+#include "data/config/vo_game_config.h"
 #include "engine/services.h"
 #include "services/ads/ts_ad.h"
 #include "shell/startup/platform.h"

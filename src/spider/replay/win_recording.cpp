@@ -1,6 +1,6 @@
 #include "spider/replay/win_recording.h"
 
-#include "data/file_mgr.h"
+#include "data/storage/file_mgr.h"
 #include "engine/ui/button.h"
 #include "gameflow/game_mgr.h"
 #include "shell/sfx_mgr.h"

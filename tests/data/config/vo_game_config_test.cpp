@@ -1,4 +1,4 @@
-#include "data/vo_game_config.h"
+#include "data/config/vo_game_config.h"
 
 #include "services/analytics/ts_sta.h"
 #include "support/hosted_test.h"

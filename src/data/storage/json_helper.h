@@ -8,7 +8,7 @@
 #include <string_view>
 #include <utility>
 
-#include "data/json_data.h"
+#include "data/storage/json_data.h"
 
 namespace patience {
 

@@ -1,10 +1,10 @@
-#include "data/file_mgr.h"
+#include "data/storage/file_mgr.h"
 
 #include <algorithm>
 #include <fstream>
 #include <nlohmann/json.hpp>
 
-#include "data/json_helper.h"
+#include "data/storage/json_helper.h"
 #include "engine/io/asset_store.h"
 #include "engine/services.h"
 #include "shell/utils.h"

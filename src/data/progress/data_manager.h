@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "data/const_data.h"
-#include "data/game_statistics_data.h"
+#include "data/progress/game_statistics_data.h"
 #include "framework/singleton.h"
 #include "spider/rules/guide_data.h"
 

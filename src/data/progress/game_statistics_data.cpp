@@ -1,4 +1,4 @@
-#include "data/game_statistics_data.h"
+#include "data/progress/game_statistics_data.h"
 
 #include "engine/services.h"
 

@@ -7,8 +7,8 @@
 #include <utility>
 #include <vector>
 
-#include "data/ad_tables.h"
-#include "data/vo_app_config.h"
+#include "data/config/ad_tables.h"
+#include "data/config/vo_app_config.h"
 #include "framework/singleton.h"
 
 namespace patience {

@@ -1,9 +1,9 @@
-#include "data/player_storage_mgr.h"
+#include "data/storage/player_storage_mgr.h"
 
 #include <algorithm>
 
+#include "data/config/vo_game_config.h"
 #include "data/const_data.h"
-#include "data/vo_game_config.h"
 #include "engine/services.h"
 #include "framework/event_system.h"
 #include "services/analytics/ts_sta.h"

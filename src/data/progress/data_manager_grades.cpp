@@ -1,6 +1,6 @@
 #include <algorithm>
 
-#include "data/data_manager.h"
+#include "data/progress/data_manager.h"
 #include "engine/services.h"
 #include "rewards/shop/shop_item.h"
 

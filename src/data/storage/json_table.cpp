@@ -1,10 +1,10 @@
-#include "data/json_table.h"
+#include "data/storage/json_table.h"
 
 #include <nlohmann/json.hpp>
 
-#include "data/json_helper.h"
+#include "data/storage/json_helper.h"
+#include "data/storage/vo_resources_loader.h"
 #include "data/vo_const.h"
-#include "data/vo_resources_loader.h"
 #include "engine/io/asset_store.h"
 #include "engine/services.h"
 

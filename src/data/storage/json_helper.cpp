@@ -1,4 +1,4 @@
-#include "data/json_helper.h"
+#include "data/storage/json_helper.h"
 
 #include <limits>
 #include <nlohmann/json.hpp>

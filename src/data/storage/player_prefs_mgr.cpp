@@ -1,9 +1,9 @@
-#include "data/player_prefs_mgr.h"
+#include "data/storage/player_prefs_mgr.h"
 
 #include <algorithm>
 #include <nlohmann/json.hpp>
 
-#include "data/json_helper.h"
+#include "data/storage/json_helper.h"
 #include "engine/services.h"
 #include "framework/log.h"
 #include "services/bridge/wn_jni.h"

@@ -1,7 +1,7 @@
 #include <algorithm>
 
-#include "data/data_manager.h"
-#include "data/json_table.h"
+#include "data/progress/data_manager.h"
+#include "data/storage/json_table.h"
 #include "engine/services.h"
 #include "framework/event_system.h"
 #include "rewards/daily_tasks/daily_task_data.h"

@@ -1,7 +1,7 @@
-#include "data/ad_tables.h"
+#include "data/config/ad_tables.h"
 
-#include "data/json_helper.h"
-#include "data/json_table.h"
+#include "data/storage/json_helper.h"
+#include "data/storage/json_table.h"
 #include "engine/io/strings.h"
 
 namespace patience {

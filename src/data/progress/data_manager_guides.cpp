@@ -1,9 +1,9 @@
 #include <algorithm>
 
-#include "data/data_manager.h"
-#include "data/json_helper.h"
-#include "data/json_table.h"
-#include "data/player_storage_mgr.h"
+#include "data/progress/data_manager.h"
+#include "data/storage/json_helper.h"
+#include "data/storage/json_table.h"
+#include "data/storage/player_storage_mgr.h"
 #include "engine/services.h"
 #include "gameflow/game_mgr.h"
 #include "tasks/sign_in/task_daily_sign.h"

@@ -1,7 +1,7 @@
 #include <nlohmann/json.hpp>
 
-#include "data/file_mgr.h"
-#include "data/json_helper.h"
+#include "data/storage/file_mgr.h"
+#include "data/storage/json_helper.h"
 #include "support/engine_test.h"
 #include "support/temp_folder.h"
 

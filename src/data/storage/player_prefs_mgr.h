@@ -7,7 +7,7 @@
 #include <utility>
 #include <vector>
 
-#include "data/json_data.h"
+#include "data/storage/json_data.h"
 #include "engine/io/preferences.h"
 #include "framework/singleton.h"
 

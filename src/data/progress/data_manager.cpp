@@ -1,10 +1,10 @@
-#include "data/data_manager.h"
+#include "data/progress/data_manager.h"
 
 #include <algorithm>
 
-#include "data/player_prefs_mgr.h"
-#include "data/player_storage_mgr.h"
-#include "data/vo_game_config.h"
+#include "data/config/vo_game_config.h"
+#include "data/storage/player_prefs_mgr.h"
+#include "data/storage/player_storage_mgr.h"
 #include "engine/services.h"
 #include "framework/event_system.h"
 #include "framework/log.h"

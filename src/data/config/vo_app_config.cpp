@@ -1,4 +1,4 @@
-#include "data/vo_app_config.h"
+#include "data/config/vo_app_config.h"
 
 #include "engine/io/strings.h"
 #include "services/bridge/native_class.h"

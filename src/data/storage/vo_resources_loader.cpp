@@ -1,4 +1,4 @@
-#include "data/vo_resources_loader.h"
+#include "data/storage/vo_resources_loader.h"
 
 #include "engine/io/asset_store.h"
 #include "engine/services.h"

@@ -3,7 +3,7 @@
 #include <functional>
 #include <string_view>
 
-#include "data/json_data.h"
+#include "data/storage/json_data.h"
 
 namespace patience {
 

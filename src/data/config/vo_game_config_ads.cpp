@@ -1,7 +1,7 @@
 #include <algorithm>
 #include <array>
 
-#include "data/vo_game_config.h"
+#include "data/config/vo_game_config.h"
 #include "engine/io/strings.h"
 #include "services/bridge/wn_jni.h"
 

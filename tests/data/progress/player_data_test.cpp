@@ -1,9 +1,9 @@
 #include <nlohmann/json.hpp>
 
-#include "data/data_manager.h"
-#include "data/json_helper.h"
-#include "data/player_prefs_mgr.h"
-#include "data/player_storage_mgr.h"
+#include "data/progress/data_manager.h"
+#include "data/storage/json_helper.h"
+#include "data/storage/player_prefs_mgr.h"
+#include "data/storage/player_storage_mgr.h"
 #include "framework/event_system.h"
 #include "services/analytics/ts_sta.h"
 #include "shell/utils.h"

@@ -1,9 +1,9 @@
-#include "data/vo_game_config.h"
+#include "data/config/vo_game_config.h"
 
 #include <algorithm>
 
+#include "data/storage/vo_resources_loader.h"
 #include "data/vo_const.h"
-#include "data/vo_resources_loader.h"
 #include "engine/services.h"
 #include "framework/log.h"
 #include "services/analytics/sdk_adjust.h"

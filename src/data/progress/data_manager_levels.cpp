@@ -1,10 +1,10 @@
 #include <algorithm>
 #include <cmath>
 
-#include "data/data_manager.h"
-#include "data/json_helper.h"
-#include "data/json_table.h"
-#include "data/player_storage_mgr.h"
+#include "data/progress/data_manager.h"
+#include "data/storage/json_helper.h"
+#include "data/storage/json_table.h"
+#include "data/storage/player_storage_mgr.h"
 #include "engine/io/strings.h"
 
 namespace patience {
