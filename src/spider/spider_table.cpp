@@ -11,7 +11,7 @@
 #include "gameflow/bars/top_panel.h"
 #include "gameflow/game_mgr.h"
 #include "shell/screens/ui_mgr.h"
-#include "spider/rules/move_search.h"
+#include "spider/rules/moves/move_search.h"
 
 namespace patience::Spider {
 namespace {

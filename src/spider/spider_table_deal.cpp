@@ -6,8 +6,8 @@
 #include "engine/services.h"
 #include "gameflow/game_mgr.h"
 #include "rewards/offers/ui_fly_box.h"
-#include "spider/rules/deal.h"
-#include "spider/rules/spider_info.h"
+#include "spider/rules/board/spider_info.h"
+#include "spider/rules/deal/deal.h"
 #include "spider/spider_table.h"
 
 namespace patience::Spider {

@@ -3,7 +3,7 @@
 #include "engine/services.h"
 #include "engine/ui/image.h"
 #include "framework/event_system.h"
-#include "spider/rules/guide_data.h"
+#include "spider/rules/deal/guide_data.h"
 #include "spider/spider_table.h"
 
 namespace patience::Spider {

@@ -6,7 +6,7 @@
 #include "lab/commands.h"
 #include "lab/gallery/exhibits.h"
 #include "lab/temp_folder.h"
-#include "spider/rules/spider_info.h"
+#include "spider/rules/board/spider_info.h"
 
 namespace patience::lab {
 namespace {

@@ -13,7 +13,7 @@
 #include "data/const_data.h"
 #include "data/progress/game_statistics_data.h"
 #include "framework/singleton.h"
-#include "spider/rules/guide_data.h"
+#include "spider/rules/deal/guide_data.h"
 
 namespace patience {
 

@@ -4,7 +4,7 @@
 
 #include "data/progress/data_manager.h"
 #include "gameflow/start/spider_variant.h"
-#include "spider/rules/card.h"
+#include "spider/rules/board/card.h"
 
 namespace patience::statistics {
 namespace {

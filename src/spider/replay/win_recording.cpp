@@ -4,7 +4,7 @@
 #include "engine/ui/button.h"
 #include "gameflow/game_mgr.h"
 #include "shell/sfx_mgr.h"
-#include "spider/rules/replay.h"
+#include "spider/rules/moves/replay.h"
 
 namespace patience::Spider {
 namespace {

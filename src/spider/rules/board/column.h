@@ -3,7 +3,7 @@
 
 #include <vector>
 
-#include "spider/rules/card.h"
+#include "spider/rules/board/card.h"
 
 namespace patience::Spider {
 

@@ -1,4 +1,4 @@
-#include "spider/rules/column.h"
+#include "spider/rules/board/column.h"
 
 #include <algorithm>
 

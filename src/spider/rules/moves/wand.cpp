@@ -1,4 +1,4 @@
-#include "spider/rules/wand.h"
+#include "spider/rules/moves/wand.h"
 
 #include <algorithm>
 #include <bitset>

@@ -1,11 +1,11 @@
-#include "spider/rules/replay.h"
+#include "spider/rules/moves/replay.h"
 
 #include <fmt/format.h>
 
 #include <algorithm>
 #include <cstdint>
 
-#include "spider/rules/fields.h"
+#include "spider/rules/board/fields.h"
 
 namespace patience::Spider {
 namespace {

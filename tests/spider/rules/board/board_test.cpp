@@ -1,10 +1,10 @@
-#include "spider/rules/board.h"
+#include "spider/rules/board/board.h"
 
 #include <gtest/gtest.h>
 
-#include "notation.h"
-#include "spider/rules/hit_test.h"
-#include "spider/rules/wand.h"
+#include "spider/rules/board/hit_test.h"
+#include "spider/rules/moves/wand.h"
+#include "spider/rules/notation.h"
 
 namespace patience::Spider {
 namespace {

@@ -1,6 +1,6 @@
-#include "spider/rules/guide_data.h"
+#include "spider/rules/deal/guide_data.h"
 
-#include "spider/rules/fields.h"
+#include "spider/rules/board/fields.h"
 
 namespace patience::Spider {
 namespace {

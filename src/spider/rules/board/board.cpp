@@ -1,4 +1,4 @@
-#include "spider/rules/board.h"
+#include "spider/rules/board/board.h"
 
 #include <algorithm>
 #include <set>

@@ -1,8 +1,8 @@
-#include "spider/rules/deal.h"
+#include "spider/rules/deal/deal.h"
 
 #include <algorithm>
 
-#include "spider/rules/subtractive_random.h"
+#include "spider/rules/deal/subtractive_random.h"
 
 namespace patience::Spider {
 namespace {

@@ -1,9 +1,9 @@
-#include "spider/rules/move_search.h"
+#include "spider/rules/moves/move_search.h"
 
 #include <gmock/gmock.h>
 
-#include "notation.h"
-#include "spider/rules/hints.h"
+#include "spider/rules/moves/hints.h"
+#include "spider/rules/notation.h"
 
 namespace patience::Spider {
 namespace {

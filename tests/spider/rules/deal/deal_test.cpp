@@ -1,12 +1,12 @@
-#include "spider/rules/deal.h"
+#include "spider/rules/deal/deal.h"
 
 #include <gmock/gmock.h>
 
 #include <climits>
 
-#include "notation.h"
-#include "spider/rules/deal_number.h"
-#include "spider/rules/subtractive_random.h"
+#include "spider/rules/deal/deal_number.h"
+#include "spider/rules/deal/subtractive_random.h"
+#include "spider/rules/notation.h"
 
 namespace patience::Spider {
 namespace {

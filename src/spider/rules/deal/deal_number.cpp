@@ -1,4 +1,4 @@
-#include "spider/rules/deal_number.h"
+#include "spider/rules/deal/deal_number.h"
 
 #include <algorithm>
 #include <cstdint>

@@ -6,10 +6,10 @@
 #include <set>
 #include <sstream>
 
-#include "notation.h"
-#include "spider/rules/deal.h"
-#include "spider/rules/guide_data.h"
-#include "spider/rules/move_search.h"
+#include "spider/rules/deal/deal.h"
+#include "spider/rules/deal/guide_data.h"
+#include "spider/rules/moves/move_search.h"
+#include "spider/rules/notation.h"
 #include "spider_solver/casual_player.h"
 
 namespace patience::Spider {

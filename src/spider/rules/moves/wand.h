@@ -4,7 +4,7 @@
 #include <array>
 #include <optional>
 
-#include "spider/rules/board.h"
+#include "spider/rules/board/board.h"
 
 namespace patience::Spider {
 

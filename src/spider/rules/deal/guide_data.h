@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "spider/rules/board.h"
+#include "spider/rules/board/board.h"
 
 namespace patience::Spider {
 

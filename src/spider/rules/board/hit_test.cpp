@@ -1,6 +1,6 @@
-#include "spider/rules/hit_test.h"
+#include "spider/rules/board/hit_test.h"
 
-#include "spider/rules/board.h"
+#include "spider/rules/board/board.h"
 
 namespace patience::Spider {
 

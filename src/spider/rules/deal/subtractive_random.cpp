@@ -1,4 +1,4 @@
-#include "spider/rules/subtractive_random.h"
+#include "spider/rules/deal/subtractive_random.h"
 
 #include <cstdlib>
 #include <limits>

@@ -3,8 +3,8 @@
 #include <array>
 #include <vector>
 
-#include "spider/rules/column.h"
-#include "spider/rules/undo_action.h"
+#include "spider/rules/board/column.h"
+#include "spider/rules/board/undo_action.h"
 
 namespace patience::Spider {
 

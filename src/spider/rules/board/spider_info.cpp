@@ -1,10 +1,10 @@
-#include "spider/rules/spider_info.h"
+#include "spider/rules/board/spider_info.h"
 
 #include <fmt/format.h>
 
 #include <algorithm>
 
-#include "spider/rules/fields.h"
+#include "spider/rules/board/fields.h"
 
 namespace patience::Spider {
 namespace {

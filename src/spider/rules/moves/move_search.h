@@ -4,7 +4,7 @@
 #include <optional>
 #include <vector>
 
-#include "spider/rules/board.h"
+#include "spider/rules/board/board.h"
 
 namespace patience::Spider {
 

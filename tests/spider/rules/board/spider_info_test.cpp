@@ -1,11 +1,11 @@
-#include "spider/rules/spider_info.h"
+#include "spider/rules/board/spider_info.h"
 
 #include <gmock/gmock.h>
 
 #include <random>
 
-#include "notation.h"
-#include "spider/rules/deal.h"
+#include "spider/rules/deal/deal.h"
+#include "spider/rules/notation.h"
 #include "spider_solver/solver.h"
 
 namespace patience::Spider {

@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-#include "spider/rules/board.h"
+#include "spider/rules/board/board.h"
 
 namespace patience::Spider {
 

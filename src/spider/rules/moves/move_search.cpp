@@ -1,4 +1,4 @@
-#include "spider/rules/move_search.h"
+#include "spider/rules/moves/move_search.h"
 
 #include <algorithm>
 

@@ -1,4 +1,4 @@
-#include "spider/rules/deal.h"
+#include "spider/rules/deal/deal.h"
 
 namespace patience::Spider {
 namespace {

@@ -1,4 +1,4 @@
-#include "spider/rules/card.h"
+#include "spider/rules/board/card.h"
 
 #include <array>
 

@@ -1,8 +1,8 @@
-#include "spider/rules/hints.h"
+#include "spider/rules/moves/hints.h"
 
 #include <algorithm>
 
-#include "spider/rules/move_search.h"
+#include "spider/rules/moves/move_search.h"
 
 namespace patience::Spider {
 namespace {
