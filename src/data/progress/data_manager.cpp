@@ -9,7 +9,7 @@
 #include "framework/event_system.h"
 #include "framework/log.h"
 #include "services/account/vo_recovery.h"
-#include "services/ads/ts_cb.h"
+#include "services/ads/facades/ts_cb.h"
 
 namespace patience {
 namespace {

@@ -4,7 +4,7 @@
 #include "gameflow/bars/bottom_panel.h"
 #include "gameflow/effects/ornaments.h"
 #include "rewards/offers/offer_button.h"
-#include "services/ads/fix_banner.h"
+#include "services/ads/banners/fix_banner.h"
 
 namespace patience {
 namespace {

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "services/ads/ad_fill.h"
-#include "services/ads/vo_dialog.h"
+#include "services/ads/banners/vo_dialog.h"
 
 namespace patience {
 

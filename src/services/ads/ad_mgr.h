@@ -8,7 +8,7 @@
 #include "data/config/ad_tables.h"
 #include "framework/singleton.h"
 #include "services/ads/ad_position.h"
-#include "services/ads/ts_ad.h"
+#include "services/ads/facades/ts_ad.h"
 #include "services/analytics/ts_sta.h"
 #include "services/bridge/wn_jni.h"
 

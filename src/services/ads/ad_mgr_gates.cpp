@@ -2,7 +2,7 @@
 #include "data/storage/player_storage_mgr.h"
 #include "framework/log.h"
 #include "services/ads/ad_mgr.h"
-#include "services/ads/ts_cb.h"
+#include "services/ads/facades/ts_cb.h"
 #include "services/analytics/sdk_adjust.h"
 #include "shell/utils.h"
 

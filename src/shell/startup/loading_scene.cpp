@@ -2,7 +2,7 @@
 
 #include "data/config/vo_game_config.h"
 #include "engine/services.h"
-#include "services/ads/ts_ad.h"
+#include "services/ads/facades/ts_ad.h"
 #include "shell/startup/platform.h"
 
 namespace patience {

@@ -6,7 +6,7 @@
 #include "engine/services.h"
 #include "engine/ui/button.h"
 #include "framework/event_system.h"
-#include "services/ads/vo_bbanner_dlg.h"
+#include "services/ads/banners/vo_bbanner_dlg.h"
 #include "services/bridge/wn_jni.h"
 #include "shell/screens/ui_mgr.h"
 #include "shell/sfx_mgr.h"

@@ -13,7 +13,7 @@
 #include "gameflow/win/pop_in.h"
 #include "gameflow/win/result/coin_multiple.h"
 #include "services/ads/ad_mgr.h"
-#include "services/ads/ts_cb.h"
+#include "services/ads/facades/ts_cb.h"
 #include "services/bridge/wn_jni.h"
 #include "shell/actions/scale_action.h"
 #include "shell/sfx_mgr.h"

@@ -1,4 +1,4 @@
-#include "services/ads/fix_banner.h"
+#include "services/ads/banners/fix_banner.h"
 
 #include "engine/scene/node.h"
 #include "services/bridge/wn_jni.h"

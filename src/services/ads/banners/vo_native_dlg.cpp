@@ -1,7 +1,7 @@
-#include "services/ads/vo_native_dlg.h"
+#include "services/ads/banners/vo_native_dlg.h"
 
 #include "framework/log.h"
-#include "services/ads/ts_ad.h"
+#include "services/ads/facades/ts_ad.h"
 
 namespace patience {
 

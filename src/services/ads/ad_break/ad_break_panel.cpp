@@ -1,4 +1,4 @@
-#include "services/ads/ad_break_panel.h"
+#include "services/ads/ad_break/ad_break_panel.h"
 
 #include "engine/anim/tween.h"
 #include "engine/services.h"

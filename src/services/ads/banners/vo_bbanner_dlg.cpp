@@ -1,4 +1,4 @@
-#include "services/ads/vo_bbanner_dlg.h"
+#include "services/ads/banners/vo_bbanner_dlg.h"
 
 #include "engine/scene/camera.h"
 #include "engine/ui/kit/kit.h"

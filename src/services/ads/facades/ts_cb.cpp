@@ -1,4 +1,4 @@
-#include "services/ads/ts_cb.h"
+#include "services/ads/facades/ts_cb.h"
 
 #include <nlohmann/json.hpp>
 

@@ -1,4 +1,4 @@
-#include "services/ads/ts_cb_item_more_game.h"
+#include "services/ads/facades/ts_cb_item_more_game.h"
 
 #include <nlohmann/json.hpp>
 

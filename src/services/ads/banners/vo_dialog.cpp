@@ -1,4 +1,4 @@
-#include "services/ads/vo_dialog.h"
+#include "services/ads/banners/vo_dialog.h"
 
 #include "services/ads/ad_mgr.h"
 

@@ -1,6 +1,6 @@
 #include "engine/ui/kit/kit.h"
-#include "services/ads/ad_break_dialog.h"
-#include "services/ads/ad_break_panel.h"
+#include "services/ads/ad_break/ad_break_dialog.h"
+#include "services/ads/ad_break/ad_break_panel.h"
 
 namespace patience {
 

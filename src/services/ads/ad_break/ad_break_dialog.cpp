@@ -1,4 +1,4 @@
-#include "services/ads/ad_break_dialog.h"
+#include "services/ads/ad_break/ad_break_dialog.h"
 
 #include "engine/ui/button.h"
 #include "framework/event_system.h"

@@ -5,7 +5,7 @@
 
 #include "engine/core/event.h"
 #include "engine/core/run_static.h"
-#include "services/ads/ts_cb_item_more_game.h"
+#include "services/ads/facades/ts_cb_item_more_game.h"
 
 namespace patience {
 

@@ -1,4 +1,4 @@
-#include "services/ads/ts_ad.h"
+#include "services/ads/facades/ts_ad.h"
 
 #include <nlohmann/json.hpp>
 
