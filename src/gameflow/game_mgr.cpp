@@ -12,7 +12,7 @@
 #include "gameflow/bars/top_panel.h"
 #include "gameflow/start/start_game_mode_dialog.h"
 #include "gameflow/wall_clock.h"
-#include "rewards/offers/ui_fly_box.h"
+#include "rewards/offers/fly_box/ui_fly_box.h"
 #include "services/ads/ad_mgr.h"
 #include "services/ads/facades/ts_ad.h"
 #include "services/ads/facades/ts_cb.h"

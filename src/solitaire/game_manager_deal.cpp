@@ -5,7 +5,7 @@
 #include "engine/services.h"
 #include "framework/log.h"
 #include "gameflow/game_mgr.h"
-#include "rewards/offers/ui_fly_box.h"
+#include "rewards/offers/fly_box/ui_fly_box.h"
 #include "shell/cards/card_helper.h"
 #include "shell/sfx_mgr.h"
 #include "solitaire/game_manager.h"

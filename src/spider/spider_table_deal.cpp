@@ -5,7 +5,7 @@
 #include "data/storage/player_storage_mgr.h"
 #include "engine/services.h"
 #include "gameflow/game_mgr.h"
-#include "rewards/offers/ui_fly_box.h"
+#include "rewards/offers/fly_box/ui_fly_box.h"
 #include "spider/rules/board/spider_info.h"
 #include "spider/rules/deal/deal.h"
 #include "spider/spider_table.h"

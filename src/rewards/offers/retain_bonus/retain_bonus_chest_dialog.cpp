@@ -1,10 +1,10 @@
-#include "rewards/offers/retain_bonus_chest_dialog.h"
+#include "rewards/offers/retain_bonus/retain_bonus_chest_dialog.h"
 
 #include "data/progress/data_manager.h"
 #include "engine/anim/tween.h"
 #include "engine/services.h"
 #include "engine/ui/button.h"
-#include "rewards/offers/retain_bonus_chest_behaviour.h"
+#include "rewards/offers/retain_bonus/retain_bonus_chest_behaviour.h"
 #include "services/server/vo_reward_mgr.h"
 #include "shell/res_mgr.h"
 #include "shell/screens/ui_mgr.h"

@@ -1,7 +1,7 @@
 #include "engine/anim/animator.h"
 #include "engine/ui/kit/kit.h"
-#include "rewards/offers/ui_fly_box.h"
-#include "rewards/offers/ui_fly_box_reward_dialog.h"
+#include "rewards/offers/fly_box/ui_fly_box.h"
+#include "rewards/offers/fly_box/ui_fly_box_reward_dialog.h"
 #include "tasks/dialogs/reward_widgets.h"
 
 namespace patience {

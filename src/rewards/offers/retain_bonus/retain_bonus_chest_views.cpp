@@ -1,7 +1,7 @@
 #include "gameflow/effects/ornaments.h"
 #include "rewards/offers/prize_view.h"
-#include "rewards/offers/retain_bonus_chest_behaviour.h"
-#include "rewards/offers/retain_bonus_chest_dialog.h"
+#include "rewards/offers/retain_bonus/retain_bonus_chest_behaviour.h"
+#include "rewards/offers/retain_bonus/retain_bonus_chest_dialog.h"
 #include "shell/sfx_mgr.h"
 
 namespace patience {

@@ -1,10 +1,10 @@
-#include "rewards/offers/ui_fly_box.h"
+#include "rewards/offers/fly_box/ui_fly_box.h"
 
 #include "data/config/vo_game_config.h"
 #include "engine/anim/animator.h"
 #include "engine/ui/button.h"
 #include "engine/ui/text.h"
-#include "rewards/offers/ui_fly_box_reward_dialog.h"
+#include "rewards/offers/fly_box/ui_fly_box_reward_dialog.h"
 #include "services/ads/ad_mgr.h"
 #include "shell/screens/ui_mgr.h"
 #include "shell/utils.h"

@@ -1,4 +1,4 @@
-#include "rewards/offers/ui_fly_box_reward_dialog.h"
+#include "rewards/offers/fly_box/ui_fly_box_reward_dialog.h"
 
 #include "engine/ui/button.h"
 #include "engine/ui/text.h"
