@@ -2,7 +2,7 @@
 # Installs the game, starts it in a real window, deals a row with the real mouse, ends it with a
 # signal, and finds that move in the stored game.    usage: xvfb-run window_test.sh BUILD_FOLDER
 set -euo pipefail
-build=$1
+build=$(readlink -f "$1") # it is used after leaving the working folder
 scratch=$(mktemp -d)
 trap 'kill "${game:-}" 2>/dev/null || true; rm -rf "$scratch"' EXIT
 options=(--flow modern --data-dir "$scratch/data" --host "$scratch/host.json")
