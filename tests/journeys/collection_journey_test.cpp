@@ -282,5 +282,23 @@ TEST_F(CollectionTest, TheBagsTestButtonGivesTwoItemsOnlyWhenSwitchedOn) {
   EXPECT_EQ(Stored("ShopItem_Background_1"), 3) << "the first item given";
 }
 
+TEST_F(CollectionTest, LargePrintChosenInTheBagRedrawsTheTableAtOnce) {
+  const auto largeRanks = [] {
+    return std::ranges::count_if(Scene::Root().GetAllInChildren<SpriteRenderer>(), [](auto* card) {
+      return card->node().IsActive() &&
+             card->sprite.Name().find("rank_large_") != std::string::npos;
+    });
+  };
+  Prepare("classic");
+  LaunchWith(0);
+  GoToTable();
+  ASSERT_EQ(largeRanks(), 0);
+  TapAndWait("Bag");
+  Tap("CardFaces");
+  Tap("LargePrint");
+  EXPECT_EQ(Prefs().GetInt("USELARGERTEXTCARD"), 1);
+  EXPECT_GT(largeRanks(), 0);
+}
+
 }  // namespace
 }  // namespace patience
