@@ -2,7 +2,7 @@
 #include "framework/event_system.h"
 #include "gameflow/flow_test.h"
 #include "lab/spider_play.h"
-#include "rewards/offers/retain_bonus_chest_dialog.h"
+#include "rewards/offers/retain_bonus/retain_bonus_chest_dialog.h"
 #include "rewards/wheel/button_spin.h"
 #include "rewards/wheel/lucky_spin_panel.h"
 #include "services/server/vo_reward_mgr.h"

@@ -1,4 +1,4 @@
-#include "data/data_manager.h"
+#include "data/progress/data_manager.h"
 #include "gameflow/game_mgr.h"
 #include "lab/gallery/exhibits.h"
 #include "shell/screens/ui_mgr.h"
