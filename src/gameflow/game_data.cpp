@@ -1,7 +1,7 @@
 #include "gameflow/game_data.h"
 
-#include "data/data_manager.h"
-#include "data/player_storage_mgr.h"
+#include "data/progress/data_manager.h"
+#include "data/storage/player_storage_mgr.h"
 #include "engine/io/strings.h"
 #include "framework/event_system.h"
 #include "framework/timer/timer.h"

@@ -1,7 +1,7 @@
 #include "solitaire/game_manager.h"
 
-#include "data/data_manager.h"
-#include "data/player_storage_mgr.h"
+#include "data/progress/data_manager.h"
+#include "data/storage/player_storage_mgr.h"
 #include "engine/anim/particle_emitter.h"
 #include "engine/scene/box_collider.h"
 #include "engine/scene/camera.h"

@@ -1,4 +1,4 @@
-#include "data/data_manager.h"
+#include "data/progress/data_manager.h"
 #include "engine/services.h"
 #include "gameflow/aids/pop_break_dialog.h"
 #include "rewards/wheel/button_spin.h"

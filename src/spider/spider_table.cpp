@@ -1,8 +1,8 @@
 #include "spider/spider_table.h"
 
-#include "data/data_manager.h"
-#include "data/file_mgr.h"
-#include "data/player_storage_mgr.h"
+#include "data/progress/data_manager.h"
+#include "data/storage/file_mgr.h"
+#include "data/storage/player_storage_mgr.h"
 #include "engine/io/strings.h"
 #include "engine/services.h"
 #include "engine/ui/button.h"
@@ -11,7 +11,7 @@
 #include "gameflow/bars/top_panel.h"
 #include "gameflow/game_mgr.h"
 #include "shell/screens/ui_mgr.h"
-#include "spider/rules/move_search.h"
+#include "spider/rules/moves/move_search.h"
 
 namespace patience::Spider {
 namespace {

@@ -1,5 +1,5 @@
-#include "data/data_manager.h"
-#include "data/vo_game_config.h"
+#include "data/config/vo_game_config.h"
+#include "data/progress/data_manager.h"
 #include "gameflow/aids/pop_break_dialog.h"
 #include "gameflow/game_mgr.h"
 #include "gameflow/win/win_ani3d_events.h"

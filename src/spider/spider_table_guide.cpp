@@ -1,9 +1,9 @@
-#include "data/data_manager.h"
-#include "data/player_storage_mgr.h"
+#include "data/progress/data_manager.h"
+#include "data/storage/player_storage_mgr.h"
 #include "engine/services.h"
 #include "engine/ui/image.h"
 #include "framework/event_system.h"
-#include "spider/rules/guide_data.h"
+#include "spider/rules/deal/guide_data.h"
 #include "spider/spider_table.h"
 
 namespace patience::Spider {

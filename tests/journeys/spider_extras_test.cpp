@@ -1,8 +1,8 @@
-#include "data/player_storage_mgr.h"
+#include "data/storage/player_storage_mgr.h"
 #include "journeys/spider_fixture.h"
 #include "shell/screens/ui_mgr.h"
 #include "spider/replay/win_recording.h"
-#include "spider/rules/spider_info.h"
+#include "spider/rules/board/spider_info.h"
 
 namespace patience::Spider {
 namespace {

@@ -2,7 +2,7 @@
 #include "services/account/vo_init.h"
 #include "services/account/vo_recovery.h"
 #include "services/account/vo_timer_mgr.h"
-#include "services/ads/vo_native_dlg.h"
+#include "services/ads/banners/vo_native_dlg.h"
 #include "services/bridge/lx_velta_messenger.h"
 #include "shell/utils.h"
 #include "support/hosted_test.h"

@@ -1,8 +1,8 @@
 #include "services/ads/ad_mgr.h"
 
-#include "data/player_storage_mgr.h"
-#include "services/ads/ad_break_panel.h"
-#include "services/ads/vo_bbanner_dlg.h"
+#include "data/storage/player_storage_mgr.h"
+#include "services/ads/ad_break/ad_break_panel.h"
+#include "services/ads/banners/vo_bbanner_dlg.h"
 #include "shell/screens/ui_mgr.h"
 #include "support/game_test.h"
 

@@ -1,7 +1,7 @@
 #include <iostream>
 #include <nlohmann/json.hpp>
 
-#include "data/json_helper.h"
+#include "data/storage/json_helper.h"
 #include "lab/commands.h"
 #include "lab/driver.h"
 

@@ -4,13 +4,13 @@
 #include <fstream>
 #include <thread>
 
-#include "data/data_manager.h"
+#include "data/progress/data_manager.h"
 #include "lab/child_process.h"
 #include "lab/commands.h"
 #include "lab/gallery/exhibits.h"
 #include "lab/spider_play.h"
 #include "lab/temp_folder.h"
-#include "spider/rules/spider_info.h"
+#include "spider/rules/board/spider_info.h"
 
 namespace patience::lab {
 namespace {

@@ -8,7 +8,7 @@
 #include "engine/services.h"
 #include "lab/look.h"
 #include "shell/screens/ui_mgr.h"
-#include "spider/rules/spider_info.h"
+#include "spider/rules/board/spider_info.h"
 #include "spider/spider_table.h"
 #include "spider_solver/solver.h"
 

@@ -1,8 +1,8 @@
 #include "rewards/challenge/daily_challenge_panel.h"
 
-#include "data/data_manager.h"
-#include "data/file_mgr.h"
-#include "data/vo_game_config.h"
+#include "data/config/vo_game_config.h"
+#include "data/progress/data_manager.h"
+#include "data/storage/file_mgr.h"
 #include "engine/services.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
@@ -105,7 +105,7 @@ void DailyChallengePanel::Select(CalendarDay& cell) {
   cell.SetSelected(true);
   m_nChooseDayID = cell.Day();
   m_view.m_buttonPlay->interactable = true;
-  m_view.m_textDate->text = fmt::format("{} {}", m_month.ShortName(), m_nChooseDayID);
+  m_view.m_textDate->text = m_month.DayName(m_nChooseDayID);
   RefreshPlayButton();
 }
 

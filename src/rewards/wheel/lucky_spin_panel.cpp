@@ -1,6 +1,6 @@
 #include "rewards/wheel/lucky_spin_panel.h"
 
-#include "data/vo_game_config.h"
+#include "data/config/vo_game_config.h"
 #include "engine/io/strings.h"
 #include "framework/event_system.h"
 #include "gameflow/bars/top_panel.h"

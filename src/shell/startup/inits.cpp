@@ -2,10 +2,10 @@
 
 #include <nlohmann/json.hpp>
 
-#include "data/data_manager.h"
-#include "data/json_data.h"
-#include "data/player_storage_mgr.h"
-#include "data/vo_game_config.h"
+#include "data/config/vo_game_config.h"
+#include "data/progress/data_manager.h"
+#include "data/storage/json_data.h"
+#include "data/storage/player_storage_mgr.h"
 #include "engine/scene/input.h"
 #include "engine/services.h"
 #include "gameflow/game_mgr.h"

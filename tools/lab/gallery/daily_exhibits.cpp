@@ -1,4 +1,4 @@
-#include "data/data_manager.h"
+#include "data/progress/data_manager.h"
 #include "gameflow/game_mgr.h"
 #include "lab/gallery/exhibits.h"
 #include "shell/screens/ui_mgr.h"
@@ -98,7 +98,7 @@ std::vector<Exhibit> DailyExhibits() {
       {"screens/TrophyPanel", Tapping({"Trophy"}), "classic"},
       {"screens/TrophyPanel-high", ShowHighTrophies, "classic"},
       {"screens/DailySignDialog", SigningIn(3.5f), "classic"},
-      {"screens/DailySignDialog-tearing", SigningIn(1.5f), "classic"},
+      {"screens/DailySignDialog-tearing", SigningIn(1.4f), "classic"},
       {"screens/DailySignDialog-double", DoubleLater, "classic"},
       {"screens/DailyTaskDialog", Tapping({"DailyTasks"}), "classic"},
       {"screens/DailyTaskDialog-claiming", Claiming(2.6f), "classic"},

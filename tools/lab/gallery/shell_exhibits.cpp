@@ -1,6 +1,6 @@
 #include "lab/gallery/exhibits.h"
 #include "lab/kit_sheet.h"
-#include "services/ads/ad_break_panel.h"
+#include "services/ads/ad_break/ad_break_panel.h"
 #include "shell/screens/ui_mgr.h"
 
 namespace patience::lab {

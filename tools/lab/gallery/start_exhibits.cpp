@@ -1,4 +1,4 @@
-#include "data/player_storage_mgr.h"
+#include "data/storage/player_storage_mgr.h"
 #include "gameflow/bars/bottom_panel.h"
 #include "gameflow/game_mgr.h"
 #include "lab/gallery/exhibits.h"

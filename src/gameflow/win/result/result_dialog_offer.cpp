@@ -1,7 +1,7 @@
 // The result dialog's two ways to multiply the coins: the free-coin button and the bonus box.
 
-#include "data/player_storage_mgr.h"
-#include "data/vo_game_config.h"
+#include "data/config/vo_game_config.h"
+#include "data/storage/player_storage_mgr.h"
 #include "engine/io/strings.h"
 #include "engine/services.h"
 #include "engine/ui/button.h"

@@ -1,7 +1,7 @@
 #include "rewards/challenge/medals/medal_room_dialog.h"
 
-#include "data/data_manager.h"
-#include "data/player_storage_mgr.h"
+#include "data/progress/data_manager.h"
+#include "data/storage/player_storage_mgr.h"
 #include "engine/services.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
@@ -82,7 +82,7 @@ void MedalRoomDialog::RefreshContentInfo() {
   const int crowns = getMedalRecordByDate(selectedTime.year, selectedTime.month);
   const int days = selectedTime.Days();
   const Medal medal = challenge::MedalFor(crowns, days);
-  m_view.m_textDate->text = fmt::format("{} {}", selectedTime.Name(), selectedTime.year);
+  m_view.m_textDate->text = selectedTime.NameWithYear();
   m_view.m_imageMedalIcon->sprite = ResMgr::S().GetMedalSmallSprite(static_cast<int>(medal));
   m_view.m_imageLight->SetActive(medal != Medal::None);
   if (medal == Medal::Gold) {

@@ -1,7 +1,7 @@
 #include "rewards/offers/flip_card/ui_flip_card_dialog.h"
 
-#include "data/data_manager.h"
-#include "data/player_storage_mgr.h"
+#include "data/progress/data_manager.h"
+#include "data/storage/player_storage_mgr.h"
 #include "engine/anim/tween.h"
 #include "engine/io/strings.h"
 #include "engine/services.h"
