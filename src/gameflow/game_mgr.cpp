@@ -82,6 +82,8 @@ GameMgr::~GameMgr() = default;
 void GameMgr::OnFirstFrame() {
   Halvo::Send(Halvo::ePropertyMessage::ChangeTheme);
   UIMgr& ui = *UIMgr::current();
+  m_bSetUp = true;
+  m_setUpOn = ui;
   ui.OpenDontDestroyPanel(eUIClassName::BlockPanel, [](Node& block) { block.SetActive(false); });
   RegisterMessages();
   ui.OpenDontDestroyPanel(eUIClassName::TopPanel);
@@ -97,6 +99,8 @@ void GameMgr::OnFirstFrame() {
   TsAd::Launch();
   QueueLaunchTasks();
 }
+
+bool GameMgr::ServesTheseScreens() const { return !m_bSetUp || m_setUpOn == UIMgr::current(); }
 
 Spider::SpiderTable* GameMgr::RunningSpider() const {
   return m_eGameType == eGameType::Spider ? m_SpiderTable.Get() : nullptr;
