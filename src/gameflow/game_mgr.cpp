@@ -3,6 +3,7 @@
 #include "data/config/vo_game_config.h"
 #include "data/storage/player_prefs_mgr.h"
 #include "data/storage/player_storage_mgr.h"
+#include "engine/io/strings.h"
 #include "engine/scene/input.h"
 #include "framework/log.h"
 #include "framework/pqueue.h"
@@ -50,7 +51,7 @@ void OpenHintArea() { UIMgr::current()->OpenGamePanel(eUIClassName::GameHintPane
 
 void ReportGameStart() {
   VoAdjust::EnterGame();
-  TsSta::OnPlayLevel(PlayerStorageMgr::S().totalWinCount() + 1, "");
+  TsSta::OnPlayLevel(SaturatingAdd(PlayerStorageMgr::S().totalWinCount(), 1), "");
 }
 
 void ShowInGameBanner() {
