@@ -98,7 +98,7 @@ std::vector<Exhibit> DailyExhibits() {
       {"screens/TrophyPanel", Tapping({"Trophy"}), "classic"},
       {"screens/TrophyPanel-high", ShowHighTrophies, "classic"},
       {"screens/DailySignDialog", SigningIn(3.5f), "classic"},
-      {"screens/DailySignDialog-tearing", SigningIn(1.5f), "classic"},
+      {"screens/DailySignDialog-tearing", SigningIn(1.4f), "classic"},
       {"screens/DailySignDialog-double", DoubleLater, "classic"},
       {"screens/DailyTaskDialog", Tapping({"DailyTasks"}), "classic"},
       {"screens/DailyTaskDialog-claiming", Claiming(2.6f), "classic"},
