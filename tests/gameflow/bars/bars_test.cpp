@@ -121,6 +121,25 @@ TEST_F(Bars, BagFingerStaysAwayOnceItHasBeenFollowed) {
   EXPECT_EQ(Prefs().GetInt("BagFingerHint"), 1);
 }
 
+TEST_F(Bars, TheDaysFirstLookAtMoreGamesPaysAndOpensAMomentLater) {
+  Arrive("classic", R"({"answers": {"hasMore": true, "getMoreGames": "[{\"name\": \"A\"}]"}})");
+  Player().set_todayWinCount(1);
+  Halvo::Send(Halvo::eUICommonMessage::UpdateMoreGameIconFinish);  // the list has come
+  const int before = Coins();
+  Tap("MoreGames", "TopPanel");
+  EXPECT_EQ(Coins(), before + TopPanel::kMoreGamesCoins);
+  Wait(0.7f);
+  EXPECT_FALSE(IsOpen("MoreGamePanel")) << "the coins fly first";
+  Wait(0.2f);
+  EXPECT_TRUE(IsOpen("MoreGamePanel"));
+
+  Tap("Close", "TopPanel");
+  WaitUntilClosed("MoreGamePanel");
+  Tap("MoreGames", "TopPanel");
+  EXPECT_TRUE(IsOpen("MoreGamePanel"));
+  EXPECT_EQ(Coins(), before + TopPanel::kMoreGamesCoins);
+}
+
 TEST_F(Bars, CoinsAreCountedWhenTheyLandAndSpentAtOnce) {
   Arrive("classic");
   const int before = Coins();
