@@ -3,7 +3,7 @@
 #include <string>
 
 #include "data/const_data.h"
-#include "data/game_statistics_data.h"
+#include "data/progress/game_statistics_data.h"
 #include "engine/core/object.h"
 
 namespace patience {

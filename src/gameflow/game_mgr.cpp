@@ -1,8 +1,9 @@
 #include "gameflow/game_mgr.h"
 
-#include "data/player_prefs_mgr.h"
-#include "data/player_storage_mgr.h"
-#include "data/vo_game_config.h"
+#include "data/config/vo_game_config.h"
+#include "data/storage/player_prefs_mgr.h"
+#include "data/storage/player_storage_mgr.h"
+#include "engine/io/strings.h"
 #include "engine/scene/input.h"
 #include "framework/log.h"
 #include "framework/pqueue.h"
@@ -12,10 +13,10 @@
 #include "gameflow/bars/top_panel.h"
 #include "gameflow/start/start_game_mode_dialog.h"
 #include "gameflow/wall_clock.h"
-#include "rewards/offers/ui_fly_box.h"
+#include "rewards/offers/fly_box/ui_fly_box.h"
 #include "services/ads/ad_mgr.h"
-#include "services/ads/ts_ad.h"
-#include "services/ads/ts_cb.h"
+#include "services/ads/facades/ts_ad.h"
+#include "services/ads/facades/ts_cb.h"
 #include "services/analytics/ts_sta.h"
 #include "services/analytics/vo_adjust.h"
 #include "services/bridge/wn_jni.h"
@@ -50,7 +51,7 @@ void OpenHintArea() { UIMgr::current()->OpenGamePanel(eUIClassName::GameHintPane
 
 void ReportGameStart() {
   VoAdjust::EnterGame();
-  TsSta::OnPlayLevel(PlayerStorageMgr::S().totalWinCount() + 1, "");
+  TsSta::OnPlayLevel(SaturatingAdd(PlayerStorageMgr::S().totalWinCount(), 1), "");
 }
 
 void ShowInGameBanner() {
@@ -82,6 +83,8 @@ GameMgr::~GameMgr() = default;
 void GameMgr::OnFirstFrame() {
   Halvo::Send(Halvo::ePropertyMessage::ChangeTheme);
   UIMgr& ui = *UIMgr::current();
+  m_bSetUp = true;
+  m_setUpOn = ui;
   ui.OpenDontDestroyPanel(eUIClassName::BlockPanel, [](Node& block) { block.SetActive(false); });
   RegisterMessages();
   ui.OpenDontDestroyPanel(eUIClassName::TopPanel);
@@ -97,6 +100,8 @@ void GameMgr::OnFirstFrame() {
   TsAd::Launch();
   QueueLaunchTasks();
 }
+
+bool GameMgr::ServesTheseScreens() const { return !m_bSetUp || m_setUpOn == UIMgr::current(); }
 
 Spider::SpiderTable* GameMgr::RunningSpider() const {
   return m_eGameType == eGameType::Spider ? m_SpiderTable.Get() : nullptr;

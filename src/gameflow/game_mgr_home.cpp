@@ -1,8 +1,8 @@
 // GameMgr's queue of pop-ups at home. One is taken at a time, and each says when it is over.
 
-#include "data/data_manager.h"
-#include "data/player_storage_mgr.h"
-#include "data/vo_game_config.h"
+#include "data/config/vo_game_config.h"
+#include "data/progress/data_manager.h"
+#include "data/storage/player_storage_mgr.h"
 #include "framework/pqueue.h"
 #include "gameflow/bars/bottom_panel.h"
 #include "gameflow/bars/top_panel.h"

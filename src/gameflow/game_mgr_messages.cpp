@@ -1,9 +1,9 @@
 // GameMgr on the bus: commands that it hands to the running table.
 
-#include "data/data_manager.h"
-#include "data/player_storage_mgr.h"
+#include "data/progress/data_manager.h"
+#include "data/storage/player_storage_mgr.h"
 #include "gameflow/game_mgr.h"
-#include "rewards/offers/ui_fly_box.h"
+#include "rewards/offers/fly_box/ui_fly_box.h"
 #include "shell/screens/ui_mgr.h"
 #include "shell/startup/loading_transition.h"
 #include "solitaire/game_manager.h"

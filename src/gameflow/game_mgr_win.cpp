@@ -1,9 +1,9 @@
 // GameMgr's road from a won game to its result. Each step is ended by a message of the screen
 // that shows it: record, daily challenge, experience; then come the daily tasks and the result.
 
-#include "data/data_manager.h"
-#include "data/player_storage_mgr.h"
-#include "data/vo_game_config.h"
+#include "data/config/vo_game_config.h"
+#include "data/progress/data_manager.h"
+#include "data/storage/player_storage_mgr.h"
 #include "engine/services.h"
 #include "gameflow/bars/top_panel.h"
 #include "gameflow/game_mgr.h"

@@ -1,6 +1,6 @@
 #include "services/service_settings.h"
 
-#include "data/vo_app_config.h"
+#include "data/config/vo_app_config.h"
 
 namespace patience::service_settings {
 

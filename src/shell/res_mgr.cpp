@@ -1,8 +1,8 @@
 #include "shell/res_mgr.h"
 
-#include "data/player_storage_mgr.h"
+#include "data/storage/player_storage_mgr.h"
+#include "data/storage/vo_resources_loader.h"
 #include "data/vo_const.h"
-#include "data/vo_resources_loader.h"
 #include "engine/services.h"
 
 namespace patience {

@@ -1,6 +1,6 @@
 #include "shell/sfx_mgr.h"
 
-#include "data/player_storage_mgr.h"
+#include "data/storage/player_storage_mgr.h"
 #include "shell/res_mgr.h"
 
 namespace patience {

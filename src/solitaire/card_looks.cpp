@@ -1,4 +1,4 @@
-#include "data/data_manager.h"
+#include "data/progress/data_manager.h"
 #include "engine/anim/tween.h"
 #include "engine/scene/sprite_renderer.h"
 #include "engine/services.h"

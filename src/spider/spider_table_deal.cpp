@@ -1,13 +1,13 @@
 #include <fmt/format.h>
 
-#include "data/data_manager.h"
-#include "data/player_storage_mgr.h"
-#include "data/vo_game_config.h"
+#include "data/config/vo_game_config.h"
+#include "data/progress/data_manager.h"
+#include "data/storage/player_storage_mgr.h"
 #include "engine/services.h"
 #include "gameflow/game_mgr.h"
-#include "rewards/offers/ui_fly_box.h"
-#include "spider/rules/deal.h"
-#include "spider/rules/spider_info.h"
+#include "rewards/offers/fly_box/ui_fly_box.h"
+#include "spider/rules/board/spider_info.h"
+#include "spider/rules/deal/deal.h"
 #include "spider/spider_table.h"
 
 namespace patience::Spider {

@@ -1,9 +1,9 @@
-#include "data/data_manager.h"
-#include "data/player_storage_mgr.h"
+#include "data/progress/data_manager.h"
+#include "data/storage/player_storage_mgr.h"
 #include "engine/services.h"
 #include "engine/ui/image.h"
 #include "framework/event_system.h"
-#include "spider/rules/guide_data.h"
+#include "spider/rules/deal/guide_data.h"
 #include "spider/spider_table.h"
 
 namespace patience::Spider {
@@ -110,7 +110,8 @@ void SpiderTable::nextGuide() {
   if (DataManager::S().GetSpiderGuideMoveData(++m_nGuideMoveStep)) return HintMoveForGuide(1);
   m_nGuideMoveStep = 0;
   m_pGuideCard = nullptr;
-  SetAllTouchable(true);
+  // Each column's own run, not every card: a hidden card must not count as one to pick up.
+  for (CardStack& stack : m_listStacks) stack.FixTouchable();
 }
 
 }  // namespace patience::Spider

@@ -7,8 +7,8 @@
 #include "gameflow/bars/top_panel.h"
 #include "gameflow/game_data.h"
 #include "shell/res_mgr.h"
-#include "spider/rules/hints.h"
-#include "spider/rules/move_search.h"
+#include "spider/rules/moves/hints.h"
+#include "spider/rules/moves/move_search.h"
 #include "spider/spider_table.h"
 
 namespace patience::Spider {

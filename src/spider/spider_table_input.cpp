@@ -4,8 +4,8 @@
 #include "framework/event_system.h"
 #include "framework/log.h"
 #include "shell/sfx_mgr.h"
-#include "spider/rules/hit_test.h"
-#include "spider/rules/move_search.h"
+#include "spider/rules/board/hit_test.h"
+#include "spider/rules/moves/move_search.h"
 #include "spider/spider_table.h"
 
 namespace patience::Spider {

@@ -1,7 +1,7 @@
-#include "data/player_storage_mgr.h"
+#include "data/storage/player_storage_mgr.h"
 #include "engine/ui/image.h"
 #include "framework/messages.h"
-#include "spider/rules/deal.h"
+#include "spider/rules/deal/deal.h"
 #include "spider/spider_table.h"
 
 namespace patience::Spider {

@@ -4,7 +4,7 @@
 #include "gameflow/game_mgr.h"
 #include "shell/sfx_mgr.h"
 #include "solitaire/magic_wand_behaviour.h"
-#include "spider/rules/wand.h"
+#include "spider/rules/moves/wand.h"
 #include "spider/spider_table.h"
 
 namespace patience::Spider {

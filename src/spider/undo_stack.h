@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "spider/rules/undo_action.h"
+#include "spider/rules/board/undo_action.h"
 
 namespace patience::Spider {
 

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "data/player_storage_mgr.h"
+#include "data/storage/player_storage_mgr.h"
 #include "engine/services.h"
 #include "services/bridge/wn_jni.h"
 #include "shell/utils.h"

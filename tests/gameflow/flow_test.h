@@ -1,7 +1,7 @@
 #pragma once
 
-#include "data/data_manager.h"
-#include "data/player_storage_mgr.h"
+#include "data/progress/data_manager.h"
+#include "data/storage/player_storage_mgr.h"
 #include "gameflow/game_mgr.h"
 #include "lab/gallery/exhibits.h"
 #include "support/game_test.h"

@@ -1,4 +1,4 @@
-#include "data/player_storage_mgr.h"
+#include "data/storage/player_storage_mgr.h"
 #include "engine/io/localisation.h"
 #include "services/bridge/wn_jni.h"
 #include "support/game_test.h"

@@ -2,7 +2,7 @@
 #include "framework/event_system.h"
 #include "gameflow/flow_test.h"
 #include "lab/spider_play.h"
-#include "rewards/offers/retain_bonus_chest_dialog.h"
+#include "rewards/offers/retain_bonus/retain_bonus_chest_dialog.h"
 #include "rewards/wheel/button_spin.h"
 #include "rewards/wheel/lucky_spin_panel.h"
 #include "services/server/vo_reward_mgr.h"
@@ -353,8 +353,11 @@ TEST_F(Retention, TheWheelHasASegmentForEachPrizeHoweverHeavy) {
 }
 
 TEST_F(Retention, AnUnusableRewardIsPassedOver) {
-  const std::pair<int, const char*> cases[] = {
-      {1, "[[1,10,1], [1,20,1]]"}, {2, "[]"}, {3, "[[1,100,1]]"}};
+  const std::pair<int, const char*> cases[] = {{1, "[[1,10,1], [1,20,1]]"},
+                                               {2, "[]"},
+                                               {3, "[[1,100,1]]"},
+                                               {2, "[[1,-100,1]]"},
+                                               {3, "[[1,100,1], [1,-50,1]]"}};
   for (const auto& [kind, bonuses] : cases) {
     ArriveTo(kind, bonuses);
     Wait(2);

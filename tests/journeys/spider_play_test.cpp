@@ -1,10 +1,10 @@
-#include "data/data_manager.h"
-#include "data/player_storage_mgr.h"
+#include "data/progress/data_manager.h"
+#include "data/storage/player_storage_mgr.h"
 #include "journeys/spider_fixture.h"
 #include "shell/screens/ui_mgr.h"
-#include "spider/rules/deal.h"
-#include "spider/rules/hints.h"
-#include "spider/rules/spider_info.h"
+#include "spider/rules/board/spider_info.h"
+#include "spider/rules/deal/deal.h"
+#include "spider/rules/moves/hints.h"
 #include "spider_solver/solver.h"
 
 namespace patience::Spider {

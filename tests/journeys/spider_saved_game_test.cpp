@@ -1,6 +1,6 @@
-#include "data/player_storage_mgr.h"
+#include "data/storage/player_storage_mgr.h"
 #include "journeys/spider_fixture.h"
-#include "spider/rules/spider_info.h"
+#include "spider/rules/board/spider_info.h"
 
 namespace patience::Spider {
 namespace {

@@ -1,5 +1,7 @@
 // Damages each kind of text that comes from outside, and lets the monkey play on. A few rounds run
-// with the other tests; PATIENCE_FUZZ_ROUNDS and PATIENCE_FUZZ_FIRST make a longer hunt of it.
+// with the other tests. For a longer hunt, PATIENCE_FUZZ_FIRST names the first round (its seed),
+// and PATIENCE_FUZZ_ROUNDS or PATIENCE_FUZZ_SECONDS how many rounds or how long; given both, the
+// first to run out ends it.
 
 #include "lab/gallery/exhibits.h"
 #include "lab/monkey.h"
@@ -21,6 +23,11 @@ const std::vector<std::string> kAwkwardTexts{
 const std::vector<int> kAwkwardNumbers{0,  -1,  1,   2,    5,      8,       14,
                                        53, 101, 116, 9999, 100000, INT_MAX, INT_MIN};
 
+void Say(const std::string& line) {
+  fmt::print("{}\n", line);
+  std::fflush(stdout);
+}
+
 int Setting(const char* name, int fallback) {
   const char* text = std::getenv(name);
   return ParseInt(text ? text : "").value_or(fallback);
@@ -30,9 +37,19 @@ class Fuzz : public GameTest {
  protected:
   void ForEachRound(const Action& round) {
     const int first = Setting("PATIENCE_FUZZ_FIRST", 1);
-    for (int number = first; number < first + Setting("PATIENCE_FUZZ_ROUNDS", 4); ++number) {
+    const int seconds = Setting("PATIENCE_FUZZ_SECONDS", 0);
+    const int rounds = Setting("PATIENCE_FUZZ_ROUNDS", seconds > 0 ? INT_MAX : 4);
+    const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(seconds);
+    const auto goOn = [&](int number) {
+      return number - first < rounds && (seconds <= 0 || std::chrono::steady_clock::now() < end);
+    };
+    int number = first;
+    for (; goOn(number); ++number) {
       m_random = RandomSource(number);
       m_damage.clear();
+      // A sanitizer ends the process at its first finding, so a hunt says what it does as it goes.
+      m_hunting = seconds > 0;
+      if (m_hunting) Say(fmt::format("round {}", number));
       flow = number % 2 ? "modern" : "classic";
       try {
         round();
@@ -44,7 +61,10 @@ class Fuzz : public GameTest {
         game().TakeExceptions();
       }
     }
+    if (seconds > 0) fmt::print("rounds {} to {}\n", first, number - 1);
   }
+
+  bool OneIn(int times) { return m_random.Range(0, times) == 0; }
 
   template <class All>
   auto OneOf(const All& all) {
@@ -62,15 +82,18 @@ class Fuzz : public GameTest {
         default: text.replace(at, digitsEnd - at, OneOf(kAwkwardTexts));
       }
     }
-    m_damage += fmt::format("\n  {} = {}", what, text);
-    return text;
+    return Noted(text, what);
   }
 
-  int AwkwardNumber(std::string_view what) {
-    const int number = OneOf(kAwkwardNumbers);
-    m_damage += fmt::format("\n  {} = {}", what, number);
-    return number;
+  /// Notes a value for the report of a failure.
+  template <class T>
+  T Noted(T value, std::string_view what) {
+    m_damage += fmt::format("\n  {} = {}", what, value);
+    if (m_hunting) Say(fmt::format("  {} = {}", what, value));
+    return value;
   }
+
+  int AwkwardNumber(std::string_view what) { return Noted(OneOf(kAwkwardNumbers), what); }
 
   void Play(int actions) {
     lab::Monkey monkey(game(), m_random.Next());
@@ -93,6 +116,7 @@ class Fuzz : public GameTest {
  private:
   RandomSource m_random{0};
   std::string m_damage;
+  bool m_hunting = false;
 };
 
 TEST_F(Fuzz, SavedGame) {
@@ -116,13 +140,32 @@ TEST_F(Fuzz, StoredPreferences) {
     const PrefValues stored = game().StoredPreferences();
     for (int i = 0; i < 10; ++i) {
       const auto [key, value] = OneOf(stored);
+      // A file that another hand has written may hold any type under any key.
+      const size_t type = OneIn(5) ? OneOf(std::vector<size_t>{0, 1, 2}) : value.index();
       const auto* text = std::get_if<std::string>(&value);
-      Prefs().Set(key, text                                 ? PrefValue(Damaged(*text, key))
-                       : std::holds_alternative<int>(value) ? PrefValue(AwkwardNumber(key))
-                                                            : PrefValue(float(AwkwardNumber(key))));
+      Prefs().Set(key, type == 0   ? PrefValue(AwkwardNumber(key))
+                       : type == 1 ? PrefValue(float(AwkwardNumber(key)))
+                                   : PrefValue(Damaged(text ? *text : OneOf(kAwkwardTexts), key)));
     }
     LaunchAndPlay(300);
   });
+}
+
+// What the hunts have turned up, each once a fault.
+TEST_F(Fuzz, StoredCountsAtTheirEnd) {
+  flow = "modern";
+  InstallSeasoned();
+  lab::StoreNearlyWonSpiderGame();
+  const std::vector<std::string> counts{"TOTALWINCOUNT", "TOTALPLAYCOUNT", "TOTALWINRANDOMCOUNT",
+                                        "TOTALPLAYRANDOMCOUNT", "STARCOUNT"};
+  for (const auto& key : counts) Prefs().SetInt(key, INT_MAX);
+  game().Launch();
+  Wait(3);
+  lab::ClosePrompts(game());
+  lab::WinSpider(game());
+  Play(300);
+  game().Quit();
+  for (const auto& key : counts) EXPECT_EQ(Prefs().GetInt(key), INT_MAX) << key;
 }
 
 TEST_F(Fuzz, RemoteValues) {
@@ -183,8 +226,11 @@ TEST_F(Fuzz, ServerReplies) {
     const std::string reward = fmt::format(
         R"({{"item": {}, "id": 4, "bonus": [[1,10,1],[1,20,1],[1,30,1],[1,40,1],[1,50,1]]}})",
         OneOf(std::vector{1, 2}));
-    server.Answer("/user/info_data", {.body = Damaged(reward, "query")});
-    server.Answer("/user/get_reward", {.body = Damaged(R"({"id": 4, "err": ""})", "claim")});
+    const std::vector statuses{200, 200, 200, 204, 302, 404, 500};
+    server.Answer("/user/info_data", {.status = Noted(OneOf(statuses), "query status"),
+                                      .body = Damaged(reward, "query")});
+    server.Answer("/user/get_reward",
+                  {.status = OneOf(statuses), .body = Damaged(R"({"id": 4, "err": ""})", "claim")});
     InstallSeasoned(server.HostFile());
     LaunchAndPlay(60);
   });

@@ -1,5 +1,5 @@
-#include "services/ads/ts_ad.h"
-#include "services/ads/ts_cb.h"
+#include "services/ads/facades/ts_ad.h"
+#include "services/ads/facades/ts_cb.h"
 #include "services/analytics/crash_reporter.h"
 #include "services/analytics/sdk_adjust.h"
 #include "services/analytics/vo_adjust.h"

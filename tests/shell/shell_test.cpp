@@ -1,4 +1,4 @@
-#include "data/player_storage_mgr.h"
+#include "data/storage/player_storage_mgr.h"
 #include "engine/ui/canvas.h"
 #include "framework/event_system.h"
 #include "shell/cards/card_helper.h"

@@ -1,6 +1,6 @@
-#include "data/data_manager.h"
-#include "data/file_mgr.h"
-#include "data/player_storage_mgr.h"
+#include "data/progress/data_manager.h"
+#include "data/storage/file_mgr.h"
+#include "data/storage/player_storage_mgr.h"
 #include "engine/services.h"
 #include "support/solitaire_test.h"
 

@@ -1,7 +1,8 @@
 #include "tasks/tasks_mgr.h"
 
-#include "data/player_storage_mgr.h"
+#include "data/storage/player_storage_mgr.h"
 #include "engine/services.h"
+#include "support/game_test.h"
 #include "support/hosted_test.h"
 #include "tasks/basic_task.h"
 
@@ -180,6 +181,31 @@ TEST_F(TasksMgrTest, HomePromptsGoByIdAndEachDecidesWhenItIsReached) {
   third.due = false;
   CallOnce(first.end);
   EXPECT_THAT(Taken(), ElementsAre("15", "done"));
+}
+
+/// The game's own tasks.
+class GameTasksTest : public GameTest {};
+
+// Each comes in at its level, and its acceptance is stored under the name of its id, which stored
+// data already holds.
+TEST_F(GameTasksTest, EachComesInAtItsLevel) {
+  constexpr std::array kNames{
+      "MagicWand",     "UpdateChecker", "UpdateBonus",     "TaskIdlePush",  "TaskDailyChallenge",
+      "TaskNightPush", "TaskNoonPush",  "LanguageSetting", "GuideSuit",     "DailySign",
+      "RetainBonus",   "Rate",          "FBInvite",        "CrossPromotion"};
+  const struct {
+    int wins;
+    size_t accepted;  // the first of `kNames`
+  } cases[] = {{0, 9}, {1, 11}, {4, 11}, {5, 13}, {9, 13}, {10, 14}};
+  for (const auto& c : cases) {
+    Install();
+    Prefs().SetInt("TOTALWINCOUNT", c.wins);
+    Launch();
+    for (size_t i = 0; i < kNames.size(); ++i) {
+      const std::string key = fmt::format("Task_{}_IsAccept", kNames[i]);
+      EXPECT_EQ(Prefs().GetInt(key), i < c.accepted ? 1 : 0) << key << " at " << c.wins;
+    }
+  }
 }
 
 }  // namespace

@@ -1,9 +1,13 @@
 #include <iostream>
 #include <nlohmann/json.hpp>
 
-#include "data/json_helper.h"
+#include "data/storage/json_helper.h"
 #include "lab/commands.h"
 #include "lab/driver.h"
+#include "lab/solitaire_play.h"
+#include "lab/spider_play.h"
+#include "shell/screens/ui_mgr.h"
+#include "spider/spider_table.h"
 
 namespace patience::lab {
 namespace {
@@ -96,6 +100,12 @@ void Look(Driver&, const Json&, Json& answer) {
       {{"screens", OpenScreens()}, {"texts", texts}, {"buttons", buttons}, {"piles", piles}});
 }
 
+// Plays the deal on the table out through the pointer, until its win animation has begun.
+void Win(Driver& driver, const Json&, Json&) {
+  if (UIMgr::Opened<Spider::SpiderTable>(eUIClassName::SpiderGamePanel)) return WinSpider(driver);
+  if (!WinSolitaire(driver)) throw std::runtime_error("no table whose deal can be won");
+}
+
 using Request = void (*)(Driver& driver, const Json& request, Json& answer);
 using In = const Json&;
 
@@ -122,6 +132,7 @@ const std::map<std::string, Request> kRequests = {
        d.SendMessage({in.at("name"), in.value("text", "")});
      }},
     {"sounds", [](Driver& d, In, Json& answer) { answer["sounds"] = d.TakeSounds(); }},
+    {"win", Win},
     {"shot", [](Driver& d, In in, Json&) { d.Shot(in.at("file").get<std::string>()); }},
 };
 

@@ -1,12 +1,16 @@
+#include <sys/mman.h>
+
+#include <atomic>
 #include <fstream>
 #include <thread>
 
-#include "data/data_manager.h"
+#include "data/progress/data_manager.h"
 #include "lab/child_process.h"
 #include "lab/commands.h"
 #include "lab/gallery/exhibits.h"
+#include "lab/spider_play.h"
 #include "lab/temp_folder.h"
-#include "spider/rules/spider_info.h"
+#include "spider/rules/board/spider_info.h"
 
 namespace patience::lab {
 namespace {
@@ -19,6 +23,29 @@ void Require(bool condition, const std::string& complaint) {
   if (!condition) throw std::runtime_error(complaint);
 }
 
+/// What the game was doing, as a killed process last told its parent.
+enum class Doing { Launching, Playing, Shopping, Count };
+constexpr const char* kDoingNames[] = {"launching", "playing", "shopping"};
+
+/// A word that a child process writes and its parent reads, in memory that the two share.
+class SharedWord {
+ public:
+  SharedWord() {
+    void* memory = mmap(nullptr, sizeof(std::atomic<int>), PROT_READ | PROT_WRITE,
+                        MAP_SHARED | MAP_ANONYMOUS, -1, 0);
+    if (memory == MAP_FAILED) throw std::runtime_error("cannot share memory");
+    m_word = new (memory) std::atomic<int>(0);
+  }
+  SharedWord(const SharedWord&) = delete;
+  ~SharedWord() { munmap(m_word, sizeof(std::atomic<int>)); }
+
+  void Set(Doing doing) { m_word->store(int(doing)); }
+  Doing Get() const { return Doing(m_word->load()); }
+
+ private:
+  std::atomic<int>* m_word;
+};
+
 int CardsBought() {
   int bought = 0;
   for (int id = 1; id <= 52; ++id)
@@ -26,12 +53,16 @@ int CardsBought() {
   return bought;
 }
 
-/// Moves, undoes and buys for ever. Before each purchase it notes in `ledger` what the books must
-/// show before and after it; nothing else that it does pays or costs.
-void PlayAndShop(Driver& driver, RandomSource& random, const std::filesystem::path& ledger) {
+/// Moves, undoes and buys for ever, telling `doing` which. Before each purchase it notes in
+/// `ledger` what the books must show after it; nothing else that it does pays or costs. It ends by
+/// itself, and so fails, when a purchase does not go through.
+void PlayAndShop(Driver& driver, RandomSource& random, const std::filesystem::path& ledger,
+                 SharedWord& doing) {
+  doing.Set(Doing::Launching);
   driver.LaunchIntoGame();
   driver.Wait(3);
-  while (driver.TakeExceptions().empty()) {
+  for (;;) {
+    doing.Set(Doing::Playing);
     for (int move = 0; move < 6; ++move) {
       const Piles piles = PilesInPlay();
       const SeenPile& pile = std::next(piles.begin(), random.Range(0, int(piles.size())))->second;
@@ -40,20 +71,24 @@ void PlayAndShop(Driver& driver, RandomSource& random, const std::filesystem::pa
       if (random.Value() < 0.5f) driver.TapButton("Undo");
       driver.Wait(0.5f);
     }
-    const int coins = DataManager::S().CoinNum(),
-              price = DataManager::S().GetBuyCardFrontNeedCoin();
-    std::ofstream(ledger, std::ios::app)
-        << fmt::format("{} {}\n", CardsBought() + 1, coins - price);
+    doing.Set(Doing::Shopping);
+    const int bought = CardsBought() + 1,
+              coins = DataManager::S().CoinNum() - DataManager::S().GetBuyCardFrontNeedCoin();
+    std::ofstream(ledger, std::ios::app) << fmt::format("{} {}\n", bought, coins);
     for (const char* button : {"BagShop", "Buy", "Skip", "Skip", "Close"}) {
       driver.TapButton(button);
       driver.Wait(1);
     }
+    Require(CardsBought() == bought && DataManager::S().CoinNum() == coins,
+            "a purchase did not go through");
+    const auto exceptions = driver.TakeExceptions();
+    Require(exceptions.empty(), "exception: " + Join(exceptions, "\n"));
   }
 }
 
 void Inspect(Driver& driver, const std::filesystem::path& ledger) {
   const std::string saved = Prefs().GetString("SaveSpider");
-  Require(saved.empty() || Spider::SpiderInfo::Parse(saved), "the saved game is broken: " + saved);
+  Require(Spider::SpiderInfo::Parse(saved).has_value(), "the saved game is broken: " + saved);
 
   std::map<int, int> coinsAfter{{0, kFortune}};
   std::ifstream lines(ledger);
@@ -72,6 +107,8 @@ void Inspect(Driver& driver, const std::filesystem::path& ledger) {
 
 int KillAtRandom(const CommonOptions& common, int rounds) {
   RandomSource random(common.seed);
+  SharedWord doing;
+  int killsWhile[int(Doing::Count)] = {};
   std::optional<TempFolder> folder;
   const auto ledger = [&] { return folder->Path() / "ledger"; };
   const auto start = [&](const std::function<void(Driver&)>& work) {
@@ -88,21 +125,30 @@ int KillAtRandom(const CommonOptions& common, int rounds) {
       const auto settleIn = [](Driver& driver) {
         StoreSeasonedPlayer();
         LaunchQuietly(driver);
+        PlaySpider(driver, 1);
         driver.Quit();
+        Require(!Prefs().GetString("SaveSpider").empty(), "the first deal is not saved");
         Prefs().SetInt("COIN", kFortune);
       };
       Require(start(settleIn).Succeeds(), "cannot set up a player");
     }
-    const ChildProcess game = start([&](Driver& driver) { PlayAndShop(driver, random, ledger()); });
+    const ChildProcess game =
+        start([&](Driver& driver) { PlayAndShop(driver, random, ledger(), doing); });
     std::this_thread::sleep_for(
         std::chrono::microseconds(random.Range(0, kLongestLifeMilliseconds * 1000)));
-    if (!game.Kill() || !start([&](Driver& driver) { Inspect(driver, ledger()); }).Succeeds()) {
+    const bool killed = game.Kill();
+    ++killsWhile[int(doing.Get())];
+    if (!killed || !start([&](Driver& driver) { Inspect(driver, ledger()); }).Succeeds()) {
       fmt::print("seed {}, round {} failed\n", common.seed, round);
       return 1;
     }
   }
   const auto purchases = std::ranges::count(ReadWholeFile(ledger()).value_or(""), '\n');
-  fmt::print("{} kills, nothing lost; the last player went to buy {} times\n", rounds, purchases);
+  fmt::print(
+      "{} kills ({} while {}, {} while {}, {} while {}), nothing lost; the last player went "
+      "to buy {} times\n",
+      rounds, killsWhile[0], kDoingNames[0], killsWhile[1], kDoingNames[1], killsWhile[2],
+      kDoingNames[2], purchases);
   return 0;
 }
 

@@ -8,7 +8,7 @@
 #include "engine/services.h"
 #include "lab/look.h"
 #include "shell/screens/ui_mgr.h"
-#include "spider/rules/spider_info.h"
+#include "spider/rules/board/spider_info.h"
 #include "spider/spider_table.h"
 #include "spider_solver/solver.h"
 
@@ -71,7 +71,12 @@ void WaitForSpider(Rig& rig) {
   Require(rig.WaitUntil([] { return IsAtRest(OpenSpiderTable()); }), "the Spider table stays busy");
 }
 
-Vec2 SpiderCardPoint(Place place) { return ColumnPile(place.column).cards.at(place.position).at; }
+Vec2 SpiderCardPoint(Place place) {
+  const auto cards = ColumnPile(place.column).cards;
+  Require(place.position >= 0 && place.position < std::ssize(cards),
+          fmt::format("column {} has no card {}", place.column, place.position));
+  return cards[place.position].at;
+}
 
 void PlaySpiderStep(Rig& rig, const Step& step) {
   WaitForSpider(rig);

@@ -3,7 +3,7 @@
 #pragma once
 
 #include "lab/rig.h"
-#include "spider/rules/replay.h"
+#include "spider/rules/moves/replay.h"
 
 namespace patience::Spider {
 class SpiderTable;

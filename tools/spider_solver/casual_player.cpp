@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "spider/rules/hints.h"
+#include "spider/rules/moves/hints.h"
 
 namespace patience::Spider {
 namespace {

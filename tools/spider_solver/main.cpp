@@ -8,7 +8,7 @@
 #include <filesystem>
 #include <stdexcept>
 
-#include "spider/rules/deal.h"
+#include "spider/rules/deal/deal.h"
 #include "spider_solver/casual_player.h"
 
 namespace patience::Spider {

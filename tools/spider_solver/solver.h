@@ -3,7 +3,7 @@
 #include <optional>
 #include <vector>
 
-#include "spider/rules/replay.h"
+#include "spider/rules/moves/replay.h"
 
 namespace patience::Spider {
 

@@ -1,6 +1,6 @@
 #include "gameflow/aids/back_dialog.h"
 
-#include "data/player_storage_mgr.h"
+#include "data/storage/player_storage_mgr.h"
 #include "engine/ui/button.h"
 #include "engine/ui/text.h"
 #include "gameflow/game_mgr.h"

@@ -1,7 +1,7 @@
 #include "gameflow/aids/game_hint_area.h"
 
-#include "data/player_storage_mgr.h"
-#include "data/vo_game_config.h"
+#include "data/config/vo_game_config.h"
+#include "data/storage/player_storage_mgr.h"
 #include "engine/io/strings.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"

@@ -1,7 +1,7 @@
 #include "engine/ui/kit/kit.h"
 #include "gameflow/aids/game_hint_area.h"
 #include "gameflow/bars/bar_layout.h"
-#include "services/ads/fix_banner.h"
+#include "services/ads/banners/fix_banner.h"
 
 namespace patience {
 namespace {

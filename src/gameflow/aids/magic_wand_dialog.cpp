@@ -1,6 +1,6 @@
 #include "gameflow/aids/magic_wand_dialog.h"
 
-#include "data/player_storage_mgr.h"
+#include "data/storage/player_storage_mgr.h"
 #include "engine/services.h"
 #include "engine/ui/button.h"
 #include "engine/ui/text.h"

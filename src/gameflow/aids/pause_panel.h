@@ -1,6 +1,6 @@
 #pragma once
 
-#include "services/ads/vo_bbanner_dlg.h"
+#include "services/ads/banners/vo_bbanner_dlg.h"
 
 namespace patience {
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "framework/ui_class_name.h"
-#include "services/ads/vo_bbanner_dlg.h"
+#include "services/ads/banners/vo_bbanner_dlg.h"
 
 namespace patience {
 

@@ -1,8 +1,8 @@
 #include "gameflow/bars/bottom_panel.h"
 
-#include "data/data_manager.h"
-#include "data/player_storage_mgr.h"
-#include "data/vo_game_config.h"
+#include "data/config/vo_game_config.h"
+#include "data/progress/data_manager.h"
+#include "data/storage/player_storage_mgr.h"
 #include "engine/anim/tween.h"
 #include "engine/services.h"
 #include "engine/ui/button.h"

@@ -1,10 +1,10 @@
-#include "data/vo_game_config.h"
+#include "data/config/vo_game_config.h"
 #include "engine/anim/animator.h"
 #include "gameflow/bars/bar_layout.h"
 #include "gameflow/bars/bottom_panel.h"
 #include "gameflow/effects/ornaments.h"
 #include "rewards/offers/offer_button.h"
-#include "services/ads/fix_banner.h"
+#include "services/ads/banners/fix_banner.h"
 
 namespace patience {
 namespace {

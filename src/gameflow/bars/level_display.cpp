@@ -1,6 +1,6 @@
 #include "gameflow/bars/level_display.h"
 
-#include "data/data_manager.h"
+#include "data/progress/data_manager.h"
 #include "engine/ui/kit/kit.h"
 #include "shell/res_mgr.h"
 

@@ -1,7 +1,7 @@
 #include "gameflow/bars/openers.h"
 
-#include "data/data_manager.h"
-#include "data/player_storage_mgr.h"
+#include "data/progress/data_manager.h"
+#include "data/storage/player_storage_mgr.h"
 #include "gameflow/game_mgr.h"
 #include "gameflow/statistics/daily_statistics_dialog.h"
 #include "rewards/shop/bag_panel.h"

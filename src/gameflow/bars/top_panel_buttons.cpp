@@ -1,8 +1,8 @@
 // The top bar's buttons: when each is there, when it has a dot, and where it leads.
 
-#include "data/data_manager.h"
-#include "data/player_storage_mgr.h"
-#include "data/vo_game_config.h"
+#include "data/config/vo_game_config.h"
+#include "data/progress/data_manager.h"
+#include "data/storage/player_storage_mgr.h"
 #include "engine/ui/button.h"
 #include "framework/timer/timer.h"
 #include "gameflow/bars/openers.h"

@@ -1,8 +1,8 @@
 // The top bar's figures: experience, stars, coins, and the running game's score, time and moves.
 
-#include "data/data_manager.h"
-#include "data/player_storage_mgr.h"
-#include "data/vo_game_config.h"
+#include "data/config/vo_game_config.h"
+#include "data/progress/data_manager.h"
+#include "data/storage/player_storage_mgr.h"
 #include "engine/anim/animator.h"
 #include "engine/io/strings.h"
 #include "engine/ui/button.h"
@@ -120,7 +120,7 @@ void TopPanel::JumpExp(int gain) {
 void TopPanel::AddOneStar() {
   tween::PunchScale(m_buttonStarBox->node(), Vec2(0.1f), 0.1f);
   auto& player = PlayerStorageMgr::S();
-  player.set_starCount(player.starCount() + 1);
+  player.set_starCount(SaturatingAdd(player.starCount(), 1));
 }
 
 void TopPanel::refreshStarBox(int, const Params& param) {

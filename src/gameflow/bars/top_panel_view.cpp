@@ -1,4 +1,4 @@
-#include "data/vo_game_config.h"
+#include "data/config/vo_game_config.h"
 #include "engine/anim/animator.h"
 #include "engine/ui/kit/kit.h"
 #include "gameflow/bars/level_display.h"

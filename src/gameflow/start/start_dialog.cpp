@@ -1,6 +1,6 @@
 #include "gameflow/start/start_dialog.h"
 
-#include "data/player_storage_mgr.h"
+#include "data/storage/player_storage_mgr.h"
 #include "engine/services.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"

@@ -1,4 +1,4 @@
-#include "data/data_manager.h"
+#include "data/progress/data_manager.h"
 #include "engine/ui/kit/kit.h"
 #include "gameflow/start/spider_variant.h"
 #include "gameflow/start/start_dialog.h"

@@ -1,6 +1,6 @@
 #include "gameflow/start/start_solitaire_mode_dialog.h"
 
-#include "data/player_storage_mgr.h"
+#include "data/storage/player_storage_mgr.h"
 #include "engine/ui/button.h"
 #include "gameflow/game_mgr.h"
 #include "gameflow/guide/guide_mgr.h"

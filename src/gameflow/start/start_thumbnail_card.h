@@ -1,7 +1,7 @@
 #pragma once
 
 #include "shell/cards/card_images.h"
-#include "spider/rules/card.h"
+#include "spider/rules/board/card.h"
 
 namespace patience {
 

@@ -1,7 +1,7 @@
 #include "gameflow/statistics/daily_statistics_dialog.h"
 
-#include "data/data_manager.h"
-#include "data/vo_game_config.h"
+#include "data/config/vo_game_config.h"
+#include "data/progress/data_manager.h"
 #include "engine/services.h"
 #include "engine/ui/text.h"
 #include "gameflow/game_mgr.h"

@@ -1,7 +1,7 @@
 #include "gameflow/statistics/histroy_statistics_dialog.h"
 
-#include "data/data_manager.h"
-#include "data/vo_game_config.h"
+#include "data/config/vo_game_config.h"
+#include "data/progress/data_manager.h"
 #include "gameflow/start/spider_variant.h"
 #include "gameflow/statistics/statistics_cell.h"
 #include "shell/screens/ui_mgr.h"

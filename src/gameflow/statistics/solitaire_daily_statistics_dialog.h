@@ -1,7 +1,7 @@
 #pragma once
 
 #include "gameflow/statistics/figure_table.h"
-#include "services/ads/vo_dialog.h"
+#include "services/ads/banners/vo_dialog.h"
 
 namespace patience {
 

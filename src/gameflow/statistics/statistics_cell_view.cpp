@@ -1,4 +1,4 @@
-#include "data/vo_game_config.h"
+#include "data/config/vo_game_config.h"
 #include "engine/ui/kit/kit.h"
 #include "gameflow/statistics/figure_table.h"
 #include "gameflow/statistics/statistics_cell.h"

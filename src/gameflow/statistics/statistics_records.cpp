@@ -2,9 +2,9 @@
 
 #include <fmt/format.h>
 
-#include "data/data_manager.h"
+#include "data/progress/data_manager.h"
 #include "gameflow/start/spider_variant.h"
-#include "spider/rules/card.h"
+#include "spider/rules/board/card.h"
 
 namespace patience::statistics {
 namespace {

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "data/game_statistics_data.h"
+#include "data/progress/game_statistics_data.h"
 
 // The statistics records, gathered, summed and put into words.
 

@@ -1,6 +1,6 @@
 #include "gameflow/win/level_up_dialog.h"
 
-#include "data/data_manager.h"
+#include "data/progress/data_manager.h"
 #include "engine/services.h"
 #include "engine/ui/button.h"
 #include "engine/ui/text.h"

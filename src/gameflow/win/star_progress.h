@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "data/data_manager.h"
-#include "data/player_storage_mgr.h"
+#include "data/progress/data_manager.h"
+#include "data/storage/player_storage_mgr.h"
 
 namespace patience {
 

@@ -1,7 +1,7 @@
 #include "gameflow/win/win_ani_mgr.h"
 
-#include "data/data_manager.h"
-#include "data/player_storage_mgr.h"
+#include "data/progress/data_manager.h"
+#include "data/storage/player_storage_mgr.h"
 #include "engine/services.h"
 #include "framework/log.h"
 #include "gameflow/win/win_ani3d_events.h"

@@ -1,6 +1,6 @@
 #include "rewards/challenge/daily_challenge_date_dialog.h"
 
-#include "data/data_manager.h"
+#include "data/progress/data_manager.h"
 #include "engine/anim/tween.h"
 #include "engine/services.h"
 #include "engine/ui/text.h"

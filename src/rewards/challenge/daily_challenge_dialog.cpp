@@ -1,6 +1,6 @@
 #include "rewards/challenge/daily_challenge_dialog.h"
 
-#include "data/data_manager.h"
+#include "data/progress/data_manager.h"
 #include "engine/ui/button.h"
 #include "engine/ui/text.h"
 #include "rewards/challenge/calendar_day.h"

@@ -1,8 +1,8 @@
 #include "rewards/challenge/daily_challenge_panel.h"
 
-#include "data/data_manager.h"
-#include "data/file_mgr.h"
-#include "data/vo_game_config.h"
+#include "data/config/vo_game_config.h"
+#include "data/progress/data_manager.h"
+#include "data/storage/file_mgr.h"
 #include "engine/services.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"

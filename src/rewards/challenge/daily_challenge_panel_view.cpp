@@ -1,7 +1,7 @@
 #include "gameflow/effects/ornaments.h"
 #include "rewards/challenge/calendar_kit.h"
 #include "rewards/challenge/daily_challenge_panel.h"
-#include "services/ads/fix_banner.h"
+#include "services/ads/banners/fix_banner.h"
 
 namespace patience {
 namespace {

@@ -1,7 +1,7 @@
 #include "rewards/challenge/daily_challenge_succeed_dialog.h"
 
-#include "data/data_manager.h"
-#include "data/player_storage_mgr.h"
+#include "data/progress/data_manager.h"
+#include "data/storage/player_storage_mgr.h"
 #include "engine/anim/tween.h"
 #include "engine/services.h"
 #include "engine/ui/image.h"

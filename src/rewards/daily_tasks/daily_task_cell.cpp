@@ -1,6 +1,6 @@
 #include "rewards/daily_tasks/daily_task_cell.h"
 
-#include "data/vo_game_config.h"
+#include "data/config/vo_game_config.h"
 #include "engine/anim/tween.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"

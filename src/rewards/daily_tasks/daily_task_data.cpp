@@ -1,6 +1,6 @@
 #include "rewards/daily_tasks/daily_task_data.h"
 
-#include "data/json_helper.h"
+#include "data/storage/json_helper.h"
 #include "engine/services.h"
 
 namespace patience {

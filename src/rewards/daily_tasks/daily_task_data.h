@@ -4,7 +4,7 @@
 #include <string>
 
 #include "data/const_data.h"
-#include "data/json_data.h"
+#include "data/storage/json_data.h"
 
 namespace patience {
 

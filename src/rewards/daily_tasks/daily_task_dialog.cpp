@@ -1,6 +1,6 @@
 #include "rewards/daily_tasks/daily_task_dialog.h"
 
-#include "data/data_manager.h"
+#include "data/progress/data_manager.h"
 #include "engine/anim/animator.h"
 #include "engine/services.h"
 #include "engine/ui/button.h"

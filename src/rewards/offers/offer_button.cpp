@@ -1,6 +1,6 @@
 #include "rewards/offers/offer_button.h"
 
-#include "data/vo_game_config.h"
+#include "data/config/vo_game_config.h"
 #include "engine/ui/text.h"
 #include "services/ads/ad_mgr.h"
 #include "services/bridge/wn_jni.h"

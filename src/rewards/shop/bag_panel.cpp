@@ -1,6 +1,6 @@
 #include "rewards/shop/bag_panel.h"
 
-#include "data/data_manager.h"
+#include "data/progress/data_manager.h"
 #include "engine/ui/toggle.h"
 #include "framework/event_system.h"
 #include "rewards/shop/animations/common_page_animation.h"

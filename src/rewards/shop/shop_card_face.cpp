@@ -1,6 +1,6 @@
 #include "rewards/shop/shop_card_face.h"
 
-#include "data/data_manager.h"
+#include "data/progress/data_manager.h"
 
 namespace patience {
 

@@ -1,6 +1,6 @@
 #include "rewards/shop/shop_guides.h"
 
-#include "data/player_storage_mgr.h"
+#include "data/storage/player_storage_mgr.h"
 #include "gameflow/bars/top_panel.h"
 #include "gameflow/guide/guide_mgr.h"
 

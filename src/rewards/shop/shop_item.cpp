@@ -1,6 +1,6 @@
 #include "rewards/shop/shop_item.h"
 
-#include "data/data_manager.h"
+#include "data/progress/data_manager.h"
 #include "engine/services.h"
 
 namespace patience {

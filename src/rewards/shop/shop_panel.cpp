@@ -1,7 +1,7 @@
 #include "rewards/shop/shop_panel.h"
 
-#include "data/data_manager.h"
-#include "data/vo_game_config.h"
+#include "data/config/vo_game_config.h"
+#include "data/progress/data_manager.h"
 #include "engine/services.h"
 #include "engine/ui/toggle.h"
 #include "framework/event_system.h"

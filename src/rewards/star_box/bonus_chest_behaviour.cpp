@@ -1,6 +1,6 @@
 #include "rewards/star_box/bonus_chest_behaviour.h"
 
-#include "data/data_manager.h"
+#include "data/progress/data_manager.h"
 #include "engine/services.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"

@@ -1,6 +1,6 @@
 #include "rewards/star_box/star_box_claiming_dialog.h"
 
-#include "data/data_manager.h"
+#include "data/progress/data_manager.h"
 #include "framework/event_system.h"
 #include "rewards/star_box/reward_slots.h"
 #include "shell/screens/ui_mgr.h"

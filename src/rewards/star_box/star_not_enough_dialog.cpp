@@ -1,6 +1,6 @@
 #include "rewards/star_box/star_not_enough_dialog.h"
 
-#include "data/vo_game_config.h"
+#include "data/config/vo_game_config.h"
 #include "engine/services.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"

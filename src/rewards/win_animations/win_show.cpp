@@ -1,6 +1,6 @@
 #include "rewards/win_animations/win_show.h"
 
-#include "data/data_manager.h"
+#include "data/progress/data_manager.h"
 #include "engine/draw/painter.h"
 #include "engine/services.h"
 #include "shell/cards/card_helper.h"

@@ -2,7 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "data/json_helper.h"
+#include "data/storage/json_helper.h"
 #include "engine/services.h"
 #include "services/analytics/ts_facebook.h"
 

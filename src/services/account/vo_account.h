@@ -4,7 +4,7 @@
 #include <string_view>
 #include <vector>
 
-#include "data/json_data.h"
+#include "data/storage/json_data.h"
 
 namespace patience {
 

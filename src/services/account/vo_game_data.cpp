@@ -2,8 +2,8 @@
 
 #include <nlohmann/json.hpp>
 
-#include "data/data_manager.h"
-#include "data/json_helper.h"
+#include "data/progress/data_manager.h"
+#include "data/storage/json_helper.h"
 #include "engine/services.h"
 #include "services/account/vo_recovery.h"
 #include "services/service_singleton.h"

@@ -1,6 +1,6 @@
 #include "services/account/vo_init.h"
 
-#include "data/vo_game_config.h"
+#include "data/config/vo_game_config.h"
 #include "engine/services.h"
 #include "services/account/vo_game_data.h"
 #include "services/account/vo_mail_data.h"

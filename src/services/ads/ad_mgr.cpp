@@ -1,10 +1,11 @@
 #include "services/ads/ad_mgr.h"
 
-#include "data/player_storage_mgr.h"
-#include "data/vo_game_config.h"
+#include "data/config/vo_game_config.h"
+#include "data/storage/player_storage_mgr.h"
+#include "engine/io/strings.h"
 #include "framework/timer/timer.h"
-#include "services/ads/ad_break_panel.h"
-#include "services/ads/ts_cb.h"
+#include "services/ads/ad_break/ad_break_panel.h"
+#include "services/ads/facades/ts_cb.h"
 #include "services/bridge/lx_velta_messenger.h"
 #include "shell/screens/ui_mgr.h"
 #include "tasks/dialogs/common_dialog.h"
@@ -37,7 +38,7 @@ void CallLast(std::vector<Group>& groups, Args... args) {
 
 void CountWatchedVideo() {
   auto& storage = PlayerStorageMgr::S();
-  storage.set_todayWatchVideoCount(storage.todayWatchVideoCount() + 1);
+  storage.set_todayWatchVideoCount(SaturatingAdd(storage.todayWatchVideoCount(), 1));
 }
 
 }  // namespace

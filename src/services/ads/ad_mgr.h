@@ -5,10 +5,10 @@
 #include <string>
 #include <vector>
 
-#include "data/ad_tables.h"
+#include "data/config/ad_tables.h"
 #include "framework/singleton.h"
 #include "services/ads/ad_position.h"
-#include "services/ads/ts_ad.h"
+#include "services/ads/facades/ts_ad.h"
 #include "services/analytics/ts_sta.h"
 #include "services/bridge/wn_jni.h"
 

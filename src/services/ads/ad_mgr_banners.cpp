@@ -1,4 +1,4 @@
-#include "data/vo_game_config.h"
+#include "data/config/vo_game_config.h"
 #include "services/ads/ad_mgr.h"
 #include "services/analytics/vo_sta_record.h"
 

@@ -1,8 +1,8 @@
-#include "data/player_storage_mgr.h"
-#include "data/vo_game_config.h"
+#include "data/config/vo_game_config.h"
+#include "data/storage/player_storage_mgr.h"
 #include "framework/log.h"
 #include "services/ads/ad_mgr.h"
-#include "services/ads/ts_cb.h"
+#include "services/ads/facades/ts_cb.h"
 #include "services/analytics/sdk_adjust.h"
 #include "shell/utils.h"
 

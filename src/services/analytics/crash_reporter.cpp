@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <nlohmann/json.hpp>
 
-#include "data/json_helper.h"
-#include "data/vo_app_config.h"
+#include "data/config/vo_app_config.h"
+#include "data/storage/json_helper.h"
 #include "engine/services.h"
 #include "framework/diagnostics/debug_logger.h"
 #include "services/analytics/ts_sta.h"

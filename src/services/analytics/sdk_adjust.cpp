@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "data/json_helper.h"
+#include "data/storage/json_helper.h"
 #include "services/bridge/native_class.h"
 
 namespace patience {

@@ -1,6 +1,6 @@
 #include "services/analytics/ts_ab_test.h"
 
-#include "data/json_helper.h"
+#include "data/storage/json_helper.h"
 
 namespace patience {
 

@@ -2,7 +2,7 @@
 
 #include <string_view>
 
-#include "data/json_data.h"
+#include "data/storage/json_data.h"
 #include "engine/core/event.h"
 #include "engine/core/run_static.h"
 

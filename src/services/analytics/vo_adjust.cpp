@@ -1,8 +1,8 @@
 #include "services/analytics/vo_adjust.h"
 
-#include "data/json_helper.h"
-#include "data/vo_app_config.h"
-#include "data/vo_game_config.h"
+#include "data/config/vo_app_config.h"
+#include "data/config/vo_game_config.h"
+#include "data/storage/json_helper.h"
 #include "engine/services.h"
 #include "services/analytics/sdk_adjust.h"
 #include "services/service_settings.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "services/ads/ts_ad.h"
+#include "services/ads/facades/ts_ad.h"
 
 namespace patience {
 

@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
-#include "data/json_helper.h"
+#include "data/storage/json_helper.h"
 #include "engine/services.h"
-#include "services/ads/ts_ad.h"
+#include "services/ads/facades/ts_ad.h"
 #include "services/analytics/sdk_adjust.h"
 #include "services/analytics/ts_facebook.h"
 #include "services/analytics/ts_firebase.h"

@@ -2,11 +2,11 @@
 
 #include <nlohmann/json.hpp>
 
-#include "data/json_helper.h"
+#include "data/storage/json_helper.h"
 #include "engine/services.h"
 #include "framework/log.h"
-#include "services/ads/ts_ad.h"
-#include "services/ads/ts_cb.h"
+#include "services/ads/facades/ts_ad.h"
+#include "services/ads/facades/ts_cb.h"
 #include "services/analytics/sdk_adjust.h"
 #include "services/analytics/ts_ab_test.h"
 

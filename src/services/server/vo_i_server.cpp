@@ -2,7 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "data/json_helper.h"
+#include "data/storage/json_helper.h"
 #include "engine/services.h"
 #include "services/bridge/wn_jni.h"
 #include "services/service_settings.h"

@@ -3,7 +3,7 @@
 #include <optional>
 #include <string>
 
-#include "data/json_data.h"
+#include "data/storage/json_data.h"
 #include "engine/core/event.h"
 #include "services/server/vo_reward.h"
 

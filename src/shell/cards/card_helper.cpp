@@ -1,7 +1,7 @@
 #include "shell/cards/card_helper.h"
 
-#include "data/data_manager.h"
-#include "data/player_storage_mgr.h"
+#include "data/progress/data_manager.h"
+#include "data/storage/player_storage_mgr.h"
 #include "shell/res_mgr.h"
 
 namespace patience {

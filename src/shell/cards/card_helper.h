@@ -4,7 +4,7 @@
 
 #include "engine/draw/sprite.h"
 #include "shell/cards/card_info.h"
-#include "spider/rules/card.h"
+#include "spider/rules/board/card.h"
 
 namespace patience {
 

@@ -1,6 +1,6 @@
 #include "shell/cards/card_limit.h"
 
-#include "data/player_storage_mgr.h"
+#include "data/storage/player_storage_mgr.h"
 #include "shell/cards/card_helper.h"
 #include "shell/cards/card_layout.h"
 

@@ -1,6 +1,6 @@
 #include "shell/screens/ui_mgr.h"
 
-#include "data/data_manager.h"
+#include "data/progress/data_manager.h"
 #include "engine/anim/tween.h"
 #include "engine/ui/canvas.h"
 #include "framework/event_system.h"

@@ -1,5 +1,5 @@
-#include "data/data_manager.h"
-#include "data/player_storage_mgr.h"
+#include "data/progress/data_manager.h"
+#include "data/storage/player_storage_mgr.h"
 #include "engine/ui/image.h"
 #include "gameflow/effects/icon_fly_liner_ani.h"
 #include "gameflow/effects/tokens_fly_behaviour.h"

@@ -1,6 +1,6 @@
 #include "shell/startup/calculate_fps.h"
 
-#include "data/player_storage_mgr.h"
+#include "data/storage/player_storage_mgr.h"
 #include "engine/draw/painter.h"
 #include "engine/services.h"
 

@@ -2,10 +2,10 @@
 
 #include <nlohmann/json.hpp>
 
-#include "data/data_manager.h"
-#include "data/json_data.h"
-#include "data/player_storage_mgr.h"
-#include "data/vo_game_config.h"
+#include "data/config/vo_game_config.h"
+#include "data/progress/data_manager.h"
+#include "data/storage/json_data.h"
+#include "data/storage/player_storage_mgr.h"
 #include "engine/scene/input.h"
 #include "engine/services.h"
 #include "gameflow/game_mgr.h"
@@ -57,6 +57,9 @@ void Inits::OnCreate() {
   ReplacePersistent("LoadingTransition", m_prefabLoadingTransition);
   DataManager::S().InitData();
   GuideMgr::S().SetGuideStepToKeyStep();
+  // The screens of a reloaded scene are new, and the flow must open its bars on them.
+  if (auto* stale = Scene::FindComponent<GameMgr>(); stale && !stale->ServesTheseScreens())
+    stale->Reset();
   GameMgr::S().InitData();
   // Made only after a win, the scheduler would take a fresh install for an upgrade.
   TasksMgr::S();

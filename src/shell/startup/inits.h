@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/scene/node.h"
-#include "services/ads/ts_ad.h"
+#include "services/ads/facades/ts_ad.h"
 
 namespace patience {
 

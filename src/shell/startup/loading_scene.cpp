@@ -1,8 +1,8 @@
 #include "shell/startup/loading_scene.h"
 
-#include "data/vo_game_config.h"
+#include "data/config/vo_game_config.h"
 #include "engine/services.h"
-#include "services/ads/ts_ad.h"
+#include "services/ads/facades/ts_ad.h"
 #include "shell/startup/platform.h"
 
 namespace patience {

@@ -1,6 +1,6 @@
 #include "shell/startup/loading_transition.h"
 
-#include "data/data_manager.h"
+#include "data/progress/data_manager.h"
 #include "engine/anim/tween.h"
 #include "engine/scene/scene.h"
 #include "engine/ui/image.h"

@@ -2,7 +2,7 @@
 
 #include <map>
 
-#include "data/player_storage_mgr.h"
+#include "data/storage/player_storage_mgr.h"
 #include "engine/services.h"
 #include "framework/log.h"
 #include "gameflow/game_mgr.h"

@@ -4,7 +4,7 @@
 #include <string_view>
 #include <vector>
 
-#include "data/json_data.h"
+#include "data/storage/json_data.h"
 #include "engine/core/run_static.h"
 #include "solitaire/tutorial/guide_deal.h"
 

@@ -1,6 +1,6 @@
 #include "solitaire/views/game_back_ground.h"
 
-#include "data/data_manager.h"
+#include "data/progress/data_manager.h"
 #include "engine/ui/kit/kit.h"
 #include "framework/event_system.h"
 

@@ -1,6 +1,6 @@
 #include "spider/cards/card_define.h"
 
-#include "data/player_storage_mgr.h"
+#include "data/storage/player_storage_mgr.h"
 #include "engine/services.h"
 #include "engine/ui/canvas.h"
 

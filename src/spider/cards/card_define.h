@@ -2,8 +2,8 @@
 #pragma once
 
 #include "engine/core/geometry.h"
-#include "spider/rules/card.h"
-#include "spider/rules/score.h"
+#include "spider/rules/board/card.h"
+#include "spider/rules/board/score.h"
 
 namespace patience::Spider::CardDefine {
 

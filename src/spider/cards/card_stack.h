@@ -1,7 +1,7 @@
 #pragma once
 
 #include "spider/cards/spider_card.h"
-#include "spider/rules/column.h"
+#include "spider/rules/board/column.h"
 
 namespace patience::Spider {
 

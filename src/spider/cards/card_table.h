@@ -5,8 +5,8 @@
 #include <optional>
 
 #include "spider/cards/card_stack.h"
-#include "spider/rules/board.h"
-#include "spider/rules/deal_number.h"
+#include "spider/rules/board/board.h"
+#include "spider/rules/deal/deal_number.h"
 
 namespace patience::Halvo {
 class GameObjectPool;

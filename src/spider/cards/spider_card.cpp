@@ -1,6 +1,6 @@
 #include "spider/cards/spider_card.h"
 
-#include "data/data_manager.h"
+#include "data/progress/data_manager.h"
 #include "engine/scene/camera.h"
 #include "engine/scene/sprite_renderer.h"
 #include "engine/services.h"

@@ -1,10 +1,10 @@
 #include "spider/replay/win_recording.h"
 
-#include "data/file_mgr.h"
+#include "data/storage/file_mgr.h"
 #include "engine/ui/button.h"
 #include "gameflow/game_mgr.h"
 #include "shell/sfx_mgr.h"
-#include "spider/rules/replay.h"
+#include "spider/rules/moves/replay.h"
 
 namespace patience::Spider {
 namespace {

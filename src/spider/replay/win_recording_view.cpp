@@ -1,5 +1,5 @@
 #include "engine/ui/kit/kit.h"
-#include "services/ads/fix_banner.h"
+#include "services/ads/banners/fix_banner.h"
 #include "spider/replay/win_recording.h"
 
 namespace patience::Spider {

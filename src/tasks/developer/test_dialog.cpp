@@ -1,7 +1,7 @@
 #include "tasks/developer/test_dialog.h"
 
-#include "data/data_manager.h"
-#include "data/player_storage_mgr.h"
+#include "data/progress/data_manager.h"
+#include "data/storage/player_storage_mgr.h"
 #include "engine/services.h"
 #include "engine/ui/text.h"
 #include "engine/ui/text_field.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "services/ads/vo_dialog.h"
+#include "services/ads/banners/vo_dialog.h"
 
 namespace patience {
 

@@ -1,7 +1,7 @@
 #include "tasks/dialogs/rate_dialog.h"
 
-#include "data/player_storage_mgr.h"
-#include "data/vo_game_config.h"
+#include "data/config/vo_game_config.h"
+#include "data/storage/player_storage_mgr.h"
 #include "engine/services.h"
 #include "engine/ui/button.h"
 #include "engine/ui/text.h"

@@ -1,6 +1,6 @@
 #include "tasks/dialogs/update_bonus_dialog.h"
 
-#include "data/data_manager.h"
+#include "data/progress/data_manager.h"
 #include "engine/ui/button.h"
 #include "engine/ui/text.h"
 #include "shell/screens/ui_mgr.h"

@@ -1,6 +1,6 @@
 #include "tasks/notifications/task_night_push.h"
 
-#include "data/data_manager.h"
+#include "data/progress/data_manager.h"
 #include "tasks/notifications/reminders.h"
 #include "tasks/notifications/vo_push.h"
 

@@ -1,7 +1,7 @@
 #include "tasks/notifications/task_noon_push.h"
 
-#include "data/data_manager.h"
-#include "data/player_storage_mgr.h"
+#include "data/progress/data_manager.h"
+#include "data/storage/player_storage_mgr.h"
 #include "engine/io/strings.h"
 #include "tasks/notifications/reminders.h"
 #include "tasks/notifications/vo_push.h"

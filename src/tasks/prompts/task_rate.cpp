@@ -1,7 +1,7 @@
 #include "tasks/prompts/task_rate.h"
 
-#include "data/player_storage_mgr.h"
-#include "data/vo_game_config.h"
+#include "data/config/vo_game_config.h"
+#include "data/storage/player_storage_mgr.h"
 #include "tasks/dialogs/rate_dialog.h"
 #include "tasks/prompts/open_prompt.h"
 

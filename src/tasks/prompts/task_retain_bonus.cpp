@@ -1,7 +1,7 @@
 #include "tasks/prompts/task_retain_bonus.h"
 
 #include "framework/log.h"
-#include "rewards/offers/retain_bonus_chest_dialog.h"
+#include "rewards/offers/retain_bonus/retain_bonus_chest_dialog.h"
 #include "rewards/wheel/lucky_spin_panel.h"
 #include "services/server/vo_reward_mgr.h"
 #include "tasks/prompts/open_prompt.h"

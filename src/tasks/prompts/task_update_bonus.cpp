@@ -1,6 +1,6 @@
 #include "tasks/prompts/task_update_bonus.h"
 
-#include "data/vo_game_config.h"
+#include "data/config/vo_game_config.h"
 #include "tasks/dialogs/update_bonus_dialog.h"
 #include "tasks/prompts/open_prompt.h"
 

@@ -1,6 +1,6 @@
 #include "tasks/prompts/task_update_checker.h"
 
-#include "data/vo_game_config.h"
+#include "data/config/vo_game_config.h"
 #include "services/bridge/wn_jni.h"
 #include "services/service_settings.h"
 #include "tasks/dialogs/new_update_dialog.h"

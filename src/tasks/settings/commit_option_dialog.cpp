@@ -1,6 +1,6 @@
 #include "tasks/settings/commit_option_dialog.h"
 
-#include "data/vo_game_config.h"
+#include "data/config/vo_game_config.h"
 #include "engine/ui/button.h"
 #include "shell/screens/ui_mgr.h"
 #include "shell/sfx_mgr.h"

@@ -1,6 +1,6 @@
 #include "tasks/settings/in_game_setting_dialog.h"
 
-#include "data/player_storage_mgr.h"
+#include "data/storage/player_storage_mgr.h"
 #include "engine/io/strings.h"
 #include "engine/ui/button.h"
 #include "gameflow/game_mgr.h"

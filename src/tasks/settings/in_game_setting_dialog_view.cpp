@@ -1,4 +1,4 @@
-#include "data/vo_game_config.h"
+#include "data/config/vo_game_config.h"
 #include "tasks/settings/in_game_setting_dialog.h"
 #include "tasks/settings/setting_panel.h"
 #include "tasks/settings/setting_rows.h"

@@ -1,6 +1,6 @@
 #include "tasks/settings/name_dialog.h"
 
-#include "data/player_storage_mgr.h"
+#include "data/storage/player_storage_mgr.h"
 #include "engine/io/strings.h"
 #include "engine/ui/text_field.h"
 #include "shell/screens/ui_mgr.h"

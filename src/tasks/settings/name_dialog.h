@@ -3,7 +3,7 @@
 #include <string>
 #include <string_view>
 
-#include "services/ads/vo_dialog.h"
+#include "services/ads/banners/vo_dialog.h"
 
 namespace patience {
 

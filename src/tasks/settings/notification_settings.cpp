@@ -1,6 +1,6 @@
 #include "tasks/settings/notification_settings.h"
 
-#include "data/vo_game_config.h"
+#include "data/config/vo_game_config.h"
 #include "engine/ui/button.h"
 #include "shell/sfx_mgr.h"
 #include "tasks/notifications/vo_push.h"

@@ -1,4 +1,4 @@
-#include "services/ads/fix_banner.h"
+#include "services/ads/banners/fix_banner.h"
 #include "tasks/settings/notification_settings.h"
 #include "tasks/settings/setting_panel.h"
 #include "tasks/settings/setting_rows.h"

@@ -1,6 +1,6 @@
 #include "tasks/settings/table_settings.h"
 
-#include "data/player_storage_mgr.h"
+#include "data/storage/player_storage_mgr.h"
 #include "engine/ui/button.h"
 #include "framework/event_system.h"
 #include "shell/sfx_mgr.h"

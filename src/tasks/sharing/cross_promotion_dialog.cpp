@@ -1,7 +1,7 @@
 #include "tasks/sharing/cross_promotion_dialog.h"
 
+#include "data/storage/vo_resources_loader.h"
 #include "data/vo_const.h"
-#include "data/vo_resources_loader.h"
 #include "engine/io/localisation.h"
 #include "engine/services.h"
 #include "engine/ui/button.h"

@@ -3,7 +3,7 @@
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
-#include "services/ads/ts_cb.h"
+#include "services/ads/facades/ts_cb.h"
 #include "shell/sfx_mgr.h"
 #include "tasks/sharing/local_picture.h"
 

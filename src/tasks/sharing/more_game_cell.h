@@ -2,7 +2,7 @@
 
 #include "engine/draw/sprite.h"
 #include "engine/scene/node.h"
-#include "services/ads/ts_cb_item_more_game.h"
+#include "services/ads/facades/ts_cb_item_more_game.h"
 
 namespace patience {
 

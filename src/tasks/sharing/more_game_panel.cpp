@@ -2,7 +2,7 @@
 
 #include "engine/anim/tween.h"
 #include "engine/ui/scroll_view.h"
-#include "services/ads/ts_cb.h"
+#include "services/ads/facades/ts_cb.h"
 #include "shell/screens/ui_mgr.h"
 #include "tasks/sharing/more_game_cell.h"
 

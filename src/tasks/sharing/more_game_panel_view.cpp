@@ -1,5 +1,5 @@
 #include "engine/ui/kit/kit.h"
-#include "services/ads/fix_banner.h"
+#include "services/ads/banners/fix_banner.h"
 #include "tasks/sharing/more_game_panel.h"
 
 namespace patience {

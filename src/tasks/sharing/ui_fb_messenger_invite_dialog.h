@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/core/run_static.h"
-#include "services/ads/vo_dialog.h"
+#include "services/ads/banners/vo_dialog.h"
 
 namespace patience {
 

@@ -1,6 +1,6 @@
 #include "tasks/sign_in/task_daily_sign.h"
 
-#include "data/player_storage_mgr.h"
+#include "data/storage/player_storage_mgr.h"
 #include "engine/services.h"
 #include "rewards/sign_in/daily_sign_dialog.h"
 #include "services/ads/ad_mgr.h"

@@ -1,6 +1,6 @@
 #include "gameflow/win/win_ani_mgr.h"
 
-#include "data/player_storage_mgr.h"
+#include "data/storage/player_storage_mgr.h"
 #include "gameflow/win/win_ani3d_events.h"
 #include "shell/cards/card_limit.h"
 #include "support/solitaire_test.h"

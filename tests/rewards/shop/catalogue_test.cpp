@@ -1,5 +1,5 @@
-#include "data/data_manager.h"
-#include "data/player_storage_mgr.h"
+#include "data/progress/data_manager.h"
+#include "data/storage/player_storage_mgr.h"
 #include "engine/services.h"
 #include "framework/event_system.h"
 #include "rewards/shop/shop_item.h"

@@ -6,8 +6,8 @@
 #include <ostream>
 #include <string>
 
-#include "spider/rules/board.h"
-#include "spider/rules/fields.h"
+#include "spider/rules/board/board.h"
+#include "spider/rules/board/fields.h"
 
 namespace patience::Spider {
 

@@ -1,4 +1,4 @@
-#include "data/data_manager.h"
+#include "data/progress/data_manager.h"
 #include "engine/ui/kit/kit.h"
 #include "lab/gallery/exhibits.h"
 #include "rewards/win_animations/win_animations.h"

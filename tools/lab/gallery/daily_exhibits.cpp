@@ -1,12 +1,10 @@
-#include "data/data_manager.h"
+#include "data/progress/data_manager.h"
 #include "gameflow/game_mgr.h"
 #include "lab/gallery/exhibits.h"
 #include "shell/screens/ui_mgr.h"
 
 namespace patience::lab {
 namespace {
-
-using Arrange = std::function<void(Driver&)>;
 
 /// In mid-August, one crown short of the month's first medal and with two of the tasks to do.
 void StoreRegular(Driver& driver) {

@@ -1,5 +1,5 @@
-#include "data/data_manager.h"
-#include "data/player_storage_mgr.h"
+#include "data/progress/data_manager.h"
+#include "data/storage/player_storage_mgr.h"
 #include "framework/event_system.h"
 #include "gameflow/aids/pop_break_dialog.h"
 #include "gameflow/aids/rule_dialogs.h"
@@ -12,7 +12,6 @@
 namespace patience::lab {
 namespace {
 
-using Arrange = std::function<void(Driver&)>;
 using Halvo::eGameMessage;
 using Id = eUIClassName;
 

@@ -1,7 +1,7 @@
 #include <nlohmann/json.hpp>
 
-#include "data/data_manager.h"
-#include "data/json_data.h"
+#include "data/progress/data_manager.h"
+#include "data/storage/json_data.h"
 #include "engine/services.h"
 #include "lab/gallery/exhibits.h"
 #include "lab/look.h"
@@ -15,7 +15,6 @@
 namespace patience::lab {
 namespace {
 
-using Arrange = std::function<void(Driver&)>;
 using Id = eUIClassName;
 
 struct Visit {

@@ -1,13 +1,13 @@
 #include "lab/gallery/exhibits.h"
 #include "lab/kit_sheet.h"
-#include "services/ads/ad_break_panel.h"
+#include "services/ads/ad_break/ad_break_panel.h"
 #include "shell/screens/ui_mgr.h"
 
 namespace patience::lab {
 namespace {
 
 /// Runs `show` over a table at rest.
-std::function<void(Driver&)> OverTheTable(Action show) {
+Arrange OverTheTable(Action show) {
   return [show](Driver& driver) {
     LaunchQuietly(driver);
     show();

@@ -2,7 +2,7 @@
 #include "lab/spider_play.h"
 #include "shell/screens/ui_mgr.h"
 #include "spider/replay/win_recording.h"
-#include "spider/rules/deal.h"
+#include "spider/rules/deal/deal.h"
 #include "spider_solver/solver.h"
 
 namespace patience::lab {

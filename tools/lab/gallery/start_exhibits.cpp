@@ -1,4 +1,4 @@
-#include "data/player_storage_mgr.h"
+#include "data/storage/player_storage_mgr.h"
 #include "gameflow/bars/bottom_panel.h"
 #include "gameflow/game_mgr.h"
 #include "lab/gallery/exhibits.h"
@@ -7,7 +7,6 @@
 namespace patience::lab {
 namespace {
 
-using Arrange = std::function<void(Driver&)>;
 using Id = eUIClassName;
 
 void StoreRecords() {

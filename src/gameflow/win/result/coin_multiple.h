@@ -1,6 +1,6 @@
 #pragma once
 
-#include "data/data_manager.h"
+#include "data/progress/data_manager.h"
 #include "gameflow/win/win_rewards.h"
 #include "services/ads/ad_position.h"
 

@@ -1,7 +1,7 @@
 #include "gameflow/win/result/result_dialog.h"
 
-#include "data/player_storage_mgr.h"
-#include "data/vo_game_config.h"
+#include "data/config/vo_game_config.h"
+#include "data/storage/player_storage_mgr.h"
 #include "engine/services.h"
 #include "engine/ui/button.h"
 #include "engine/ui/scroll_view.h"
@@ -13,7 +13,7 @@
 #include "gameflow/win/pop_in.h"
 #include "gameflow/win/result/coin_multiple.h"
 #include "services/ads/ad_mgr.h"
-#include "services/ads/ts_cb.h"
+#include "services/ads/facades/ts_cb.h"
 #include "services/bridge/wn_jni.h"
 #include "shell/actions/scale_action.h"
 #include "shell/sfx_mgr.h"

@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "services/ads/vo_bbanner_dlg.h"
+#include "services/ads/banners/vo_bbanner_dlg.h"
 
 namespace patience {
 

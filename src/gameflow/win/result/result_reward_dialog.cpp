@@ -1,6 +1,6 @@
 #include "gameflow/win/result/result_reward_dialog.h"
 
-#include "data/player_storage_mgr.h"
+#include "data/storage/player_storage_mgr.h"
 #include "engine/anim/tween.h"
 #include "engine/services.h"
 #include "engine/ui/button.h"

@@ -1,6 +1,6 @@
 #include "rewards/challenge/trophies/trophy_cell.h"
 
-#include "data/data_manager.h"
+#include "data/progress/data_manager.h"
 #include "engine/services.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"

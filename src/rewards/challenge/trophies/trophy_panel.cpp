@@ -1,6 +1,6 @@
 #include "rewards/challenge/trophies/trophy_panel.h"
 
-#include "data/data_manager.h"
+#include "data/progress/data_manager.h"
 #include "rewards/challenge/trophies/trophy_cell.h"
 
 namespace patience {

@@ -2,7 +2,7 @@
 #include "gameflow/effects/ornaments.h"
 #include "rewards/challenge/trophies/trophy_cell.h"
 #include "rewards/challenge/trophies/trophy_panel.h"
-#include "services/ads/fix_banner.h"
+#include "services/ads/banners/fix_banner.h"
 
 namespace patience {
 namespace {

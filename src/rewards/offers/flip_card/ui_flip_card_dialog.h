@@ -3,7 +3,7 @@
 #include <array>
 
 #include "engine/draw/sprite.h"
-#include "services/ads/vo_dialog.h"
+#include "services/ads/banners/vo_dialog.h"
 
 namespace patience {
 

@@ -1,7 +1,7 @@
 #include "rewards/shop/animations/common_page_animation.h"
 
-#include "data/data_manager.h"
-#include "data/player_storage_mgr.h"
+#include "data/progress/data_manager.h"
+#include "data/storage/player_storage_mgr.h"
 #include "engine/services.h"
 #include "framework/lists/grid_list_view.h"
 #include "rewards/shop/animations/common_page_animation_cell.h"

@@ -1,6 +1,6 @@
 #include "rewards/shop/bag/bag_choice_pages.h"
 
-#include "data/data_manager.h"
+#include "data/progress/data_manager.h"
 #include "engine/ui/button.h"
 #include "framework/lists/grid_list_view.h"
 #include "rewards/shop/shop_guides.h"

@@ -1,7 +1,7 @@
 #include "rewards/shop/bag/bag_page_card_face.h"
 
-#include "data/data_manager.h"
-#include "data/player_storage_mgr.h"
+#include "data/progress/data_manager.h"
+#include "data/storage/player_storage_mgr.h"
 #include "engine/ui/toggle.h"
 #include "framework/event_system.h"
 #include "framework/lists/simple_list_view.h"

@@ -1,6 +1,6 @@
 #include "rewards/shop/bag/bag_page_card_face_cell.h"
 
-#include "data/player_storage_mgr.h"
+#include "data/storage/player_storage_mgr.h"
 #include "engine/io/strings.h"
 #include "engine/ui/button.h"
 #include "engine/ui/text.h"

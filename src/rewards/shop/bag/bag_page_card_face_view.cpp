@@ -1,5 +1,5 @@
-#include "data/player_storage_mgr.h"
-#include "data/vo_game_config.h"
+#include "data/config/vo_game_config.h"
+#include "data/storage/player_storage_mgr.h"
 #include "rewards/shop/bag/bag_page_card_face.h"
 #include "rewards/shop/bag/bag_page_card_face_cell.h"
 #include "rewards/shop/collection_kit.h"

@@ -1,6 +1,6 @@
 #include "rewards/shop/card_faces/shop_page_card_face.h"
 
-#include "data/data_manager.h"
+#include "data/progress/data_manager.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "engine/ui/scroll_view.h"

@@ -1,6 +1,6 @@
 #include "rewards/shop/card_faces/shop_page_card_face_front_cell.h"
 
-#include "data/data_manager.h"
+#include "data/progress/data_manager.h"
 #include "engine/io/strings.h"
 #include "engine/ui/slider.h"
 #include "engine/ui/text.h"

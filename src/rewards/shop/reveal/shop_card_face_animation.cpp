@@ -1,6 +1,6 @@
 #include "rewards/shop/reveal/shop_card_face_animation.h"
 
-#include "data/data_manager.h"
+#include "data/progress/data_manager.h"
 #include "rewards/shop/shop_card_face.h"
 #include "shell/cards/card_helper.h"
 #include "shell/sfx_mgr.h"

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "framework/lists/ui_table_view.h"
-#include "services/ads/vo_dialog.h"
+#include "services/ads/banners/vo_dialog.h"
 #include "tasks/prompts/task_language_setting.h"
 
 namespace patience {
