@@ -154,5 +154,15 @@ TEST_F(WinSequence, TimedBonusBoxComesByItselfAndLeavesTheResultOpen) {
   EXPECT_FALSE(IsOpen("ResultDialog"));
 }
 
+TEST_F(WinSequence, AVideoTakenBeforeTheTimedBonusBoxCallsTheBoxOff) {
+  Arrive("modern", R"({"remote": {"ResultBoxIsClickDoneMode": false}})");
+  const int before = WinToResult();
+  Tap("FreeCoins");
+  WaitForText("+175", "ResultDialog");
+  Wait(2);
+  EXPECT_FALSE(IsOpen("ResultRewardDialog"));
+  EXPECT_EQ(Coins(), before + 175);
+}
+
 }  // namespace
 }  // namespace patience
