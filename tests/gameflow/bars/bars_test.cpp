@@ -140,6 +140,36 @@ TEST_F(Bars, TheDaysFirstLookAtMoreGamesPaysAndOpensAMomentLater) {
   EXPECT_EQ(Coins(), before + TopPanel::kMoreGamesCoins);
 }
 
+TEST_F(Bars, BottomDotsPointAtWhatIsNew) {
+  const struct {
+    int wins;
+    bool allCrowned, settingsDot, challengeDot;
+  } cases[] = {{0, false, false, true}, {12, true, true, false}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.wins);
+    Arrive("modern", "{}", [&] {
+      SetClock({2025, 3, 1, 10});
+      Prefs().SetInt("TOTALWINCOUNT", c.wins);
+      if (!c.allCrowned) return;
+      lab::StoreCrowns(2025, 2, 28);  // the calendar reaches back into last month
+      lab::StoreCrowns(2025, 3, 1);
+    });
+    const auto& bar = *BottomPanel::Find();
+    EXPECT_EQ(bar.m_goSettingRedHint->IsActive(), c.settingsDot);
+    Tap("Settings", "BottomPanel");
+    EXPECT_FALSE(bar.m_goSettingRedHint->IsActive());
+    UIMgr::current()->CloseUIDialog(eUIClassName::InGameSettingDialog);
+    Wait(0.5f);
+
+    Tap("NewGame");
+    EXPECT_EQ(bar.m_imageDailyChallengeRedHint->IsActive(), c.challengeDot);
+    EXPECT_FALSE(bar.m_imageShopRedHint->IsActive());
+    DataManager::S().GeneratorNewBagItemBonus();
+    Halvo::Send(Halvo::eUICommonMessage::RefreshCoins);
+    EXPECT_TRUE(bar.m_imageShopRedHint->IsActive());
+  }
+}
+
 TEST_F(Bars, CoinsAreCountedWhenTheyLandAndSpentAtOnce) {
   Arrive("classic");
   const int before = Coins();
