@@ -3,6 +3,7 @@
 #include "gameflow/bars/bottom_panel.h"
 #include "gameflow/bars/top_panel.h"
 #include "gameflow/flow_test.h"
+#include "lab/spider_play.h"
 #include "shell/screens/ui_mgr.h"
 
 namespace patience {
@@ -64,6 +65,23 @@ TEST_F(Bars, OverlayPausesTheGameAndKeepsItsFigures) {
   Wait(1);
   EXPECT_FALSE(Shows("345", "TopPanel"));
   EXPECT_TRUE(Shows("00:00", "TopPanel"));
+}
+
+TEST_F(Bars, ReplayFromTheOverlayDealsTheSameGameWhichRunsAgain) {
+  Arrive();
+  const std::string deal = Record().GameInfo();
+  lab::PlaySpider(game(), 1);
+  Tap("NewGame");
+  Tap("Replay", "BottomPanel");
+  Wait(4);
+  EXPECT_EQ(Record().Moves(), 0);
+  EXPECT_EQ(Record().GameInfo(), deal);
+  EXPECT_EQ(Player().serialLostCount(), 1);
+  lab::ClosePrompts(game());  // the way home's prompts come over the new deal
+  lab::PlaySpider(game(), 1);
+  EXPECT_EQ(Record().Moves(), 1) << "the table takes moves again";
+  Wait(2.5f);
+  EXPECT_GE(Record().PlayedTime(), 2) << "and its clock runs";
 }
 
 TEST_F(Bars, APanelTakesTheirPlaceAndGivesItBack) {
