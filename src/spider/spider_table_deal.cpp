@@ -1,5 +1,7 @@
 #include <fmt/format.h>
 
+#include <cstdint>
+
 #include "data/config/vo_game_config.h"
 #include "data/progress/data_manager.h"
 #include "data/storage/player_storage_mgr.h"
@@ -107,7 +109,9 @@ SpiderCard& SpiderTable::AddFinishedCard(const Card& face, char joint) {
 }
 
 void SpiderTable::AnnounceDeal() {
-  m_pGameData->SetGameInfo(fmt::format("S:{}\n #{}", m_nSuitHardCount, m_nGameNumber));
+  // A seed taken from the clock is negative half the time; the player reads its bits unsigned.
+  m_pGameData->SetGameInfo(
+      fmt::format("S:{}\n #{}", m_nSuitHardCount, static_cast<std::uint32_t>(m_nGameNumber)));
 }
 
 void SpiderTable::Resume(const SpiderInfo& saved) {
