@@ -2,7 +2,7 @@
 # Installs the game, starts it in a real window, deals a row with the real mouse, ends it with a
 # signal, and finds that move in the stored game.    usage: xvfb-run window_test.sh BUILD_FOLDER
 set -euo pipefail
-build=$1
+build=$(readlink -f "$1") # it is used after leaving the working folder
 scratch=$(mktemp -d)
 trap 'kill "${game:-}" 2>/dev/null || true; rm -rf "$scratch"' EXIT
 options=(--flow modern --data-dir "$scratch/data" --host "$scratch/host.json")
@@ -19,6 +19,11 @@ stock_at=$(table '"stock":\{"at":\[\K[0-9]+,[0-9]+')
 [ "$(stock_cards)" = 50 ]
 
 cmake --install "$build" --prefix "$scratch/prefix" >/dev/null
+# With its assets installed the game reads those, not the source folder's; a menu needs the rest.
+for file in share/patience/assets/ share/applications/patience.desktop \
+  share/icons/hicolor/scalable/apps/patience.svg; do
+  [ -e "$scratch/prefix/$file" ] || { echo "not installed: $file"; exit 1; }
+done
 cd /
 SDL_AUDIODRIVER=dummy "$scratch/prefix/bin/patience" "${options[@]}" &
 game=$!

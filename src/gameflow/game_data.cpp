@@ -2,6 +2,7 @@
 
 #include "data/progress/data_manager.h"
 #include "data/storage/player_storage_mgr.h"
+#include "engine/io/strings.h"
 #include "framework/event_system.h"
 #include "framework/timer/timer.h"
 #include "gameflow/game_mgr.h"
@@ -101,11 +102,12 @@ GameStatisticsData* GameData::Statistics(Period period) const {
 
 void GameData::SaveGameData(bool bWin) {
   auto& player = PlayerStorageMgr::S();
-  const int level = player.totalWinCount() + 1;
-  player.set_totalPlayCount(player.totalPlayCount() + 1);
-  if (PlayingRandom(eGameType::Spider)) player.set_totalRandomCount(player.totalRandomCount() + 1);
+  const int level = SaturatingAdd(player.totalWinCount(), 1);
+  player.set_totalPlayCount(SaturatingAdd(player.totalPlayCount(), 1));
+  if (PlayingRandom(eGameType::Spider))
+    player.set_totalRandomCount(SaturatingAdd(player.totalRandomCount(), 1));
   if (PlayingRandom(eGameType::Solitaire)) {
-    player.set_totalSolitaireRandomCount(player.totalSolitaireRandomCount() + 1);
+    player.set_totalSolitaireRandomCount(SaturatingAdd(player.totalSolitaireRandomCount(), 1));
   }
 
   TsSta::OnLevelEnd(level, bWin, m_nMoves, "");
@@ -115,7 +117,7 @@ void GameData::SaveGameData(bool bWin) {
   if (bWin) {
     RecordWin(level);
   } else if (Playing(eGameType::Spider)) {
-    player.set_serialLostCount(player.serialLostCount() + 1);
+    player.set_serialLostCount(SaturatingAdd(player.serialLostCount(), 1));
   }
   AddToStatistics(bWin);
 }
@@ -125,22 +127,23 @@ void GameData::RecordWin(int level) {
   VoStaRecord::ReportEvent(kWinEventId, Playing(eGameType::Spider) ? "spider" : "solitaire", "1");
 
   auto& player = PlayerStorageMgr::S();
-  player.set_todayWinCount(player.todayWinCount() + 1);
-  player.set_totalWinCount(player.totalWinCount() + 1);
+  player.set_todayWinCount(SaturatingAdd(player.todayWinCount(), 1));
+  player.set_totalWinCount(SaturatingAdd(player.totalWinCount(), 1));
   if (Playing(eGameType::Spider)) {
     RecordSpiderWin();
     AddScore(kSpiderBonus.For(m_nPlayedTime));
   } else if (Playing(eGameType::Solitaire)) {
-    player.set_totalSolitaireWinCount(player.totalSolitaireWinCount() + 1);
+    player.set_totalSolitaireWinCount(SaturatingAdd(player.totalSolitaireWinCount(), 1));
     AddScore(kSolitaireBonus.For(m_nPlayedTime));
   }
   TasksMgr::S().OnLevelUp();
 
   if (PlayingRandom(eGameType::Spider)) {
-    player.set_totalRandomWinCount(player.totalRandomWinCount() + 1);
+    player.set_totalRandomWinCount(SaturatingAdd(player.totalRandomWinCount(), 1));
   }
   if (PlayingRandom(eGameType::Solitaire)) {
-    player.set_totalSolitaireRandomWinCount(player.totalSolitaireRandomWinCount() + 1);
+    player.set_totalSolitaireRandomWinCount(
+        SaturatingAdd(player.totalSolitaireRandomWinCount(), 1));
   }
   if (auto* last = Statistics(Period::Last)) {
     last->SaveLastWinGameRecord(m_nScore, m_nMoves, m_nPlayedTime);

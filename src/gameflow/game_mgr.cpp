@@ -3,6 +3,7 @@
 #include "data/config/vo_game_config.h"
 #include "data/storage/player_prefs_mgr.h"
 #include "data/storage/player_storage_mgr.h"
+#include "engine/io/strings.h"
 #include "engine/scene/input.h"
 #include "framework/log.h"
 #include "framework/pqueue.h"
@@ -50,7 +51,7 @@ void OpenHintArea() { UIMgr::current()->OpenGamePanel(eUIClassName::GameHintPane
 
 void ReportGameStart() {
   VoAdjust::EnterGame();
-  TsSta::OnPlayLevel(PlayerStorageMgr::S().totalWinCount() + 1, "");
+  TsSta::OnPlayLevel(SaturatingAdd(PlayerStorageMgr::S().totalWinCount(), 1), "");
 }
 
 void ShowInGameBanner() {
@@ -82,6 +83,8 @@ GameMgr::~GameMgr() = default;
 void GameMgr::OnFirstFrame() {
   Halvo::Send(Halvo::ePropertyMessage::ChangeTheme);
   UIMgr& ui = *UIMgr::current();
+  m_bSetUp = true;
+  m_setUpOn = ui;
   ui.OpenDontDestroyPanel(eUIClassName::BlockPanel, [](Node& block) { block.SetActive(false); });
   RegisterMessages();
   ui.OpenDontDestroyPanel(eUIClassName::TopPanel);
@@ -97,6 +100,8 @@ void GameMgr::OnFirstFrame() {
   TsAd::Launch();
   QueueLaunchTasks();
 }
+
+bool GameMgr::ServesTheseScreens() const { return !m_bSetUp || m_setUpOn == UIMgr::current(); }
 
 Spider::SpiderTable* GameMgr::RunningSpider() const {
   return m_eGameType == eGameType::Spider ? m_SpiderTable.Get() : nullptr;

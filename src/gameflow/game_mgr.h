@@ -11,6 +11,7 @@
 namespace patience {
 
 class GameManager;
+class UIMgr;
 namespace Spider {
 class SpiderTable;
 }
@@ -33,6 +34,9 @@ class GameMgr final : public Halvo::TMonoSingleton<GameMgr> {
   ~GameMgr() override;
 
   void InitData() { m_bStartedCacheMoreGame = false; }
+  /// False for one that has set itself up on the screens of a scene that is gone: a late timer of
+  /// the scene left for a reload may make one on its way out.
+  bool ServesTheseScreens() const;
 
   /// A saved Spider game is resumed whatever is asked for; `ClearGame` first for a fresh deal.
   void StartGame(eGameDealType gameDealType, int nSpecialDifficult, int nSuitCount, int nGameNumber,
@@ -138,6 +142,8 @@ class GameMgr final : public Halvo::TMonoSingleton<GameMgr> {
   bool m_bPausePanelIsQuit = false;
   bool m_bInTutorial = false;
   bool m_bStartedCacheMoreGame = false;
+  bool m_bSetUp = false;
+  Ref<UIMgr> m_setUpOn;
   int m_nAddStarCount = 0;   // earned by the game just left
   double m_nPausedSecs = 0;  // unix time of the last pause
   std::unique_ptr<GameData> m_pGameData;

@@ -159,5 +159,18 @@ TEST_F(GameFlow, ReloadingTheSceneBringsBackAWorkingGame) {
   EXPECT_EQ(lab::PilesInPlay().at("column0").cards.size(), 6u);
 }
 
+// A timer of the old table, such as that of a deal just begun, may still ask for the flow while the
+// next scene loads.
+TEST_F(GameFlow, ReloadingTheSceneSurvivesALateCallOfTheOldOne) {
+  Arrive();
+  Halvo::Send(eGameMessage::RestartGame);
+  Flow();
+  Wait(3);
+  lab::ClosePrompts(game());
+  EXPECT_TRUE(IsOpen("SpiderGamePanel"));
+  EXPECT_TRUE(lab::FindButton("Hint"));
+  EXPECT_EQ(lab::PilesInPlay().at("column0").cards.size(), 6u);
+}
+
 }  // namespace
 }  // namespace patience

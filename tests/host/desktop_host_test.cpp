@@ -1,13 +1,13 @@
 #include "host/event_log.h"
 #include "host/host_options.h"
 #include "lab/look.h"
+#include "lab/temp_folder.h"
 #include "services/ads/facades/ts_ad.h"
 #include "services/ads/facades/ts_cb.h"
 #include "services/analytics/ts_sta.h"
 #include "services/bridge/native_class.h"
 #include "services/bridge/wn_jni.h"
 #include "support/hosted_test.h"
-#include "support/temp_folder.h"
 
 namespace patience {
 namespace {

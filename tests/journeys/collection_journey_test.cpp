@@ -6,6 +6,7 @@
 #include "gameflow/game_mgr.h"
 #include "lab/gallery/exhibits.h"
 #include "lab/spider_play.h"
+#include "rewards/shop/shop_item.h"
 #include "rewards/win_animations/win_show.h"
 #include "support/game_test.h"
 
@@ -259,6 +260,44 @@ TEST_F(CollectionTest, RecycledCellChoosesTheItemThatItShows) {
   Tap("Background52");
   EXPECT_EQ(Stored("ShopItem_Background_52"), 2);
   EXPECT_EQ(Stored("ShopItem_Background_0"), 1);
+}
+
+TEST_F(CollectionTest, TheBagsTestButtonGivesTwoItemsOnlyWhenSwitchedOn) {
+  LaunchWith(0);
+  TapAndWait("Bag");
+  EXPECT_FALSE(lab::FindButton("Test"));
+  TapAndWait("Close");
+
+  Install("modern", R"({"switches": ["CheatBag"]})");
+  lab::StoreSeasonedPlayer();
+  LaunchWith(0);
+  TapAndWait("Bag");
+  Tap("Test");
+  auto& data = DataManager::S();
+  const int given = std::ranges::count(data.GetAllShopBackgrounds(),
+                                       ShopItem::ItemStatus::NewAvailable, &ShopItem::status) +
+                    std::ranges::count(data.GetAllShopCardBacks(),
+                                       ShopItem::ItemStatus::NewAvailable, &ShopItem::status);
+  EXPECT_EQ(given, 2);
+  EXPECT_EQ(Stored("ShopItem_Background_1"), 3) << "the first item given";
+}
+
+TEST_F(CollectionTest, LargePrintChosenInTheBagRedrawsTheTableAtOnce) {
+  const auto largeRanks = [] {
+    return std::ranges::count_if(Scene::Root().GetAllInChildren<SpriteRenderer>(), [](auto* card) {
+      return card->node().IsActive() &&
+             card->sprite.Name().find("rank_large_") != std::string::npos;
+    });
+  };
+  Prepare("classic");
+  LaunchWith(0);
+  GoToTable();
+  ASSERT_EQ(largeRanks(), 0);
+  TapAndWait("Bag");
+  Tap("CardFaces");
+  Tap("LargePrint");
+  EXPECT_EQ(Prefs().GetInt("USELARGERTEXTCARD"), 1);
+  EXPECT_GT(largeRanks(), 0);
 }
 
 }  // namespace

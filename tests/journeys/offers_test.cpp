@@ -353,8 +353,11 @@ TEST_F(Retention, TheWheelHasASegmentForEachPrizeHoweverHeavy) {
 }
 
 TEST_F(Retention, AnUnusableRewardIsPassedOver) {
-  const std::pair<int, const char*> cases[] = {
-      {1, "[[1,10,1], [1,20,1]]"}, {2, "[]"}, {3, "[[1,100,1]]"}};
+  const std::pair<int, const char*> cases[] = {{1, "[[1,10,1], [1,20,1]]"},
+                                               {2, "[]"},
+                                               {3, "[[1,100,1]]"},
+                                               {2, "[[1,-100,1]]"},
+                                               {3, "[[1,100,1], [1,-50,1]]"}};
   for (const auto& [kind, bonuses] : cases) {
     ArriveTo(kind, bonuses);
     Wait(2);

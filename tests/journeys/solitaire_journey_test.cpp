@@ -93,7 +93,7 @@ TEST_F(SolitaireJourney, TheTutorialAllowsOnlyItsStepAndFreesTheTableAtItsEnd) {
 TEST_F(SolitaireJourney, AnIncompleteTutorialGivesWayToAnOrdinaryGame) {
   LaunchWithWins(0);
   ASSERT_TRUE(GuideParser::ParseDeal(R"([{"gid": 1, "steps": "1", "table1": "1011"}])"));
-  lab::StartSolitaire(game());
+  TapIntoSolitaire();
 
   EXPECT_FALSE(GameMgr::S().isInTutorial());
   EXPECT_EQ(record().GameInfo(), "easy: 8");

@@ -23,6 +23,11 @@ const std::vector<std::string> kAwkwardTexts{
 const std::vector<int> kAwkwardNumbers{0,  -1,  1,   2,    5,      8,       14,
                                        53, 101, 116, 9999, 100000, INT_MAX, INT_MIN};
 
+void Say(const std::string& line) {
+  fmt::print("{}\n", line);
+  std::fflush(stdout);
+}
+
 int Setting(const char* name, int fallback) {
   const char* text = std::getenv(name);
   return ParseInt(text ? text : "").value_or(fallback);
@@ -42,6 +47,9 @@ class Fuzz : public GameTest {
     for (; goOn(number); ++number) {
       m_random = RandomSource(number);
       m_damage.clear();
+      // A sanitizer ends the process at its first finding, so a hunt says what it does as it goes.
+      m_hunting = seconds > 0;
+      if (m_hunting) Say(fmt::format("round {}", number));
       flow = number % 2 ? "modern" : "classic";
       try {
         round();
@@ -81,6 +89,7 @@ class Fuzz : public GameTest {
   template <class T>
   T Noted(T value, std::string_view what) {
     m_damage += fmt::format("\n  {} = {}", what, value);
+    if (m_hunting) Say(fmt::format("  {} = {}", what, value));
     return value;
   }
 
@@ -107,6 +116,7 @@ class Fuzz : public GameTest {
  private:
   RandomSource m_random{0};
   std::string m_damage;
+  bool m_hunting = false;
 };
 
 TEST_F(Fuzz, SavedGame) {
@@ -139,6 +149,23 @@ TEST_F(Fuzz, StoredPreferences) {
     }
     LaunchAndPlay(300);
   });
+}
+
+// What the hunts have turned up, each once a fault.
+TEST_F(Fuzz, StoredCountsAtTheirEnd) {
+  flow = "modern";
+  InstallSeasoned();
+  lab::StoreNearlyWonSpiderGame();
+  const std::vector<std::string> counts{"TOTALWINCOUNT", "TOTALPLAYCOUNT", "TOTALWINRANDOMCOUNT",
+                                        "TOTALPLAYRANDOMCOUNT", "STARCOUNT"};
+  for (const auto& key : counts) Prefs().SetInt(key, INT_MAX);
+  game().Launch();
+  Wait(3);
+  lab::ClosePrompts(game());
+  lab::WinSpider(game());
+  Play(300);
+  game().Quit();
+  for (const auto& key : counts) EXPECT_EQ(Prefs().GetInt(key), INT_MAX) << key;
 }
 
 TEST_F(Fuzz, RemoteValues) {

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "lab/driver.h"
-#include "support/temp_folder.h"
+#include "lab/temp_folder.h"
 
 namespace patience {
 

@@ -1,8 +1,8 @@
 #include "support/hosted_test.h"
 
 #include "host/desktop_host.h"
+#include "lab/temp_folder.h"
 #include "services/bridge/lx_velta_messenger.h"
-#include "support/temp_folder.h"
 
 namespace patience {
 namespace {

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "support/temp_folder.h"
+#include "lab/temp_folder.h"
 
 namespace patience {
 

@@ -29,7 +29,15 @@ void SolitaireTest::LaunchWithWins(int solitaireWins) {
 
 void SolitaireTest::StartSolitaire(int wins) {
   LaunchWithWins(wins);
-  lab::StartSolitaire(game());
+  TapIntoSolitaire();
+}
+
+void SolitaireTest::TapIntoSolitaire() {
+  constexpr float kDealingTime = 1.5f;
+  Tap("Play", "BottomPanel");
+  Tap("Solitaire", "StartGameModeDialog");
+  WaitUntil([] { return GameManager::Instance() != nullptr; }, "the Solitaire table");
+  Wait(kDealingTime);
 }
 
 void SolitaireTest::Arrange(const Solitaire::BoardText& text) {

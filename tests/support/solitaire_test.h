@@ -14,8 +14,11 @@ class SolitaireTest : public GameTest {
   SolitaireTest() { Install("classic"); }
 
   void LaunchWithWins(int solitaireWins);
-  /// Launches as a player with so many Solitaire wins, and starts a game: with none, the tutorial.
+  /// Launches as a player with so many Solitaire wins, and taps into a game: with none, the
+  /// tutorial.
   void StartSolitaire(int wins = 1);
+  /// From the home screen, as a player starts a game.
+  void TapIntoSolitaire();
   /// Replaces the cards of the running game. The waste cannot be given: draw it.
   void Arrange(const Solitaire::BoardText& text);
 

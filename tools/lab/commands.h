@@ -22,7 +22,8 @@ struct GalleryOptions {
 
 struct MonkeyOptions {
   long actions = 1000;
-  std::string shot;  // where the picture of a failure goes, if anywhere
+  std::string shot;    // where the picture of a failure goes, if anywhere
+  bool trace = false;  // each action and the screens after it, on standard error
 };
 
 int Drive(const CommonOptions& common, std::istream& in, std::ostream& out);

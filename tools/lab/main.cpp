@@ -23,6 +23,7 @@ int main(int argc, char** argv) {
   auto* monkey = app.add_subcommand("monkey", "Plays at random, and fails on the first fault");
   monkey->add_option("--actions", play.actions, "How many");
   monkey->add_option("--shot", play.shot, "A PNG of the screen at a failure");
+  monkey->add_flag("--trace", play.trace, "Each action and the screens after it, on stderr");
 
   int rounds = 100;
   auto* kill = app.add_subcommand("kill", "Kills the game at random moments, and checks its data");

@@ -200,6 +200,10 @@ int PlayAtRandom(const CommonOptions& common, const MonkeyOptions& options) {
     driver.Launch();
     while (++step <= options.actions) {
       monkey.Act();
+      if (options.trace) {
+        fmt::print(stderr, "step {}: {}; scene {}: {}\n", step, monkey.LastAction(), Scene::Name(),
+                   Join(OpenScreens(), " "));
+      }
       if (step % kActionsBetweenEscapes == 0) monkey.Escape();
     }
   } catch (const std::exception& failure) {

@@ -1,7 +1,5 @@
 #include "lab/rig.h"
 
-#include <unistd.h>
-
 #include <fstream>
 #include <thread>
 
@@ -12,6 +10,7 @@
 #include "engine/desktop/sqlite_preference_file.h"
 #include "engine/io/audio.h"
 #include "engine/scene/camera.h"
+#include "lab/temp_folder.h"
 
 namespace patience::lab {
 namespace {
@@ -32,15 +31,13 @@ class RecordingAudio final : public AudioOutput {
 }  // namespace
 
 struct Rig::Machine {
-  explicit Machine(const RigOptions& options)
-      : scratch(!options.dataDir),
-        folder(options.dataDir.value_or(std::filesystem::temp_directory_path() /
-                                        fmt::format("patience-lab-{}", getpid()))),
-        http(options.caFile) {
-    if (scratch) {
+  explicit Machine(const RigOptions& options) : http(options.caFile) {
+    if (!options.dataDir) {
+      folder = scratch.emplace().Path();
       preferences = std::make_unique<MemoryPreferenceFile>();
       return;
     }
+    folder = *options.dataDir;
     if (lock.emplace(folder).HeldElsewhere())
       throw std::runtime_error(DataFolderLock::kInUseMessage);
     auto file = std::make_unique<SqlitePreferenceFile>(folder);
@@ -48,12 +45,7 @@ struct Rig::Machine {
     preferences = std::move(file);
   }
 
-  ~Machine() {
-    std::error_code ignored;
-    if (scratch) std::filesystem::remove_all(folder, ignored);
-  }
-
-  bool scratch;
+  std::optional<TempFolder> scratch;
   std::filesystem::path folder;
   std::optional<DataFolderLock> lock;
   std::unique_ptr<PreferenceFile> preferences;

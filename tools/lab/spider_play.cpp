@@ -71,7 +71,12 @@ void WaitForSpider(Rig& rig) {
   Require(rig.WaitUntil([] { return IsAtRest(OpenSpiderTable()); }), "the Spider table stays busy");
 }
 
-Vec2 SpiderCardPoint(Place place) { return ColumnPile(place.column).cards.at(place.position).at; }
+Vec2 SpiderCardPoint(Place place) {
+  const auto cards = ColumnPile(place.column).cards;
+  Require(place.position >= 0 && place.position < std::ssize(cards),
+          fmt::format("column {} has no card {}", place.column, place.position));
+  return cards[place.position].at;
+}
 
 void PlaySpiderStep(Rig& rig, const Step& step) {
   WaitForSpider(rig);

@@ -120,7 +120,7 @@ void TopPanel::JumpExp(int gain) {
 void TopPanel::AddOneStar() {
   tween::PunchScale(m_buttonStarBox->node(), Vec2(0.1f), 0.1f);
   auto& player = PlayerStorageMgr::S();
-  player.set_starCount(player.starCount() + 1);
+  player.set_starCount(SaturatingAdd(player.starCount(), 1));
 }
 
 void TopPanel::refreshStarBox(int, const Params& param) {

@@ -1,6 +1,7 @@
 #include "rewards/wheel/lucky_spin_panel.h"
 
 #include "data/config/vo_game_config.h"
+#include "engine/io/strings.h"
 #include "framework/event_system.h"
 #include "gameflow/bars/top_panel.h"
 #include "gameflow/rewarded_video.h"
@@ -182,7 +183,7 @@ void LuckySpinPanel::AskToStop() {
 void LuckySpinPanel::OnVideoResult(bool completed) {
   if (!completed) return;
   isWatchedVideo = true;
-  set_claimCount(claimCount() + 1);
+  set_claimCount(SaturatingAdd(claimCount(), 1));
   if (!std::exchange(m_bAdGuide, false)) CreditWatchedVideo();
   BeginStop();
   m_closeButton->interactable = false;
@@ -258,7 +259,7 @@ void LuckySpinPanel::Claim() {
   DataManager::S().AddCoin(m_bonusNum[m_bonusIndex], true);
   if (InMenu()) {
     auto& storage = PlayerStorageMgr::S();
-    storage.set_todayLuckySpinCount(storage.todayLuckySpinCount() + 1);
+    storage.set_todayLuckySpinCount(SaturatingAdd(storage.todayLuckySpinCount(), 1));
   }
 
   After(kCloseDelay, [this] { InGame() ? PlayCloseAnimation() : Close(); });

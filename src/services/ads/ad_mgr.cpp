@@ -2,6 +2,7 @@
 
 #include "data/config/vo_game_config.h"
 #include "data/storage/player_storage_mgr.h"
+#include "engine/io/strings.h"
 #include "framework/timer/timer.h"
 #include "services/ads/ad_break/ad_break_panel.h"
 #include "services/ads/facades/ts_cb.h"
@@ -37,7 +38,7 @@ void CallLast(std::vector<Group>& groups, Args... args) {
 
 void CountWatchedVideo() {
   auto& storage = PlayerStorageMgr::S();
-  storage.set_todayWatchVideoCount(storage.todayWatchVideoCount() + 1);
+  storage.set_todayWatchVideoCount(SaturatingAdd(storage.todayWatchVideoCount(), 1));
 }
 
 }  // namespace

@@ -57,6 +57,9 @@ void Inits::OnCreate() {
   ReplacePersistent("LoadingTransition", m_prefabLoadingTransition);
   DataManager::S().InitData();
   GuideMgr::S().SetGuideStepToKeyStep();
+  // The screens of a reloaded scene are new, and the flow must open its bars on them.
+  if (auto* stale = Scene::FindComponent<GameMgr>(); stale && !stale->ServesTheseScreens())
+    stale->Reset();
   GameMgr::S().InitData();
   // Made only after a win, the scheduler would take a fresh install for an upgrade.
   TasksMgr::S();

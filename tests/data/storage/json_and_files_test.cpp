@@ -2,8 +2,8 @@
 
 #include "data/storage/file_mgr.h"
 #include "data/storage/json_helper.h"
+#include "lab/temp_folder.h"
 #include "support/engine_test.h"
-#include "support/temp_folder.h"
 
 namespace patience {
 namespace {

@@ -9,7 +9,7 @@
 
 #include "engine/desktop/data_folder_lock.h"
 #include "engine/io/asset_store.h"
-#include "support/temp_folder.h"
+#include "lab/temp_folder.h"
 
 namespace patience {
 namespace {

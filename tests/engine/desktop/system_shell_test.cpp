@@ -6,7 +6,7 @@
 #include <thread>
 
 #include "engine/io/asset_store.h"
-#include "support/temp_folder.h"
+#include "lab/temp_folder.h"
 
 namespace patience {
 namespace {

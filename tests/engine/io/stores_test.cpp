@@ -3,7 +3,7 @@
 #include "engine/io/asset_store.h"
 #include "engine/io/localisation.h"
 #include "engine/io/preferences.h"
-#include "support/temp_folder.h"
+#include "lab/temp_folder.h"
 
 namespace patience {
 namespace {

@@ -6,8 +6,6 @@
 namespace patience::lab {
 namespace {
 
-using Arrange = std::function<void(Driver&)>;
-
 /// In mid-August, one crown short of the month's first medal and with two of the tasks to do.
 void StoreRegular(Driver& driver) {
   driver.SetClock(DateTime(2025, 8, 14, 10));
@@ -98,7 +96,7 @@ std::vector<Exhibit> DailyExhibits() {
       {"screens/TrophyPanel", Tapping({"Trophy"}), "classic"},
       {"screens/TrophyPanel-high", ShowHighTrophies, "classic"},
       {"screens/DailySignDialog", SigningIn(3.5f), "classic"},
-      {"screens/DailySignDialog-tearing", SigningIn(1.5f), "classic"},
+      {"screens/DailySignDialog-tearing", SigningIn(1.4f), "classic"},
       {"screens/DailySignDialog-double", DoubleLater, "classic"},
       {"screens/DailyTaskDialog", Tapping({"DailyTasks"}), "classic"},
       {"screens/DailyTaskDialog-claiming", Claiming(2.6f), "classic"},

@@ -12,7 +12,6 @@
 namespace patience::lab {
 namespace {
 
-using Arrange = std::function<void(Driver&)>;
 using Halvo::eGameMessage;
 using Id = eUIClassName;
 

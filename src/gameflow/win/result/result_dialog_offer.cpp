@@ -2,6 +2,7 @@
 
 #include "data/config/vo_game_config.h"
 #include "data/storage/player_storage_mgr.h"
+#include "engine/io/strings.h"
 #include "engine/services.h"
 #include "engine/ui/button.h"
 #include "engine/ui/text.h"
@@ -59,7 +60,7 @@ void ResultDialog::ChooseVideo() {
 void ResultDialog::ShowPolicyInfo() {
   const int position = kHighMultiple.adPosition;
   std::string& info = m_textPolicyInfo->text;
-  if (PlayerStorageMgr::S().totalWinCount() + 1 <
+  if (SaturatingAdd(PlayerStorageMgr::S().totalWinCount(), 1) <
       VoGameConfig::current()->GetAdOpenLevelConfig(position)) {
     info = "Inactive";
   } else if (m_videoButtonType == GuideVideo) {

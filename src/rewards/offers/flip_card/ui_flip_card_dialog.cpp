@@ -3,6 +3,7 @@
 #include "data/progress/data_manager.h"
 #include "data/storage/player_storage_mgr.h"
 #include "engine/anim/tween.h"
+#include "engine/io/strings.h"
 #include "engine/services.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
@@ -200,7 +201,7 @@ void UIFlipCardDialog::OfferClaim() {
 void UIFlipCardDialog::OnClickClaim() {
   SFXMgr::S().Basic(BasicSound::CloseDialog);
   auto& storage = PlayerStorageMgr::S();
-  storage.set_todayFlipCardCount(storage.todayFlipCardCount() + 1);
+  storage.set_todayFlipCardCount(SaturatingAdd(storage.todayFlipCardCount(), 1));
   UIMgr::current()->CloseUIDialog(eUIClassName::FlipCardDialog);
   DataManager::S().AddCoin(m_reward, true);
   CallOnce(closeCallback);

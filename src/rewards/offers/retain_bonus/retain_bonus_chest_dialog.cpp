@@ -1,5 +1,7 @@
 #include "rewards/offers/retain_bonus/retain_bonus_chest_dialog.h"
 
+#include <algorithm>
+
 #include "data/progress/data_manager.h"
 #include "engine/anim/tween.h"
 #include "engine/services.h"
@@ -25,8 +27,10 @@ void RetainBonusChestDialog::OnFirstFrame() {
 
   m_reward = VoRewardMgr::Instance()->reward();
   const size_t chests = Holders().size();
-  if (chests == 0 || m_reward.rewardDetailTypes.size() != chests ||
-      m_reward.rewardDetailNums.size() != chests) {
+  const auto& coins = m_reward.rewardDetailNums;
+  // A chest that would take coins is a fault of the server, as a wheel's would be.
+  if (chests == 0 || m_reward.rewardDetailTypes.size() != chests || coins.size() != chests ||
+      std::ranges::any_of(coins, [](int amount) { return amount < 0; })) {
     return Close();
   }
   Run(ShowChests());

@@ -129,6 +129,41 @@ TEST_F(AdTest, AHouseAdThatStandsInForAVideoPaysOnce) {
   EXPECT_EQ(PlayerStorageMgr::S().todayWatchVideoCount(), 1);
 }
 
+TEST_F(AdTest, AVideoNeedsItsCachedCountAndAStandInNeedsAnInstallFromACampaign) {
+  struct Row {
+    const char* answers;
+    const char* policy;
+    AdType fill;
+  };
+  const Row rows[] = {
+      {R"("cacheCountWithGrades": 1)", "[V:1:2]", AdType::None},
+      {R"("cacheCountWithGrades": 2)", "[V:1:2]", AdType::RewardedVideo},
+      {R"("isOrganic": true)", "[I:1]", AdType::None},
+      {R"("isOrganic": false)", "[I:1]", AdType::Interstitial},
+  };
+  for (const Row& row : rows) {
+    Start("all", fmt::format(R"("answers": {{{}}}, "remote": {{"ad_policy_fill_video": "{}"}})",
+                             row.answers, row.policy));
+    EXPECT_EQ(Ads().GetVideoADType(kCoinShop), row.fill) << row.answers << " " << row.policy;
+  }
+}
+
+TEST_F(AdTest, TheReturnShowsASplashOnlyWhenTheHostHasOneOrMayMixInAnInterstitial) {
+  struct Row {
+    int status;
+    bool splashOnly;  // mixInterstitial
+    bool thenMixed;   // asked again without it
+  };
+  // A shown splash starts the position's cool-down, so the second ask after it finds nothing.
+  for (const Row row : {Row{1, true, false}, Row{-1, false, true}, Row{0, false, false}}) {
+    Start("all", fmt::format(R"("answers": {{"getSplashAdStatus": {}}})", row.status));
+    EXPECT_EQ(Ads().ShowSplash(kSplash, true), row.splashOnly) << row.status;
+    EXPECT_EQ(Ads().ShowSplash(kSplash, false), row.thenMixed) << row.status;
+    EXPECT_EQ(Calls("showSplashAd").size(), row.splashOnly || row.thenMixed ? 1u : 0u);
+    WaitUntil([] { return !Application::IsPaused(); }, "the splash's end");
+  }
+}
+
 TEST_F(AdTest, TheOverlayNeverLeavesTheGameFrozen) {
   Start("none");
   for (int frames = 1; frames < 10; ++frames) {  // one of them is the frame of its lock's end

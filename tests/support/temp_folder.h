@@ -1,3 +1,0 @@
-#pragma once
-
-#include "lab/temp_folder.h"
