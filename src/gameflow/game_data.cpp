@@ -38,25 +38,21 @@ bool PlayingRandom(eGameType type) {
 }  // namespace
 
 GameData::GameData(int nGameDifficulty, int nGameSubDifficulty, int defaultMoves, int defaultScore,
-                   int defaultPlayedTime, HeadStart hidden)
-    : m_headStart(hidden),
-      m_nGameDifficulty(nGameDifficulty),
-      m_nGameSubDifficulty(nGameSubDifficulty) {
+                   int defaultPlayedTime)
+    : m_nGameDifficulty(nGameDifficulty), m_nGameSubDifficulty(nGameSubDifficulty) {
   Reset(defaultMoves, defaultScore, defaultPlayedTime);
 }
 
 void GameData::Reset(int defaultMoves, int defaultScore, int defaultPlayedTime) {
-  // Figures below the head start begin a game that has none.
-  if (defaultMoves < m_headStart.moves || defaultPlayedTime < m_headStart.seconds) m_headStart = {};
   m_nMoves = defaultMoves;
   m_nScore = defaultScore;
   m_nPlayedTime = defaultPlayedTime;
   TriggerGameTimer(false);
   m_bUseMagic = false;
   m_eNewRecordType = eNewRecordType::None;
-  Halvo::Send(eGameMessage::Move, ShownMoves());
+  Halvo::Send(eGameMessage::Move, m_nMoves);
   Halvo::Send(eGameMessage::ChangeScore, m_nScore);
-  Halvo::Send(eGameMessage::RefreshTime, ShownTime());
+  Halvo::Send(eGameMessage::RefreshTime, m_nPlayedTime);
 }
 
 void GameData::TriggerGameTimer(bool bStart) {
@@ -73,14 +69,12 @@ void GameData::TriggerGameTimer(bool bStart) {
 }
 
 void GameData::RefreshOneSecTime(int /*repeatCount*/) {
-  ++m_nPlayedTime;
-  Halvo::Send(eGameMessage::RefreshTime, ShownTime());
+  Halvo::Send(eGameMessage::RefreshTime, ++m_nPlayedTime);
 }
 
 void GameData::AddOneMove() {
   TriggerGameTimer(true);
-  ++m_nMoves;
-  Halvo::Send(eGameMessage::Move, ShownMoves());
+  Halvo::Send(eGameMessage::Move, ++m_nMoves);
 }
 
 void GameData::AddScore(int nAddScore) {

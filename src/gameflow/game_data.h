@@ -1,6 +1,5 @@
 #pragma once
 
-#include <algorithm>
 #include <string>
 
 #include "data/const_data.h"
@@ -9,23 +8,15 @@
 
 namespace patience {
 
-/// Moves and seconds that a game is credited with at its start, to keep it from standing as a
-/// best game. They count in the record but not in the figures the player is shown.
-struct HeadStart {
-  int moves = 0;
-  int seconds = 0;
-};
-
 /// The record of the game being played: its moves, score and clock, which it announces on the bus.
 /// `GameMgr` owns it and the table updates it through a `Ref`. When the game ends it writes the
 /// player's counters and statistics.
 class GameData final : public Object {
  public:
   GameData(int nGameDifficulty, int nGameSubDifficulty, int defaultMoves, int defaultScore,
-           int defaultPlayedTime, HeadStart hidden = {});
+           int defaultPlayedTime);
 
   /// Stops the clock, forgets the wand and the new record, and announces the three figures.
-  /// Figures below the head start drop it.
   void Reset(int defaultMoves, int defaultScore, int defaultPlayedTime);
   void TriggerGameTimer(bool bStart);
   /// The first move also starts the clock.
@@ -45,9 +36,6 @@ class GameData final : public Object {
   void SetScore(int value) { m_nScore = value; }
   int PlayedTime() const { return m_nPlayedTime; }
   void SetPlayedTime(int value) { m_nPlayedTime = value; }
-  /// The moves and seconds of this game as the player counts them, without the head start.
-  int ShownMoves() const { return std::max(m_nMoves - m_headStart.moves, 0); }
-  int ShownTime() const { return std::max(m_nPlayedTime - m_headStart.seconds, 0); }
 
   bool UseMagic() const { return m_bUseMagic; }
   void SetUseMagic(bool value) { m_bUseMagic = value; }
@@ -74,7 +62,6 @@ class GameData final : public Object {
   void RecordSpiderWin();
   void AddToStatistics(bool bWin);
 
-  HeadStart m_headStart;
   int m_nMoves = 0;
   int m_nScore = 0;
   int m_nPlayedTime = 0;

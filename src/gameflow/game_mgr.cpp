@@ -155,8 +155,7 @@ void GameMgr::StartSolitaire() {
   m_bInTutorial = player.totalSolitaireWinCount() == 0;
   if (m_bInTutorial) {
     m_pGameData =
-        std::make_unique<GameData>(1, kNoSubDifficulty, kTutorialMoves, 0, kTutorialSeconds,
-                                   HeadStart{kTutorialMoves, kTutorialSeconds});
+        std::make_unique<GameData>(1, kNoSubDifficulty, kTutorialMoves, 0, kTutorialSeconds);
     GameManager::Instance()->ShowTutorial(*m_pGameData);
     // The table calls the tutorial off when its data is unusable.
     if (auto* bottom = BottomPanel::Find(); bottom && m_bInTutorial) bottom->ForceHideInGame();

@@ -75,39 +75,6 @@ TEST_F(SolitaireJourney, FollowingTheFingerLeadsThroughTheTutorialToAWin) {
   WaitUntil([] { return Wins() == 1; }, "the win");
 }
 
-TEST_F(SolitaireJourney, TheTutorialShowsItsOwnMovesAndTimeOverItsHeadStart) {
-  const auto texts = [](std::string_view screen) {
-    std::vector<std::string> seen;
-    for (const auto& text : lab::VisibleTexts())
-      if (text.screen == screen) seen.push_back(text.text);
-    return seen;
-  };
-  StartSolitaire(0);
-  FollowFinger();
-  Wait(2);
-  // The record keeps its head start, so the tutorial never stands as a best game.
-  EXPECT_EQ(record().Moves(), 501);
-  EXPECT_GE(record().PlayedTime(), 3602);
-  EXPECT_THAT(texts("TopPanel"), testing::IsSupersetOf({"1", "00:02"}));
-
-  const auto& steps = GuideParser::Deals().at(0).steps;
-  const auto fingered =
-      std::ranges::count_if(steps, [](const auto& s) { return s->source.IsValid(); });
-  for (int step = 1; step < fingered; ++step) FollowFinger();
-  WaitUntilClosed("TextDialog");
-  Tap("AutoFinish");
-  WaitUntil(
-      [&] {
-        game().Tap({320, 500});
-        return IsOpen("ResultDialog");
-      },
-      "the result", 60);
-  Wait(3);
-  const auto result = texts("ResultDialog");
-  EXPECT_THAT(result, testing::Contains(testing::MatchesRegex("[0-9][0-9]")));
-  EXPECT_THAT(result, testing::Contains(testing::MatchesRegex("0[0-4]:[0-9][0-9]")));
-}
-
 TEST_F(SolitaireJourney, TheTutorialAllowsOnlyItsStepAndFreesTheTableAtItsEnd) {
   StartSolitaire(0);
   WaitUntil(FingerShows, "the finger");

@@ -99,9 +99,9 @@ void ResultDialog::InvokeShowBbannerAD() {
 }
 
 void ResultDialog::ShowFigures(const GameData& game) {
-  m_textShowTimeText->text = DataManager::GetMinSecString(game.ShownTime());
+  m_textShowTimeText->text = DataManager::GetMinSecString(game.PlayedTime());
   m_textShowScoreText->text = std::to_string(game.Score());
-  m_textShowMoveText->text = std::to_string(game.ShownMoves());
+  m_textShowMoveText->text = std::to_string(game.Moves());
 
   const eNewRecordType record = game.NewScoreType();
   m_goBestScore->SetActive(IsScoreRecord(record));
