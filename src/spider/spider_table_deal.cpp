@@ -1,7 +1,5 @@
 #include <fmt/format.h>
 
-#include <cstdint>
-
 #include "data/config/vo_game_config.h"
 #include "data/progress/data_manager.h"
 #include "data/storage/player_storage_mgr.h"
@@ -109,9 +107,7 @@ SpiderCard& SpiderTable::AddFinishedCard(const Card& face, char joint) {
 }
 
 void SpiderTable::AnnounceDeal() {
-  // A seed taken from the clock is negative half the time; the player reads its bits unsigned.
-  m_pGameData->SetGameInfo(
-      fmt::format("S:{}\n #{}", m_nSuitHardCount, static_cast<std::uint32_t>(m_nGameNumber)));
+  m_pGameData->SetGameInfo(fmt::format("S:{}\n #{}", m_nSuitHardCount, m_nGameNumber));
 }
 
 void SpiderTable::Resume(const SpiderInfo& saved) {

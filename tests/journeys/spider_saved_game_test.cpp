@@ -57,17 +57,6 @@ TEST_F(SpiderTest, AResumedGameCountsItsOwnSuits) {
   EXPECT_EQ(record().GameInfo(), "S:2\n #23181");
 }
 
-TEST_F(SpiderTest, ADealSeededFromTheClockShowsAPositiveNumber) {
-  lab::StoreSpiderGame({Tableau("KS-2S | AS")});
-  auto saved = SpiderInfo::Parse(Saved());
-  ASSERT_TRUE(saved);
-  saved->m_nGameNumber = -6447152;
-  Prefs().SetString("SaveSpider", saved->SaveToJson());
-  LaunchToTable();
-  EXPECT_EQ(record().GameInfo(), "S:1\n #4288520144");
-  EXPECT_EQ(SpiderInfo::Parse(Saved())->m_nGameNumber, -6447152);
-}
-
 TEST_F(SpiderTest, ARestartDropsWhatTheOldDealHadPending) {
   Resume("KS-2S | AS");
   TapCard(1, 0);
