@@ -2,6 +2,7 @@
 
 #include "data/storage/player_storage_mgr.h"
 #include "services/ads/ad_break/ad_break_panel.h"
+#include "services/ads/banners/fix_banner.h"
 #include "services/ads/banners/vo_bbanner_dlg.h"
 #include "shell/screens/ui_mgr.h"
 #include "support/game_test.h"
@@ -205,6 +206,36 @@ TEST_F(AdTest, BannerPausesNestAndADialogReleasesItsOwn) {
   game().TakeCalls();
   Ads().PauseBbanner();
   EXPECT_EQ(Calls("hideBbanner").size(), 1u);
+}
+
+TEST_F(AdTest, AnElementKeepsClearOfTheBannerByItsAnchorsAndEdge) {
+  using Edge = FixBanner::BannerPosition;
+  struct Row {
+    bool stretched;
+    Edge edge;
+    float lowerEdge, upperEdge;  // how far each edge moves up, in banner heights
+  };
+  const Row rows[] = {
+      {true, Edge::Bottom, 1, 0},
+      {true, Edge::Top, 0, -1},
+      {false, Edge::Bottom, 1, 1},
+      {false, Edge::Top, 0, 0},
+  };
+  Start("all");
+  const float banner = WnJni::GetAdHeight();
+  ASSERT_GT(banner, 0);
+  for (const Row& row : rows) {
+    Node& element = UIMgr::current()->Canvas().AddChild();
+    if (row.stretched) element.anchorMax = {1, 1};
+    if (row.stretched) element.anchorMin = {0, 0};
+    element.sizeDelta = {-40, -60};
+    const Vec2 lower = element.OffsetMin(), upper = element.OffsetMax();
+    element.Add<FixBanner>().bannerPosition = row.edge;
+    Wait(0.1f);
+    EXPECT_FLOAT_EQ(element.OffsetMin().y - lower.y, row.lowerEdge * banner) << row.stretched;
+    EXPECT_FLOAT_EQ(element.OffsetMax().y - upper.y, row.upperEdge * banner) << row.stretched;
+    EXPECT_EQ(element.OffsetMin().x, lower.x);
+  }
 }
 
 }  // namespace
