@@ -48,6 +48,23 @@ TEST_F(PlayAids, BackMenuOffersMoreWithEachWin) {
   EXPECT_FALSE(IsOpen("SpiderGamePanel"));
 }
 
+TEST_F(PlayAids, BackMenuDealsAgainOrAnew) {
+  Arrive("classic");
+  StartSpider();
+  for (const auto& [button, sameDeal] : {std::pair{"Replay", true}, {"NewDeal", false}}) {
+    SCOPED_TRACE(button);
+    const std::string deal = Record().GameInfo();
+    const int losses = Player().serialLostCount();
+    Tap("Pause");
+    Tap(button, "BackDialog");
+    Wait(4);
+    EXPECT_TRUE(Flow().IsInGame());
+    EXPECT_EQ(Record().GameInfo() == deal, sameDeal);
+    EXPECT_EQ(Player().serialLostCount(), losses + 1);
+    EXPECT_TRUE(IsOpen("GameHintPanel"));
+  }
+}
+
 TEST_F(PlayAids, PauseVideoPaysOnlyWhenCompletedAndAlwaysFreesTheBigBanner) {
   Arrive("modern", R"({"ads": "all"})");
   const int before = Coins();
