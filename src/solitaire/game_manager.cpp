@@ -1,6 +1,5 @@
 #include "solitaire/game_manager.h"
 
-#include "data/progress/data_manager.h"
 #include "data/storage/player_storage_mgr.h"
 #include "engine/anim/particle_emitter.h"
 #include "engine/scene/box_collider.h"
@@ -11,6 +10,7 @@
 #include "engine/ui/kit/theme.h"
 #include "framework/event_system.h"
 #include "gameflow/game_data.h"
+#include "rewards/wheel/button_spin.h"
 #include "services/bridge/wn_jni.h"
 #include "shell/cards/card_helper.h"
 #include "shell/res_mgr.h"
@@ -234,7 +234,7 @@ void GameManager::RefreshCardColliders() {
   LetOnlyTopBeTouched(transList);
   std::ranges::for_each(destLists, LetOnlyTopBeTouched);
   for (const auto& card : pileList) card->cardCollider().SetEnabled(false);
-  if (DataManager::S().NeedShowForceGuide(ConstData::eForceGuides::InGameSpinFreeAD)) {
+  if (ButtonSpin::IsFreeSpinGuideDue()) {
     RefreshBoxOnExtraList();
   }
 }

@@ -1,4 +1,3 @@
-#include "data/progress/data_manager.h"
 #include "engine/services.h"
 #include "gameflow/aids/pop_break_dialog.h"
 #include "rewards/wheel/button_spin.h"
@@ -8,14 +7,10 @@
 namespace patience {
 namespace {
 
-bool SpinGuideIsDue() {
-  return DataManager::S().NeedShowForceGuide(ConstData::eForceGuides::InGameSpinFreeAD);
-}
-
 // The box introduces the spin button. After that the button simply appears.
 bool SpinNeedsIntroduction() {
   const ButtonSpin* spin = ButtonSpin::spinInGame();
-  return SpinGuideIsDue() || !spin || !spin->IsShowedBoxToSpinAnimation();
+  return ButtonSpin::IsFreeSpinGuideDue() || !spin || !spin->IsShowedBoxToSpinAnimation();
 }
 
 }  // namespace
@@ -30,7 +25,7 @@ void GameManager::RefreshBoxOnExtraList() {
   ButtonSpin* spin = ButtonSpin::spinInGame();
   if (m_bGameOver || box.ActiveSelf() || m_isAuto || m_bShowBoxFinish || !spin) return;
   m_fSpinRewardTimeDelay = 0;
-  if (!spin->IsAvailable() && !SpinGuideIsDue()) return;
+  if (!spin->IsAvailable() && !ButtonSpin::IsFreeSpinGuideDue()) return;
   m_bShowBoxFinish = true;
   if (SpinNeedsIntroduction()) {
     box.SetActive(true);

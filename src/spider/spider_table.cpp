@@ -1,6 +1,5 @@
 #include "spider/spider_table.h"
 
-#include "data/progress/data_manager.h"
 #include "data/storage/file_mgr.h"
 #include "data/storage/player_storage_mgr.h"
 #include "engine/io/strings.h"
@@ -10,6 +9,7 @@
 #include "framework/log.h"
 #include "gameflow/bars/top_panel.h"
 #include "gameflow/game_mgr.h"
+#include "rewards/wheel/button_spin.h"
 #include "shell/screens/ui_mgr.h"
 #include "spider/rules/moves/move_search.h"
 
@@ -136,8 +136,7 @@ void SpiderTable::OpenDeal() {
   FlyOpeningDeal();
   m_nStartDealTimerID = Later(kStockSettleDelay, [this] {
     SettleStock();
-    if (DataManager::S().NeedShowForceGuide(ConstData::eForceGuides::InGameSpinFreeAD))
-      RefreshBoxOnExtraList();
+    if (ButtonSpin::IsFreeSpinGuideDue()) RefreshBoxOnExtraList();
   });
   if (m_bRecording) Later(kAutoplayStartDelay, [this] { OnClickHint(); });
 }

@@ -1,5 +1,4 @@
 #include "data/config/vo_game_config.h"
-#include "data/progress/data_manager.h"
 #include "gameflow/aids/pop_break_dialog.h"
 #include "gameflow/game_mgr.h"
 #include "gameflow/win/win_ani3d_events.h"
@@ -16,12 +15,10 @@ namespace {
 
 using Halvo::eGameMessage;
 
-bool IsSpinGuideDue() {
-  return DataManager::S().NeedShowForceGuide(ConstData::eForceGuides::InGameSpinFreeAD);
-}
-
 // Until the player has seen the box turn into the spin button, the offer comes as the box.
-bool IsBoxFlightDue() { return IsSpinGuideDue() || !ButtonSpin::IsShowedBoxToSpinAnimation(); }
+bool IsBoxFlightDue() {
+  return ButtonSpin::IsFreeSpinGuideDue() || !ButtonSpin::IsShowedBoxToSpinAnimation();
+}
 
 }  // namespace
 
@@ -29,7 +26,7 @@ void SpiderTable::RefreshBoxOnExtraList() {
   Node& box = *m_view.m_goRewardBox;
   ButtonSpin* spin = ButtonSpin::spinInGame();
   if (m_bGameOver || box.ActiveSelf() || m_bAutoWin || m_bShowBoxFinish || !spin) return;
-  if (!spin->IsAvailable() && !IsSpinGuideDue()) return;
+  if (!spin->IsAvailable() && !ButtonSpin::IsFreeSpinGuideDue()) return;
   if (IsBoxFlightDue()) {
     box.SetLocalPosition(
         m_piles.m_goExtraRows[std::max(CountOfExtraDealingsLeft() - 1, 0)]->LocalPosition());

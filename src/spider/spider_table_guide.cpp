@@ -110,7 +110,8 @@ void SpiderTable::nextGuide() {
   if (DataManager::S().GetSpiderGuideMoveData(++m_nGuideMoveStep)) return HintMoveForGuide(1);
   m_nGuideMoveStep = 0;
   m_pGuideCard = nullptr;
-  SetAllTouchable(true);
+  // Each column's own run, not every card: a hidden card must not count as one to pick up.
+  for (CardStack& stack : m_listStacks) stack.FixTouchable();
 }
 
 }  // namespace patience::Spider

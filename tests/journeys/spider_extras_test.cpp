@@ -115,6 +115,14 @@ TEST_F(SpiderTest, TheGuideTakesOnlyTheStepItAsksFor) {
     card ? TapCard(card->column, card->position) : TapStock();
   }
   EXPECT_EQ(table().m_nGuideMoveStep, 0);
+  // Free again, the player may pick up each column's run and nothing else.
+  for (int i = 0; i < StackCount; ++i) {
+    const CardStack& stack = table().GetStack(i);
+    for (int position = 0; position < stack.Count(); ++position) {
+      EXPECT_EQ(stack.GetCard(position).CanTouch(), CanTouch(stack.Faces(), position))
+          << "column " << i << " position " << position;
+    }
+  }
   lab::WinSpider(game());
 }
 

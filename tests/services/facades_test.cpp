@@ -5,6 +5,7 @@
 #include "services/analytics/vo_adjust.h"
 #include "services/analytics/vo_sta_record.h"
 #include "services/bridge/lx_velta_messenger.h"
+#include "shell/utils.h"
 #include "support/hosted_test.h"
 
 namespace patience {
@@ -56,6 +57,18 @@ TEST_F(Facades, ArgumentsGoOutInTheHostsOrder) {
   EXPECT_FALSE(WnJni::IsPausedByApp());
   TsAd::ShowSplashAd("token");
   EXPECT_TRUE(WnJni::IsPausedByApp());
+}
+
+TEST_F(Facades, ASafeAreaBottomFromTheHostCountsAsANotchAndShortensTheSafeArea) {
+  for (const int bottom : {0, 30}) {
+    Host(fmt::format(R"({{"answers": {{"getSafeAreaBottom": {}}}}})", bottom));
+    const float scale = Utils::GetCanvasScaleY();
+    const Rect safe = WnJni::GetSafetyArea(false);
+    EXPECT_EQ(WnJni::IsIphoneX(), bottom != 0);
+    EXPECT_FLOAT_EQ(safe.height, (Screen::Height() - bottom) / scale) << bottom;
+    EXPECT_FLOAT_EQ(safe.y, 0);
+    EXPECT_EQ(WnJni::GetSafetyArea(true), safe);
+  }
 }
 
 TEST_F(Facades, MilestonesAreReportedOnce) {

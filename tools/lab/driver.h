@@ -31,7 +31,6 @@ class Driver : public Rig {
   void LaunchIntoGame();
   /// Quits. What is stored can then be read and changed, and `Launch` starts the game again.
   void Quit();
-  bool IsLaunched() const { return m_launched; }
   /// What the host will answer from the next launch on.
   HostFile& hostFile() { return m_hostOptions.file; }
 

@@ -33,9 +33,11 @@ constexpr float kAnimationSeconds = 2.5f;
 constexpr float kRestSeconds = 6;
 constexpr double kUrgentSeconds = 10;
 
-bool IsGuideDue() { return DataManager::S().NeedShowForceGuide(kFreeSpinGuide); }
-
 }  // namespace
+
+bool ButtonSpin::IsFreeSpinGuideDue() {
+  return DataManager::S().NeedShowForceGuide(kFreeSpinGuide);
+}
 
 ButtonSpin::ButtonSpin(Position where)
     : OfferButton(where, AdPosition::kSpinHome, AdPosition::kSpinGame) {}
@@ -94,7 +96,7 @@ void ButtonSpin::QueryIsExist() {
 }
 
 void ButtonSpin::Active() {
-  if (IsGuideDue()) {
+  if (IsFreeSpinGuideDue()) {
     DataManager::S().FinishForceGuide(kFreeSpinGuide);
     forceToGuideFree = true;
   }
@@ -197,7 +199,7 @@ void ButtonSpin::OnClickButton() {
 void ButtonSpin::SendReactiveMessage() { Halvo::Send(eUICommonMessage::ReactiveInGameSpin); }
 
 void ButtonSpin::OnAdFillChanged(AdFillType) {
-  if (m_isActive && !IsAvailable() && !IsGuideDue()) Freeze();
+  if (m_isActive && !IsAvailable() && !IsFreeSpinGuideDue()) Freeze();
   RefreshTestInfo();
 }
 
@@ -205,7 +207,7 @@ void ButtonSpin::CheckTestInfo() {
   std::string& note = m_textPolicyInfo->text;
   if (!IsUnlocked()) {
     note = "Spin Inactive";
-  } else if (!AtHome() && IsGuideDue()) {
+  } else if (!AtHome() && IsFreeSpinGuideDue()) {
     note = "Spin Guiding";
   } else if (ADMgr::S().GetVideoADType(m_adId) == AdFillType::CoolDownTime) {
     note = "Spin Cooldown";

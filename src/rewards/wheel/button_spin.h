@@ -18,6 +18,8 @@ class ButtonSpin final : public OfferButton {
   static ButtonSpin* spinInGame() { return s_inGameSpinInstance->Get(); }
   /// Whether the player has seen the table's reward box turn into this button.
   static bool IsShowedBoxToSpinAnimation();
+  /// Whether the one-time guide to a free spin is due. The tables then offer the button early.
+  static bool IsFreeSpinGuideDue();
   static void SetSpinPanelInGameIsShowed();
 
   /// Shows the button now. The first time that the guide is due, the wheel will stop for free.

@@ -12,6 +12,7 @@ namespace patience {
 namespace {
 
 constexpr float kSpeedTestTimeout = 180;
+constexpr std::string_view kSecureScheme = "https://";
 
 struct Outcome {
   JsonData result;
@@ -70,8 +71,10 @@ void VoIServer::Post(std::string_view path, const JsonData& body, const OnServer
     event.Raise(outcome.result, outcome.error, body);
   };
   const std::string server = service_settings::ServerAddress();
-  if (server.empty()) {
-    Run(CallNextFrame([answer] { answer({.error = "No server is set"}); }));
+  // A remote value may set the address too; the player's id goes to an https origin or nowhere.
+  if (!server.starts_with(kSecureScheme)) {
+    const std::string error = server.empty() ? "No server is set" : "The server is not https";
+    Run(CallNextFrame([answer, error] { answer({.error = error}); }));
     return;
   }
   HttpRequest request =

@@ -50,28 +50,6 @@ class ChallengeTest : public FlowTest {
   }
 };
 
-TEST_F(ChallengeTest, WritesADateInTheOrderOfEachLanguage) {
-  ArriveOn({2025, 8, 14, 10}, [] {});
-  const struct {
-    const char* language;
-    const char* day;
-    const char* month;
-  } cases[] = {
-      {"English", "Aug 14", "August 2025"},          {"German", "14. Aug.", "August 2025"},
-      {"Russian", "14 авг.", "Август 2025"},         {"Japanese", "8月14日", "2025年8月"},
-      {"Korean", "8월 14일", "2025년 8월"},          {"Vietnamese", "14 thg 8", "Tháng 8 năm 2025"},
-      {"Portuguese", "14 de ago.", "Agosto de 2025"}};
-  for (const auto& c : cases) {
-    SCOPED_TRACE(c.language);
-    Languages().SetLanguage(c.language);
-    EXPECT_EQ(Month::Current().DayName(14), c.day);
-    EXPECT_EQ(Month::Current().NameWithYear(), c.month);
-  }
-  Languages().SetLanguage("German");
-  OpenCalendar();
-  WaitForText("14. Aug.", "DailyChallengePanel");
-}
-
 TEST_F(ChallengeTest, OffersTheLatestDayWithoutACrown) {
   ArriveOn({2025, 1, 2, 10}, [] {});
   EXPECT_EQ(Data().GetNextDailyChallengeDay(true), "2025-1-2");

@@ -80,33 +80,94 @@ void DragACard(Meter& meter) {
   });
 }
 
+std::vector<std::string> TextsOn(std::string_view screen) {
+  std::vector<std::string> texts;
+  for (const SeenText& text : VisibleTexts()) {
+    if (text.screen == screen) texts.push_back(text.text);
+  }
+  return texts;
+}
+
+/// Counts the frames drawn, and how often the top bar's labels (the clock) changed meanwhile. Only
+/// the game's own work is charged to it, not the looking.
 Figures WatchAStillTable(Meter& meter) {
-  constexpr double kSeconds = 3;
+  constexpr double kSeconds = 5;
+  std::clock_t looking = 0;
+  const auto look = [&] {
+    const std::clock_t before = std::clock();
+    auto texts = TextsOn("TopPanel");
+    looking += std::clock() - before;
+    return texts;
+  };
+  int changes = 0, drawn = 0;
+  auto shown = look();
   const std::clock_t before = std::clock();
-  const size_t drawn = meter.Record([&] { meter.Wait(kSeconds); }).size();
-  const double processor = double(std::clock() - before) / CLOCKS_PER_SEC;
+  for (const double end = Time::RealNow() + kSeconds; Time::RealNow() < end;) {
+    if (meter.Record([&] { meter.Step(); }).empty()) continue;
+    ++drawn;
+    auto now = look();
+    if (now != shown) ++changes;
+    shown = std::move(now);
+  }
+  const double processor = double(std::clock() - before - looking) / CLOCKS_PER_SEC;
   return {{"frames_drawn_a_second", Rounded(drawn / kSeconds)},
+          {"label_changes_a_second", Rounded(changes / kSeconds)},
           {"percent_of_a_core", Rounded(100 * processor / kSeconds)}};
 }
 
-/// The longest frame of each screen's first opening, by the button that opens it.
-Figures OpenScreensOnce(Meter& meter) {
+/// Those that stand over the game without sliding in.
+bool IsSystemPanel(eUIClassName id) {
+  return NameOf(id).starts_with("Pause") || id == eUIClassName::ADBreakPanel;
+}
+
+/// Opens a screen the way the game does for its kind.
+void OpenScreen(eUIClassName id) {
+  UIMgr& ui = *UIMgr::current();
+  if (!NameOf(id).ends_with("Panel")) {
+    ui.OpenUIDialog(id);
+  } else {
+    ui.OpenUIPanel(id, {}, IsSystemPanel(id));
+  }
+}
+
+void CloseScreen(eUIClassName id) {
+  UIMgr& ui = *UIMgr::current();
+  if (ui.GetOpenedDialogByName(id)) return ui.CloseUIDialog(id);
+  ui.CloseUIPanel(id, true, IsSystemPanel(id));
+}
+
+/// The longest frame of each screen's first opening, the opening itself counted in: for those
+/// that the launch opens, the longest frame of the launch.
+Figures OpenScreensOnce(Meter& meter, const std::vector<std::string>& openAtLaunch,
+                        double longestLaunchFrame) {
+  constexpr double kSecondsToSettle = 0.7;
   Figures longest;
-  const auto open = [&](const char* button) {
-    longest[button] = Rounded(Percentile(meter.Record([&] { meter.Tap(button); }), 1));
-  };
-  for (const char* button : {"Settings", "Statistics", "BagShop", "Bag"}) {
-    open(button);
-    meter.Tap("Close");
+  for (const std::string& screen : openAtLaunch) longest[screen] = Rounded(longestLaunchFrame);
+  for (int number = 1; number < static_cast<int>(eUIClassName::END); ++number) {
+    const auto id = static_cast<eUIClassName>(number);
+    const std::string name(NameOf(id));
+    if (name.empty() || id == eUIClassName::TutorialDoneDialog || longest.contains(name)) continue;
+    const auto before = UIMgr::current()->OpenScreens();
+    const Stopwatch opening;
+    OpenScreen(id);
+    const double openingCost = opening.Milliseconds();
+    Samples frames = meter.Record([&] { meter.Wait(kSecondsToSettle); });
+    if (frames.empty()) frames.push_back(0);
+    frames.front() += openingCost;
+    longest[name] = Rounded(Percentile(frames, 1));
+    for (int wait = 0; wait < 5 && IsOpen("BlockPanel"); ++wait) meter.Wait(kSecondsToSettle);
+    // Whatever it opened in turn goes too, last opened first.
+    for (int round = 0; round < 3; ++round) {
+      const auto open = UIMgr::current()->OpenScreens();
+      for (auto screen = open.rbegin(); screen != open.rend(); ++screen) {
+        if (!before.contains(screen->first)) CloseScreen(screen->first);
+      }
+      Time::SetScale(1);  // an advert's break stops the time until its panel is tapped
+      meter.Wait(kSecondsToSettle);
+    }
+    // A screen closed before the end of its show may still hold the input blocker.
+    while (IsOpen("BlockPanel")) UIMgr::current()->TriggerBlockPanel(false);
   }
-  open("NewGame");
-  for (const char* button :
-       {"DailyChallenge", "DailyTasks", "Trophy", "StarBox", "CoinShop", "Name"}) {
-    if (FindButton("NewGame")) meter.Tap("NewGame");
-    open(button);
-    if (FindButton("Close")) meter.Tap("Close");
-  }
-  if (!FindButton("NewGame")) meter.Tap("Close");
   return longest;
 }
 
@@ -156,16 +217,19 @@ void StartGames(Meter& meter, int count) {
 Figures MeasureGame(const HostOptions& options) {
   const Stopwatch sinceStart;
   Meter meter(options);
-  while (!IsOpen("SpiderGamePanel")) meter.Step();
+  const Samples launch = meter.Record([&] {
+    while (!IsOpen("SpiderGamePanel")) meter.Step();
+  });
   Figures all;
   all["start"]["launch_to_table_ms"] = Rounded(sinceStart.Milliseconds());
+  const std::vector<std::string> openAtLaunch = OpenScreens();
   meter.Wait(2);
 
   all["frame"]["dealing"] = FrameFigures(meter.Record([&] { DealAgain(meter); }));
   all["frame"]["dragging"] = FrameFigures(meter.Record([&] { DragACard(meter); }));
   meter.Wait(0.5);
   all["idle"]["still_table"] = WatchAStillTable(meter);
-  all["frame"]["first_opening_ms"] = OpenScreensOnce(meter);
+  all["frame"]["first_opening_ms"] = OpenScreensOnce(meter, openAtLaunch, Percentile(launch, 1));
   meter.Tap("Bag");
   all["frame"]["scrolling_the_bag"] = FrameFigures(meter.Record([&] { BrowseTheBag(meter); }));
   meter.Tap("Close");

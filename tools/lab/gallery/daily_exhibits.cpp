@@ -6,8 +6,6 @@
 namespace patience::lab {
 namespace {
 
-using Arrange = std::function<void(Driver&)>;
-
 /// In mid-August, one crown short of the month's first medal and with two of the tasks to do.
 void StoreRegular(Driver& driver) {
   driver.SetClock(DateTime(2025, 8, 14, 10));

@@ -8,13 +8,16 @@
 
 namespace patience::lab {
 
+/// Gets a game that is not launched yet to where a picture shows something.
+using Arrange = std::function<void(Driver&)>;
+
 /// One picture of the gallery, taken in a fresh game of its own.
 struct Exhibit {
   /// The file below the gallery's folder, without its ending: "screens/ResultDialog". A second
   /// picture of a screen adds a suffix: "screens/TopPanel-classic".
   std::string name;
   /// Gets a game that is not launched yet, and leaves it showing the exhibit.
-  std::function<void(Driver&)> arrange;
+  Arrange arrange;
   std::string flow = "modern";
   /// In place of a picture of the whole screen.
   std::function<Bitmap(Driver&)> picture;

@@ -15,7 +15,6 @@
 namespace patience::lab {
 namespace {
 
-using Arrange = std::function<void(Driver&)>;
 using Id = eUIClassName;
 
 struct Visit {

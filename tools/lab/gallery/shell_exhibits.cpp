@@ -7,7 +7,7 @@ namespace patience::lab {
 namespace {
 
 /// Runs `show` over a table at rest.
-std::function<void(Driver&)> OverTheTable(Action show) {
+Arrange OverTheTable(Action show) {
   return [show](Driver& driver) {
     LaunchQuietly(driver);
     show();

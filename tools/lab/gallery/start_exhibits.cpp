@@ -7,7 +7,6 @@
 namespace patience::lab {
 namespace {
 
-using Arrange = std::function<void(Driver&)>;
 using Id = eUIClassName;
 
 void StoreRecords() {

@@ -15,7 +15,6 @@ namespace patience::lab {
 namespace {
 
 using Id = eUIClassName;
-using Arrange = std::function<void(Driver&)>;
 
 /// What a seasoned player sees a while after `show`. `prepare` comes before the launch.
 Arrange Staged(Arrange show, Arrange prepare = {}) {

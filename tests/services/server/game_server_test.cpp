@@ -92,6 +92,17 @@ TEST_F(GameServer, WithoutAServerARequestFailsInTheNextFrame) {
   EXPECT_THAT(OutcomeOf({}), HasSubstr("error: "));
 }
 
+TEST_F(GameServer, AnAddressThatIsNotHttpsIsNeverAsked) {
+  TempFolder folder;
+  folder.Write("user/info_data", R"({"item": 2})");
+  for (const std::string& address : {"file://" + folder.Path().string(), Address()}) {
+    Remote(R"("server_address": ")" + address + R"(")");
+    const std::string outcome = OutcomeOf({.body = R"({"item": 1})"});
+    EXPECT_EQ(outcome,
+              address.starts_with("https") ? R"({"item":1})" : "error: The server is not https");
+  }
+}
+
 TEST_F(GameServer, RequestsOverlapAndDieWithTheirComponent) {
   Answer(kQueryPath, {.body = "{}"});
   client.QueryRewards();

@@ -2,6 +2,7 @@
 
 #include "data/storage/player_storage_mgr.h"
 #include "services/ads/ad_break/ad_break_panel.h"
+#include "services/ads/banners/fix_banner.h"
 #include "services/ads/banners/vo_bbanner_dlg.h"
 #include "shell/screens/ui_mgr.h"
 #include "support/game_test.h"
@@ -129,6 +130,41 @@ TEST_F(AdTest, AHouseAdThatStandsInForAVideoPaysOnce) {
   EXPECT_EQ(PlayerStorageMgr::S().todayWatchVideoCount(), 1);
 }
 
+TEST_F(AdTest, AVideoNeedsItsCachedCountAndAStandInNeedsAnInstallFromACampaign) {
+  struct Row {
+    const char* answers;
+    const char* policy;
+    AdType fill;
+  };
+  const Row rows[] = {
+      {R"("cacheCountWithGrades": 1)", "[V:1:2]", AdType::None},
+      {R"("cacheCountWithGrades": 2)", "[V:1:2]", AdType::RewardedVideo},
+      {R"("isOrganic": true)", "[I:1]", AdType::None},
+      {R"("isOrganic": false)", "[I:1]", AdType::Interstitial},
+  };
+  for (const Row& row : rows) {
+    Start("all", fmt::format(R"("answers": {{{}}}, "remote": {{"ad_policy_fill_video": "{}"}})",
+                             row.answers, row.policy));
+    EXPECT_EQ(Ads().GetVideoADType(kCoinShop), row.fill) << row.answers << " " << row.policy;
+  }
+}
+
+TEST_F(AdTest, TheReturnShowsASplashOnlyWhenTheHostHasOneOrMayMixInAnInterstitial) {
+  struct Row {
+    int status;
+    bool splashOnly;  // mixInterstitial
+    bool thenMixed;   // asked again without it
+  };
+  // A shown splash starts the position's cool-down, so the second ask after it finds nothing.
+  for (const Row row : {Row{1, true, false}, Row{-1, false, true}, Row{0, false, false}}) {
+    Start("all", fmt::format(R"("answers": {{"getSplashAdStatus": {}}})", row.status));
+    EXPECT_EQ(Ads().ShowSplash(kSplash, true), row.splashOnly) << row.status;
+    EXPECT_EQ(Ads().ShowSplash(kSplash, false), row.thenMixed) << row.status;
+    EXPECT_EQ(Calls("showSplashAd").size(), row.splashOnly || row.thenMixed ? 1u : 0u);
+    WaitUntil([] { return !Application::IsPaused(); }, "the splash's end");
+  }
+}
+
 TEST_F(AdTest, TheOverlayNeverLeavesTheGameFrozen) {
   Start("none");
   for (int frames = 1; frames < 10; ++frames) {  // one of them is the frame of its lock's end
@@ -170,6 +206,36 @@ TEST_F(AdTest, BannerPausesNestAndADialogReleasesItsOwn) {
   game().TakeCalls();
   Ads().PauseBbanner();
   EXPECT_EQ(Calls("hideBbanner").size(), 1u);
+}
+
+TEST_F(AdTest, AnElementKeepsClearOfTheBannerByItsAnchorsAndEdge) {
+  using Edge = FixBanner::BannerPosition;
+  struct Row {
+    bool stretched;
+    Edge edge;
+    float lowerEdge, upperEdge;  // how far each edge moves up, in banner heights
+  };
+  const Row rows[] = {
+      {true, Edge::Bottom, 1, 0},
+      {true, Edge::Top, 0, -1},
+      {false, Edge::Bottom, 1, 1},
+      {false, Edge::Top, 0, 0},
+  };
+  Start("all");
+  const float banner = WnJni::GetAdHeight();
+  ASSERT_GT(banner, 0);
+  for (const Row& row : rows) {
+    Node& element = UIMgr::current()->Canvas().AddChild();
+    if (row.stretched) element.anchorMax = {1, 1};
+    if (row.stretched) element.anchorMin = {0, 0};
+    element.sizeDelta = {-40, -60};
+    const Vec2 lower = element.OffsetMin(), upper = element.OffsetMax();
+    element.Add<FixBanner>().bannerPosition = row.edge;
+    Wait(0.1f);
+    EXPECT_FLOAT_EQ(element.OffsetMin().y - lower.y, row.lowerEdge * banner) << row.stretched;
+    EXPECT_FLOAT_EQ(element.OffsetMax().y - upper.y, row.upperEdge * banner) << row.stretched;
+    EXPECT_EQ(element.OffsetMin().x, lower.x);
+  }
 }
 
 }  // namespace
