@@ -135,5 +135,25 @@ TEST_F(PlayAids, HintAreaFollowsTheTable) {
   EXPECT_EQ(Player().serialLostCount(), 1);
 }
 
+TEST_F(PlayAids, RestartOffersTheChoiceOfGameOnlyToAnOlderFlowsSpiderHand) {
+  const struct {
+    const char* flow;
+    int spiderWins;
+    bool choice;
+  } cases[] = {{"classic", 3, false}, {"classic", 4, true}, {"modern", 4, false}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(fmt::format("{} {}", c.flow, c.spiderWins));
+    Arrive(c.flow);
+    if (!Flow().IsInGame()) StartSpider();
+    Player().set_totalWinCount(c.spiderWins + Player().totalSolitaireWinCount());
+    const int losses = Player().serialLostCount();
+    Halvo::Send(eGameMessage::TriggerLoseHint, true);
+    Tap("Restart");
+    Wait(0.5f);
+    EXPECT_EQ(IsOpen("StartDialog"), c.choice);
+    EXPECT_EQ(Player().serialLostCount(), losses + (c.choice ? 0 : 1));
+  }
+}
+
 }  // namespace
 }  // namespace patience

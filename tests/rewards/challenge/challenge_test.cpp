@@ -121,6 +121,41 @@ TEST_F(ChallengeTest, TheGameChoiceStartsAChallengeOfEitherGame) {
   }
 }
 
+TEST_F(ChallengeTest, TheDateComesBackAfterALongLookAwayFromTheGameButNotAtHome) {
+  ArriveOn({2025, 3, 3, 10}, [] {});
+  OpenCalendar();
+  Tap("Play");
+  Tap("Spider", "StartGameModeDialog");
+  WaitForText("2025/3/3", "DailyChallengeDateDialog");
+  WaitUntilClosed("DailyChallengeDateDialog");
+
+  const struct {
+    float seconds;
+    bool dateAgain;
+  } looks[] = {{4, false}, {6, true}};
+  for (const auto& look : looks) {
+    SCOPED_TRACE(look.seconds);
+    Tap("Pause");
+    Wait(look.seconds);
+    Tap("Close", "BackDialog");
+    Wait(0.1f);
+    EXPECT_EQ(IsOpen("DailyChallengeDateDialog"), look.dateAgain);
+    WaitUntilClosed("DailyChallengeDateDialog");
+  }
+
+  StayAway(6);
+  EXPECT_TRUE(IsOpen("PausePanel"));
+  EXPECT_TRUE(IsOpen("DailyChallengeDateDialog")) << "the date shows over the pause panel too";
+  Tap("Continue", "PausePanel");
+  WaitUntilClosed("DailyChallengeDateDialog");
+
+  Tap("Pause");
+  Wait(6);
+  Tap("Home", "BackDialog");
+  Wait(0.1f);
+  EXPECT_FALSE(Flow().IsInGame());
+  EXPECT_FALSE(IsOpen("DailyChallengeDateDialog"));
+}
 TEST_F(ChallengeTest, TheTenthCrownBringsItsMedalOnce) {
   ArriveOn(
       {2025, 1, 12, 10}, [] { lab::StoreCrowns(2025, 1, 9); }, "modern");
