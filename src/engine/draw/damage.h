@@ -1,0 +1,14 @@
+#pragma once
+
+#include "engine/draw/draw_list.h"
+
+namespace patience {
+
+/// The quad's area on the target, within its clip; empty when none of it shows.
+Rect BoundsOf(const Quad& quad);
+
+/// The smallest rectangle, in whole device pixels, outside which `after` gives the same picture as
+/// `before`: around what came, went, changed or was reordered. Empty for equal lists.
+Rect Damage(const DrawList& before, const DrawList& after);
+
+}  // namespace patience
