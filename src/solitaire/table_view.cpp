@@ -104,7 +104,7 @@ Node& BuildFinger(Node& canvas) {
   Node& tip = kit::Group(root, place::Center(-50, 58, 0, 0), "Fingertip");
   Node& ripple = kit::Outline(tip, place::Sized(72, 72), theme::kGold, 36, 5).node();
   Node& hand = kit::Group(tip, place::Sized(0, 0));
-  kit::Picture(hand, place::Center(14, -43, 96, 96), "items/pointing_hand");
+  kit::Picture(hand, place::Center(14, -43, 96, 96), "items/pointing_hand").node().name = "Hand";
   hand.rotation = 12;
   root.Add<Animator>().Add("Tap",
                            Clip()

@@ -18,6 +18,12 @@ class SolitaireJourney : public SolitaireTest {
   void FollowFinger() {
     WaitUntil(FingerShows, "the finger");
     Wait(0.5f);
+    // The whole hand stays on the screen, over the stock too.
+    const Rect hand = Scene::Find("Hand")->WorldRect();
+    for (const float x : {hand.Min().x, hand.Max().x}) {
+      EXPECT_THAT(lab::PointOf(Vec2{x, hand.Center().y}).x,
+                  testing::AllOf(testing::Ge(0), testing::Le(640)));
+    }
     game().Tap(lab::PointOf(*Scene::Find("Fingertip")));
     WaitUntil([] { return !FingerShows(); }, "the finger to go", 2);
   }

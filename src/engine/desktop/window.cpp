@@ -12,9 +12,9 @@ namespace {
 
 constexpr float kShareOfDisplay = 0.94f;  // leaves room for the title bar
 constexpr int kSmallestWindowShare = 4;
-// Redrawing only what changed, into a canvas that keeps the rest, costs a copy of the canvas; past
-// this share of the screen, drawing all of it straight away costs less.
-constexpr float kLargestRedrawShare = 0.5f;
+// Redrawing only what changed, into a canvas that keeps the rest, costs a copy of the canvas to the
+// window: measured, about as much as one more layer over the whole screen.
+constexpr float kCanvasCopyInLayers = 1;
 
 volatile std::sig_atomic_t g_toldToEnd = 0;
 
@@ -167,10 +167,15 @@ bool Window::Present(const DrawList& list) {
     m_shown = list;
     return false;
   }
-  SDL_Texture* canvas =
-      whole || changed.width * changed.height > kLargestRedrawShare * size.x * size.y
-          ? nullptr
-          : Canvas(size);
+  // The canvas pays when what it spares outweighs its copy; and when it has to be filled first,
+  // only if the frame before paid too, so that frames which come and go between the two ways do not
+  // fill it each time.
+  const Rect all{0, 0, float(size.x), float(size.y)};
+  const bool cheaper =
+      !whole &&
+      CoverOf(list, changed) + kCanvasCopyInLayers * all.width * all.height < CoverOf(list, all);
+  SDL_Texture* canvas = cheaper && (m_canvasHolds || m_lastCheaper) ? Canvas(size) : nullptr;
+  m_lastCheaper = cheaper;
   m_shown = list;
   const Vec2 origin = Origin();
   if (!canvas) {

@@ -52,6 +52,7 @@ class Window {
   DrawList m_shown;
   bool m_damaged = true;
   bool m_canvasHolds = false;  // the canvas holds the frame shown
+  bool m_lastCheaper = false;  // the last frame would have cost less through the canvas
   bool m_minimised = false;
 };
 

@@ -48,6 +48,15 @@ Rect BoundsOf(const Quad& quad) {
   return Rect::Between(min, max).Intersection(quad.clip);
 }
 
+float CoverOf(const DrawList& list, const Rect& area) {
+  float pixels = 0;
+  for (const Quad& quad : list) {
+    const Rect part = BoundsOf(quad).Intersection(area);
+    if (!part.IsEmpty()) pixels += part.width * part.height;
+  }
+  return pixels;
+}
+
 // A pixel looks the same when the quads over it are the same, in the same order. So each quad of
 // `after` is matched with an equal one of `before`, in order; what stays unmatched is damage.
 Rect Damage(const DrawList& before, const DrawList& after) {

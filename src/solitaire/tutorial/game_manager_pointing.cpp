@@ -11,6 +11,8 @@ constexpr float kFingerDelay = 1;
 // From the card, in canvas units. Of a run only the top strip shows.
 constexpr Vec2 kFingerOnCard{48, -50};
 constexpr Vec2 kFingerOnRun{48, -22};
+// How far the hand reaches to the right of its fingertip.
+constexpr float kHandReach = 96;
 
 void Gray(const CardList& cards, bool enabled) {
   for (const auto& card : cards) card->EnableGrayCover(enabled);
@@ -80,7 +82,13 @@ void GameManager::HideGuideHint() {
 
 void GameManager::ShowFinger(const Card& card, bool single) {
   HideFinger();
-  m_guideFingerGO = PointAt(card, m_view.fingerPrefab, single ? kFingerOnCard : kFingerOnRun);
+  Node& finger = PointAt(card, m_view.fingerPrefab, single ? kFingerOnCard : kFingerOnRun);
+  m_guideFingerGO = finger;
+  // At the right edge, over the stock, the hand comes from the left.
+  if (Node* tip = finger.FindChild("Fingertip")) {
+    const float right = m_view.canvasGO->WorldRect().Max().x;
+    if (tip->Position().x + kHandReach * tip->WorldScale().x > right) tip->scale.x = -1;
+  }
 }
 
 void GameManager::HideFinger() {

@@ -77,6 +77,15 @@ TEST(Damage, BoundsEveryPixelThatAChangeAltersAndNoMore) {
   }
 }
 
+TEST(Damage, CoverCountsEveryLayerWithinTheAreaAndClip) {
+  const BitmapPtr red = Solid(0xFFFF0000);
+  Quad clipped = At(red, {0, 0, 10, 10});
+  clipped.clip = {0, 0, 5, 10};
+  const DrawList list = {At(red, {0, 0, kSide, kSide}), At(red, {10, 10, 10, 10}), clipped};
+  EXPECT_EQ(CoverOf(list, {0, 0, kSide, kSide}), kSide * kSide + 100 + 50);
+  EXPECT_EQ(CoverOf(list, {15, 15, 100, 100}), 49 * 49 + 25);
+}
+
 TEST(Damage, CoversWholePixelsAroundWhatItHolds) {
   const DrawList before = {At(Solid(0xFFFF0000), {2.5f, 3.25f, 4, 4})};
   EXPECT_EQ(Damage(before, {}), (Rect{2, 3, 5, 5}));

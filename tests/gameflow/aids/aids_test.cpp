@@ -93,6 +93,18 @@ TEST_F(PlayAids, PauseVideoPaysOnlyWhenCompletedAndAlwaysFreesTheBigBanner) {
   EXPECT_TRUE(BigBannerIsUp());
 }
 
+TEST_F(PlayAids, TheSecondPauseIdIsThePausePageAsADialogThatClosesItself) {
+  Arrive("modern");
+  UIMgr::current()->OpenUIDialog(eUIClassName::PauseIOSPanel);
+  Wait(1);
+  ASSERT_TRUE(IsOpen("PauseIOSPanel"));
+  EXPECT_FALSE(IsOpen("PausePanel") || lab::FindButton("Quit"));
+  Tap("Continue", "PauseIOSPanel");
+  Wait(1);
+  EXPECT_FALSE(IsOpen("PauseIOSPanel"));
+  EXPECT_EQ(Flow().GameStatus(), eGameStatus::InGame);
+}
+
 TEST_F(PlayAids, WandIsFreeOnceEvenAfterDecliningAndThenCostsAHundred) {
   Arrive("modern", R"({"ads": "none"})");
   OpenWand();
