@@ -137,12 +137,12 @@ void CloseScreen(eUIClassName id) {
 }
 
 /// The longest frame of each screen's first opening, the opening itself counted in: for those
-/// that the launch opens, the longest frame of the launch.
+/// that the launch opens, the longest frame while the table first shows.
 Figures OpenScreensOnce(Meter& meter, const std::vector<std::string>& openAtLaunch,
-                        double longestLaunchFrame) {
+                        double longestTableFrame) {
   constexpr double kSecondsToSettle = 0.7;
   Figures longest;
-  for (const std::string& screen : openAtLaunch) longest[screen] = Rounded(longestLaunchFrame);
+  for (const std::string& screen : openAtLaunch) longest[screen] = Rounded(longestTableFrame);
   for (int number = 1; number < static_cast<int>(eUIClassName::END); ++number) {
     const auto id = static_cast<eUIClassName>(number);
     const std::string name(NameOf(id));
@@ -217,19 +217,23 @@ void StartGames(Meter& meter, int count) {
 Figures MeasureGame(const HostOptions& options) {
   const Stopwatch sinceStart;
   Meter meter(options);
-  const Samples launch = meter.Record([&] {
+  const Samples loading = meter.Record([&] {
     while (!IsOpen("SpiderGamePanel")) meter.Step();
   });
   Figures all;
   all["start"]["launch_to_table_ms"] = Rounded(sinceStart.Milliseconds());
   const std::vector<std::string> openAtLaunch = OpenScreens();
-  meter.Wait(2);
+  // The table's screens opened in the last of those frames, and show in the next ones.
+  Samples tableShowing = meter.Record([&] { meter.Wait(0.7); });
+  if (!loading.empty()) tableShowing.push_back(loading.back());
+  meter.Wait(1.3);
 
   all["frame"]["dealing"] = FrameFigures(meter.Record([&] { DealAgain(meter); }));
   all["frame"]["dragging"] = FrameFigures(meter.Record([&] { DragACard(meter); }));
   meter.Wait(0.5);
   all["idle"]["still_table"] = WatchAStillTable(meter);
-  all["frame"]["first_opening_ms"] = OpenScreensOnce(meter, openAtLaunch, Percentile(launch, 1));
+  all["frame"]["first_opening_ms"] =
+      OpenScreensOnce(meter, openAtLaunch, Percentile(tableShowing, 1));
   meter.Tap("Bag");
   all["frame"]["scrolling_the_bag"] = FrameFigures(meter.Record([&] { BrowseTheBag(meter); }));
   meter.Tap("Close");
