@@ -11,6 +11,8 @@ namespace {
 
 constexpr float kShareOfDisplay = 0.94f;  // leaves room for the title bar
 constexpr int kSmallestWindowShare = 4;
+// The margins of a window whose shape is not the screen's: the dark of the bars, not black.
+constexpr SDL_Color kMargin{7, 38, 27, 255};
 
 volatile std::sig_atomic_t g_toldToEnd = 0;
 
@@ -139,6 +141,7 @@ void Window::Handle(const SDL_Event& event, Engine& engine) {
 bool Window::Present(const DrawList& list) {
   if (!std::exchange(m_damaged, false) && list == m_shown) return false;
   m_shown = list;
+  SDL_SetRenderDrawColor(m_sdl->renderer.get(), kMargin.r, kMargin.g, kMargin.b, kMargin.a);
   SDL_RenderClear(m_sdl->renderer.get());
   m_sdl->quads.Draw(list, Origin());
   SDL_RenderPresent(m_sdl->renderer.get());
