@@ -79,6 +79,7 @@ ScreenTemplates AllScreenTemplates() {
       {Id::GameHintPanel, BuildGameHintPanel},
       {Id::BackDialog, BuildBackDialog},
       {Id::PausePanel, BuildPausePanel},
+      {Id::PauseIOSPanel, BuildPauseIOSPanel},
       {Id::PopBreakDialog, BuildPopBreakDialog},
       {Id::MagicWandDialog, BuildMagicWandDialog},
       {Id::GameRuleDialog, BuildGameRuleDialog},

@@ -6,6 +6,7 @@ namespace patience {
 namespace {
 
 using ConstData::eDailyTaskType;
+using testing::AllOf;
 using testing::Contains;
 using testing::ElementsAre;
 using testing::Not;
@@ -86,6 +87,36 @@ TEST_F(ScreenOrder, AChallengeIsCrownedOnceAndTheLastStarOpensTheBox) {
   lab::ClosePrompts(game());
   EXPECT_EQ(Flow().GameDealType(), eGameDealType::Play);
   EXPECT_THAT(winChallenge(), Not(Contains("DailyChallengeSuccessDialog")));
+}
+
+TEST_F(ScreenOrder, ARecordIsCelebratedButNotAtThePlayersVeryFirstWin) {
+  const struct {
+    const char* firstPlayDate;  // empty: today, as stored at the first launch
+    int nth;
+    bool celebrated;
+  } cases[] = {{"", 1, false}, {"", 2, true}, {"2020-01-01", 1, true}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(fmt::format("{} {}", c.firstPlayDate, c.nth));
+    Arrive("modern", kNoAds, [&] {
+      if (*c.firstPlayDate) Prefs().SetString("FIRSTPLAYDATE", c.firstPlayDate);
+    });
+    WinAs(c.nth);
+    ASSERT_NE(Record().NewScoreType(), ConstData::eNewRecordType::None);
+    const auto dialogs = DialogsInTurn("ResultDialog");
+    EXPECT_EQ(std::ranges::count(dialogs, "BestScoreDialog"), c.celebrated ? 1 : 0);
+    EXPECT_THAT(dialogs, Contains("ResultDialog"));
+  }
+}
+
+TEST_F(ScreenOrder, AChallengeWithoutAWholeDateIsNeitherCrownedNorCelebrated) {
+  Arrive("modern", kNoAds);
+  const std::string days = Prefs().GetString("DAILYCHALLENGELIST");
+  DataManager::S().challengeDateStr = "2025-1";
+  StartSpider(eGameDealType::Challenge);
+  WinAs(2);
+  EXPECT_THAT(DialogsInTurn("ResultDialog"),
+              AllOf(Not(Contains("DailyChallengeSuccessDialog")), Contains("ResultDialog")));
+  EXPECT_EQ(Prefs().GetString("DAILYCHALLENGELIST"), days);
 }
 
 }  // namespace

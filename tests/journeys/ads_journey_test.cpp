@@ -1,3 +1,4 @@
+#include "data/storage/player_storage_mgr.h"
 #include "engine/scene/camera.h"
 #include "engine/scene/scene.h"
 #include "engine/ui/image.h"
@@ -96,6 +97,26 @@ TEST_F(AllAds, TheQuitFormsNativeAdStepsAsideForAVideo) {
   Wait(0.5f);
   ExpectOnlyTheBannerAtTheFoot();
   EXPECT_EQ(Time::Scale(), 1);
+}
+
+TEST_F(AllAds, ContinuingAfterTheVideoShowsNoInterstitial) {
+  for (const bool watch : {false, true}) {
+    SCOPED_TRACE(watch);
+    Install("modern",
+            R"({"ads": "all", "remote": {"dt_resumeSplash": 1e12, "dt_resumenative": 0}})");
+    lab::StoreSeasonedPlayer();
+    lab::LaunchQuietly(game());
+    LeaveAndReturn();
+    if (watch) {
+      Tap("WatchVideo", "PausePanel");
+      Tap("Done", "PausePanel");
+    }
+    game().TakeCalls();
+    Tap("Continue", "PausePanel");
+    Wait(0.5f);
+    EXPECT_EQ(HostWasAsked("showADMobInterstitialOnly"), !watch);
+    EXPECT_EQ(PlayerStorageMgr::S().lastShowPauseFullSecs() > 0, !watch);
+  }
 }
 
 }  // namespace

@@ -36,6 +36,14 @@ TEST_F(SpiderTest, SecondGameIsTheKnownDealAndSavesFromItsFirstAction) {
   ExpectTidy();
 }
 
+// The monkey's good play gives way on such a failure, when a dialog has cut into its plan.
+TEST_F(SpiderTest, AStepFromAPlanThatTheTableHasOutgrownCannotBeTaken) {
+  LaunchToTable();
+  const Step stale{.kind = Step::Kind::Move,
+                   .move = {.from = {.column = 0, .position = 30}, .to = 1}};
+  EXPECT_THROW(lab::PlaySpiderStep(game(), stale), std::runtime_error);
+}
+
 TEST_F(SpiderTest, WinsAnEasyDealByDragging) {
   LaunchToTable();
   lab::WinSpider(game());

@@ -59,5 +59,16 @@ TEST_F(WinJourney, OlderFlowCountsTheExperienceAndGoesHome) {
   }
 }
 
+TEST_F(WinJourney, OlderFlowsTestSwitchCountsTheTestersExperience) {
+  Arrive("classic", R"({"ads": "none", "switches": ["TestButton"]})",
+         [] { Prefs().SetInt("TestExp", 25); });
+  const int exp = DataManager::S().Exp();
+  StartSpider();
+  WinAs(1);
+  WaitForText("+25", "BestScoreDialog");
+  TapOnTo("ResultDialog");
+  EXPECT_EQ(DataManager::S().Exp(), exp + 25);
+}
+
 }  // namespace
 }  // namespace patience

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine/io/asset_store.h"
+#include "sounds/as_heard.h"
 
 namespace patience {
 namespace {
@@ -26,8 +27,9 @@ std::vector<double> SamplesOf(const std::string& wav) {
   return samples;
 }
 
-// Of the loudest tenth of a second, in dB of full scale.
-double LoudestLevel(const std::vector<double>& samples) {
+// Of the loudest tenth of a second as the ear weighs it, in dB of full scale.
+double LoudestLevel(const std::vector<double>& sound) {
+  const auto samples = sounds::AsHeard(sound, kSampleRate);
   const size_t window = kSampleRate / 10;
   double energy = 0, most = 0;
   for (size_t i = 0; i < samples.size(); ++i) {
@@ -40,9 +42,10 @@ double LoudestLevel(const std::vector<double>& samples) {
 
 TEST(SoundFiles, AreSoftEvenAndStartAndEndInSilence) {
   constexpr double kCeiling = 0.5;  // -6 dB: room for many at once
-  constexpr double kSoftest = -26, kLoudest = -18;
+  // Touches, cues and rewards are mastered 3 dB apart; a low knock may stop at the ceiling below.
+  constexpr double kSoftest = -27, kLoudest = -18.5;
   constexpr double kEdgeSeconds = 0.0005;  // a jump in the first or last half millisecond clicks
-  constexpr double kEdgeLevel = 0.02;
+  constexpr double kEdgeShare = 0.1;       // of the sound's peak
   int files = 0;
   for (const auto& entry :
        std::filesystem::directory_iterator(AssetStore::DefaultRoot() / "sounds")) {
@@ -63,8 +66,8 @@ TEST(SoundFiles, AreSoftEvenAndStartAndEndInSilence) {
 
     const auto edge = static_cast<size_t>(kEdgeSeconds * kSampleRate);
     for (size_t i = 0; i < edge; ++i) {
-      EXPECT_LE(std::abs(samples[i]), kEdgeLevel) << "at the start";
-      EXPECT_LE(std::abs(samples[samples.size() - 1 - i]), kEdgeLevel) << "at the end";
+      EXPECT_LE(std::abs(samples[i]), kEdgeShare * peak) << "at the start";
+      EXPECT_LE(std::abs(samples[samples.size() - 1 - i]), kEdgeShare * peak) << "at the end";
     }
   }
   EXPECT_GT(files, 0);

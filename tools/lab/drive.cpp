@@ -8,6 +8,7 @@
 #include "lab/spider_play.h"
 #include "shell/screens/ui_mgr.h"
 #include "spider/spider_table.h"
+#include "spider_solver/solver.h"
 
 namespace patience::lab {
 namespace {
@@ -100,9 +101,18 @@ void Look(Driver&, const Json&, Json& answer) {
       {{"screens", OpenScreens()}, {"texts", texts}, {"buttons", buttons}, {"piles", piles}});
 }
 
-// Plays the deal on the table out through the pointer, until its win animation has begun.
-void Win(Driver& driver, const Json&, Json&) {
-  if (UIMgr::Opened<Spider::SpiderTable>(eUIClassName::SpiderGamePanel)) return WinSpider(driver);
+// Plays the Spider deal on the table out through the pointer, until its win animation has begun;
+// with "leave", stops that many steps short of the win. Solitaire is always played to its end.
+void Win(Driver& driver, const Json& request, Json&) {
+  if (UIMgr::Opened<Spider::SpiderTable>(eUIClassName::SpiderGamePanel)) {
+    const int leave = request.value("leave", 0);
+    if (leave <= 0) return WinSpider(driver);
+    WaitForSpider(driver);
+    const auto solution = Spider::Solve(OpenSpiderTable().Snapshot());
+    if (!solution) throw std::runtime_error("the solver finds no win");
+    for (int i = 0; i + leave < std::ssize(*solution); ++i) PlaySpiderStep(driver, (*solution)[i]);
+    return WaitForSpider(driver);
+  }
   if (!WinSolitaire(driver)) throw std::runtime_error("no table whose deal can be won");
 }
 

@@ -80,7 +80,10 @@ void PlayAndShop(Driver& driver, RandomSource& random, const std::filesystem::pa
       driver.Wait(1);
     }
     Require(CardsBought() == bought && DataManager::S().CoinNum() == coins,
-            "a purchase did not go through");
+            fmt::format("a purchase did not go through: {} cards bought and {} coins, not {} and "
+                        "{}; open: {}",
+                        CardsBought(), DataManager::S().CoinNum(), bought, coins,
+                        Join(OpenScreens(), " ")));
     const auto exceptions = driver.TakeExceptions();
     Require(exceptions.empty(), "exception: " + Join(exceptions, "\n"));
   }
@@ -114,7 +117,10 @@ int KillAtRandom(const CommonOptions& common, int rounds) {
   const auto start = [&](const std::function<void(Driver&)>& work) {
     const std::uint64_t seed = random.Next();
     return ChildProcess([&] {
-      Driver driver({"--flow", "modern", "--data-dir", folder->Path() / "data"}, seed);
+      // Without ads: a video pays coins that the ledger cannot foresee.
+      Driver driver({"--flow", "modern", "--data-dir", folder->Path() / "data", "--host",
+                     folder->Write("host.json", R"({"ads": "none"})")},
+                    seed);
       work(driver);
     });
   };

@@ -4,6 +4,8 @@
 #include <cmath>
 #include <cstdint>
 
+#include "sounds/as_heard.h"
+
 namespace patience::sounds {
 namespace {
 
@@ -99,11 +101,12 @@ std::string Waveform::ToWav() const {
 
 double Waveform::LoudestLevel() const {
   const size_t window = SampleCount(kLoudnessWindowSeconds);
+  const std::vector<double> heard = AsHeard(m_samples, kSampleRate);
   double energy = 0;
   double most = 0;
-  for (size_t i = 0; i < m_samples.size(); ++i) {
-    energy += m_samples[i] * m_samples[i];
-    if (i >= window) energy -= m_samples[i - window] * m_samples[i - window];
+  for (size_t i = 0; i < heard.size(); ++i) {
+    energy += heard[i] * heard[i];
+    if (i >= window) energy -= heard[i - window] * heard[i - window];
     most = std::max(most, energy);
   }
   return std::sqrt(most / window);

@@ -19,8 +19,9 @@ class Waveform {
   // The same sound with the reverberation of a small, soft room.
   Waveform InRoom() const;
 
-  // Scaled until its loudest tenth of a second has the given level (dB of full scale), or as near
-  // as leaves room for other sounds on top of it; the inaudible end is cut.
+  // Scaled until its loudest tenth of a second, as the ear weighs it, has the given level (dB of
+  // full scale), or as near as leaves room for other sounds on top of it; the inaudible end is
+  // cut.
   Waveform Mastered(double decibels) const;
 
   // The bytes of a 16-bit WAV file.

@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "engine/desktop/sdl_surface.h"
+#include "engine/draw/damage.h"
 
 namespace patience {
 namespace {
@@ -103,7 +104,12 @@ void QuadRenderer::Flush(SDL_Texture* texture) {
   m_batch.clear();
 }
 
-void QuadRenderer::Draw(const DrawList& list, glm::ivec2 origin) {
+void QuadRenderer::Draw(const DrawList& list, glm::ivec2 origin, std::optional<Rect> only,
+                        int upsideDownIn) {
+  const auto place = [&](Vec2 at) {
+    at += origin;
+    return upsideDownIn ? Vec2(at.x, upsideDownIn - at.y) : at;
+  };
   ++m_frame;
   Evict();
   // All uploads come first: one in the middle of the drawing would wait for that to finish.
@@ -112,18 +118,20 @@ void QuadRenderer::Draw(const DrawList& list, glm::ivec2 origin) {
   SDL_Texture* texture = nullptr;
   Rect clip;
   for (const Quad& quad : list) {
-    if (quad.clip.IsEmpty()) continue;
+    const Rect quadClip = only ? quad.clip.Intersection(*only) : quad.clip;
+    if (quadClip.IsEmpty() || (only && !BoundsOf(quad).Overlaps(*only))) continue;
     const Resident& resident = Admit(quad.bitmap);
     SDL_Texture* wanted = resident.own ? resident.own.get() : m_atlas.get();
-    if (wanted != texture || quad.clip != clip) Flush(std::exchange(texture, wanted));
-    if (std::exchange(clip, quad.clip) != quad.clip) {
-      const SDL_Rect area{origin.x + int(clip.x), origin.y + int(clip.y), int(clip.width),
-                          int(clip.height)};
+    if (wanted != texture || quadClip != clip) Flush(std::exchange(texture, wanted));
+    if (std::exchange(clip, quadClip) != quadClip) {
+      const glm::ivec2 corner =
+          place(upsideDownIn ? clip.Min() + Vec2(0, clip.height) : clip.Min());
+      const SDL_Rect area{corner.x, corner.y, int(clip.width), int(clip.height)};
       SDL_RenderSetClipRect(m_renderer, &area);
     }
     for (const int corner : {0, 1, 2, 0, 2, 3}) {
       const Vertex& vertex = quad.corners[corner];
-      const Vec2 at = vertex.position + Vec2(origin);
+      const Vec2 at = place(vertex.position);
       const Vec2 uv = resident.uv.Min() + vertex.uv * resident.uv.Size();
       const float alpha = Clamp01(vertex.color.a), weight = m_premultiplied ? alpha : 1;
       const auto byte = [](float value) { return static_cast<Uint8>(Clamp01(value) * 255 + 0.5f); };

@@ -16,8 +16,11 @@ class QuadRenderer {
  public:
   explicit QuadRenderer(SDL_Renderer* renderer);
 
-  /// `origin` is where the list's top left goes.
-  void Draw(const DrawList& list, glm::ivec2 origin);
+  /// `origin` is where the list's top left goes. With `only`, which is in the list's pixels, what
+  /// lies outside it is left as it was. With `upsideDownIn`, the picture is turned upside down
+  /// within a target of that height.
+  void Draw(const DrawList& list, glm::ivec2 origin, std::optional<Rect> only = {},
+            int upsideDownIn = 0);
 
  private:
   using Texture = Owned<SDL_Texture, SDL_DestroyTexture>;

@@ -4,6 +4,7 @@
 
 #include "engine/desktop/quad_renderer.h"
 #include "engine/desktop/sdl_surface.h"
+#include "engine/draw/damage.h"
 #include "engine/engine.h"
 
 namespace patience {
@@ -13,8 +14,16 @@ constexpr float kShareOfDisplay = 0.94f;  // leaves room for the title bar
 constexpr int kSmallestWindowShare = 4;
 // The margins of a window whose shape is not the screen's: the dark of the bars, not black.
 constexpr SDL_Color kMargin{7, 38, 27, 255};
+// Redrawing only what changed, into a canvas that keeps the rest, costs a copy of the canvas to the
+// window: measured, about as much as one more layer over the whole screen.
+constexpr float kCanvasCopyInLayers = 1;
 
 volatile std::sig_atomic_t g_toldToEnd = 0;
+
+void ClearMargins(SDL_Renderer* renderer) {
+  SDL_SetRenderDrawColor(renderer, kMargin.r, kMargin.g, kMargin.b, kMargin.a);
+  SDL_RenderClear(renderer);
+}
 
 template <class T>
 T Checked(T result) {
@@ -61,6 +70,7 @@ struct Window::Sdl {
   Owned<SDL_Window, SDL_DestroyWindow> window;
   Owned<SDL_Renderer, SDL_DestroyRenderer> renderer;
   QuadRenderer quads{renderer.get()};
+  Owned<SDL_Texture, SDL_DestroyTexture> canvas;
 };
 
 Window::Window(const Options& options)
@@ -138,13 +148,70 @@ void Window::Handle(const SDL_Event& event, Engine& engine) {
   }
 }
 
+SDL_Texture* Window::Canvas(glm::ivec2 size) {
+  auto& canvas = m_sdl->canvas;
+  if (glm::ivec2 now; canvas &&
+                      SDL_QueryTexture(canvas.get(), nullptr, nullptr, &now.x, &now.y) == 0 &&
+                      now == size) {
+    return canvas.get();
+  }
+  m_canvasHolds = false;
+  canvas.reset(SDL_CreateTexture(m_sdl->renderer.get(), SDL_PIXELFORMAT_ARGB8888,
+                                 SDL_TEXTUREACCESS_TARGET, size.x, size.y));
+  if (!canvas) return nullptr;
+  SDL_SetTextureBlendMode(canvas.get(), SDL_BLENDMODE_NONE);
+  SDL_SetTextureScaleMode(canvas.get(), SDL_ScaleModeNearest);
+  return canvas.get();
+}
+
 bool Window::Present(const DrawList& list) {
-  if (!std::exchange(m_damaged, false) && list == m_shown) return false;
+  const bool whole = std::exchange(m_damaged, false);
+  if (!whole && list == m_shown) return false;
+  SDL_Renderer* renderer = m_sdl->renderer.get();
+  const glm::ivec2 size = glm::round(m_screenSize * Density());
+  const Rect changed = whole ? Rect{} : Damage(m_shown, list);
+  if (!whole && changed.IsEmpty()) {  // the change lies outside every clip
+    m_shown = list;
+    return false;
+  }
+  // The canvas pays when what it spares outweighs its copy; and when it has to be filled first,
+  // only if the frame before paid too, so that frames which come and go between the two ways do not
+  // fill it each time.
+  const Rect all{0, 0, float(size.x), float(size.y)};
+  const bool cheaper =
+      !whole &&
+      CoverOf(list, changed) + kCanvasCopyInLayers * all.width * all.height < CoverOf(list, all);
+  SDL_Texture* canvas = cheaper && (m_canvasHolds || m_lastCheaper) ? Canvas(size) : nullptr;
+  m_lastCheaper = cheaper;
   m_shown = list;
-  SDL_SetRenderDrawColor(m_sdl->renderer.get(), kMargin.r, kMargin.g, kMargin.b, kMargin.a);
-  SDL_RenderClear(m_sdl->renderer.get());
-  m_sdl->quads.Draw(list, Origin());
-  SDL_RenderPresent(m_sdl->renderer.get());
+  const Vec2 origin = Origin();
+  if (!canvas) {
+    m_canvasHolds = false;
+    ClearMargins(renderer);
+    m_sdl->quads.Draw(list, origin);
+    SDL_RenderPresent(renderer);
+    return true;
+  }
+
+  // The canvas is drawn upside down, to be rasterised just as the window's own buffer is: an edge
+  // right on the middle of a row of pixels would otherwise take the row on its other side.
+  SDL_SetRenderTarget(renderer, canvas);
+  if (!std::exchange(m_canvasHolds, true)) {
+    SDL_RenderClear(renderer);
+    m_sdl->quads.Draw(list, {0, 0}, {}, size.y);
+  } else {
+    const SDL_Rect area{int(changed.x), size.y - int(changed.y + changed.height),
+                        int(changed.width), int(changed.height)};
+    SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(renderer, 0, 0, 0, SDL_ALPHA_OPAQUE);
+    SDL_RenderFillRect(renderer, &area);
+    m_sdl->quads.Draw(list, {0, 0}, changed, size.y);
+  }
+  SDL_SetRenderTarget(renderer, nullptr);
+  ClearMargins(renderer);
+  const SDL_Rect screen{int(origin.x), int(origin.y), size.x, size.y};
+  SDL_RenderCopyEx(renderer, canvas, nullptr, &screen, 0, nullptr, SDL_FLIP_VERTICAL);
+  SDL_RenderPresent(renderer);
   return true;
 }
 

@@ -6,6 +6,7 @@
 #include "engine/draw/draw_list.h"
 
 union SDL_Event;
+struct SDL_Texture;
 
 namespace patience {
 
@@ -43,11 +44,15 @@ class Window {
   Vec2 OutputSize() const;
   Vec2 Origin() const;
   Vec2 ToScreen(int windowX, int windowY) const;
+  /// The canvas that keeps the last frame, in device pixels; null when there can be none.
+  SDL_Texture* Canvas(glm::ivec2 size);
 
   Vec2 m_screenSize;
   std::unique_ptr<Sdl> m_sdl;
   DrawList m_shown;
   bool m_damaged = true;
+  bool m_canvasHolds = false;  // the canvas holds the frame shown
+  bool m_lastCheaper = false;  // the last frame would have cost less through the canvas
   bool m_minimised = false;
 };
 

@@ -3,6 +3,8 @@
 #include <optional>
 #include <span>
 
+#include "engine/draw/damage.h"
+
 namespace patience {
 namespace {
 
@@ -20,15 +22,6 @@ std::optional<Rect> UprightRect(const Quad& quad) {
   const Rect rect = Rect::Between(b.position, d.position);
   const bool even = a.color == b.color && b.color == c.color && c.color == d.color;
   return upright && even && !rect.IsEmpty() ? std::optional(rect) : std::nullopt;
-}
-
-Rect BoundsOf(const Quad& quad) {
-  Vec2 min = quad.corners[0].position, max = min;
-  for (const Vertex& corner : quad.corners) {
-    min = glm::min(min, corner.position);
-    max = glm::max(max, corner.position);
-  }
-  return Rect::Between(min, max).Intersection(quad.clip);
 }
 
 /// Recognises plain fills: a stretched handful of texels, none of which lets anything through.

@@ -41,10 +41,16 @@ bool PausePanel::Show(PanelType panelType) {
   return true;
 }
 
-void PausePanel::ForceClose() {
+void PausePanel::ForceClose() { CloseAs(eUIClassName::PausePanel); }
+
+void PausePanel::CloseAs(eUIClassName id) {
   GameMgr::S().SetIsPausingByFull(false);
   Time::SetScale(1);
-  UIMgr::current()->CloseUIPanel(eUIClassName::PausePanel, false, true);
+  if (id == eUIClassName::PausePanel) {
+    UIMgr::current()->CloseUIPanel(id, false, true);
+  } else {
+    UIMgr::current()->CloseUIDialog(id);
+  }
 }
 
 void PausePanel::OnFirstFrame() {
@@ -109,7 +115,7 @@ void PausePanel::onClickSound() {
 }
 
 void PausePanel::onClickStart() {
-  ForceClose();
+  CloseAs(screenId);
   SFXMgr::S().Basic(BasicSound::Tap);
   if (panelType == PanelType::Pause && InterstitialIsDue() && !m_isWatchedVideo &&
       ADMgr::S().ShowInterstitialAD(AdPosition::kPauseContinue)) {

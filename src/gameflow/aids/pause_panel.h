@@ -1,5 +1,6 @@
 #pragma once
 
+#include "framework/ui_class_name.h"
 #include "services/ads/banners/vo_bbanner_dlg.h"
 
 namespace patience {
@@ -10,6 +11,7 @@ class Text;
 
 /// The page that covers the game when the app comes back, or when the back key is pressed. It has
 /// the sound switch, a video for coins and room for a big banner. Game time stands still under it.
+/// Its second id, `PauseIOSPanel`, is the same page opened as a dialog, with no way to quit.
 class PausePanel final : public VoBbannerDlg {
  public:
   enum class PanelType { Pause, Quit };
@@ -21,6 +23,8 @@ class PausePanel final : public VoBbannerDlg {
   static void ForceClose();
 
   PanelType panelType = PanelType::Pause;
+  /// The id it was opened under, and so closes under.
+  Halvo::eUIClassName screenId = Halvo::eUIClassName::PausePanel;
 
   // Bound by the template.
   Ref<Image> m_rawImageBG;
@@ -45,6 +49,8 @@ class PausePanel final : public VoBbannerDlg {
   void OnFirstFrame() override;
   void OnDestroy() override;
 
+  /// Lets game time run again and closes the page opened under `id`.
+  static void CloseAs(Halvo::eUIClassName id);
   void ShowAds();
   void RefreshSoundSwitch();
   void ShowVideoResult(bool success);
@@ -63,5 +69,6 @@ class PausePanel final : public VoBbannerDlg {
 };
 
 Node& BuildPausePanel(Node& parent);
+Node& BuildPauseIOSPanel(Node& parent);
 
 }  // namespace patience

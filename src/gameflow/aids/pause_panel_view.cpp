@@ -91,4 +91,11 @@ Node& BuildPausePanel(Node& parent) {
   return frame.root;
 }
 
+Node& BuildPauseIOSPanel(Node& parent) {
+  Node& root = BuildPausePanel(parent);
+  root.name = "PauseIOSPanel";
+  root.Require<PausePanel>().screenId = Halvo::eUIClassName::PauseIOSPanel;
+  return root;
+}
+
 }  // namespace patience

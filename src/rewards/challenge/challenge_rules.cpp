@@ -30,10 +30,6 @@ std::string Month::Name() const { return Tr(fmt::format("Month{}", month)); }
 
 std::string Month::ShortName() const { return Tr(fmt::format("Mon{}", month)); }
 
-std::string Month::DayName(int day) const { return Tr("DayOfMonth", day, ShortName()); }
-
-std::string Month::NameWithYear() const { return Tr("MonthOfYear", Name(), year); }
-
 Date Date::Today() {
   const DateTime now = DateTime::Now();
   return {{now.Year(), now.Month()}, now.Day()};

@@ -27,10 +27,6 @@ struct Month {
   /// In the player's language.
   std::string Name() const;
   std::string ShortName() const;
-  /// A day of this month, and the month with its year, each in the order and form of the
-  /// player's language.
-  std::string DayName(int day) const;
-  std::string NameWithYear() const;
 
   auto operator<=>(const Month&) const = default;
 };

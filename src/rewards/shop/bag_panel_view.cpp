@@ -20,14 +20,21 @@ Node& Finish(const collection_kit::Frame& frame) {
   return frame.root;
 }
 
+// Nothing is sold here, and a locked cell does not answer a tap, so the page says where its
+// items come from.
 template <class Page, class Cell>
 Node& BuildChoicePage(Node& parent, int columns, Vec2 cellSize, float border) {
+  using collection_kit::kGap;
+  constexpr float kNoteHeight = 60;
   const Prefab cell = [=](Node& grid) -> Node& {
     const auto view = collection_kit::ItemCell(grid, cellSize, border);
     return view.m_mainButton->node().Add<Cell>(view).node();
   };
   Node& page = kit::Group(parent, place::Fill(), "ChoicePage");
-  page.Add<Page>(collection_kit::Grid(page, columns, cell));
+  kit::Label(page,
+             place::Top(0, -kGap / 2 - kNoteHeight / 2, collection_kit::kListWidth, kNoteHeight),
+             {.term = "BagFromStarBox", .size = theme::kSmallText, .color = kWhite});
+  page.Add<Page>(collection_kit::Grid(page, columns, cell, kGap + kNoteHeight));
   return page;
 }
 

@@ -29,7 +29,8 @@ Node& BuildTextDialog(Node& parent) {
   Node& root = kit::Group(parent, place::Fill(), "TextDialog");
   root.Add<Canvas>(SortingLayer::PopupLayer);
 
-  Button& bubble = kit::BareButton(root, place::Bottom(0, 200, 592, 176), "Next");
+  // It stands clear of the hint area's line of deal and games, which shows beneath it.
+  Button& bubble = kit::BareButton(root, place::Bottom(0, 244, 592, 176), "Next");
   bubble.feedback = 0.3f;
   bubble.dimWhenNotInteractable = false;
   kit::Shadow(bubble.node(), place::Fill(), theme::kDialogCorner);

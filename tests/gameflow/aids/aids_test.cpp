@@ -48,6 +48,23 @@ TEST_F(PlayAids, BackMenuOffersMoreWithEachWin) {
   EXPECT_FALSE(IsOpen("SpiderGamePanel"));
 }
 
+TEST_F(PlayAids, BackMenuDealsAgainOrAnew) {
+  Arrive("classic");
+  StartSpider();
+  for (const auto& [button, sameDeal] : {std::pair{"Replay", true}, {"NewDeal", false}}) {
+    SCOPED_TRACE(button);
+    const std::string deal = Record().GameInfo();
+    const int losses = Player().serialLostCount();
+    Tap("Pause");
+    Tap(button, "BackDialog");
+    Wait(4);
+    EXPECT_TRUE(Flow().IsInGame());
+    EXPECT_EQ(Record().GameInfo() == deal, sameDeal);
+    EXPECT_EQ(Player().serialLostCount(), losses + 1);
+    EXPECT_TRUE(IsOpen("GameHintPanel"));
+  }
+}
+
 TEST_F(PlayAids, PauseVideoPaysOnlyWhenCompletedAndAlwaysFreesTheBigBanner) {
   Arrive("modern", R"({"ads": "all"})");
   const int before = Coins();
@@ -74,6 +91,18 @@ TEST_F(PlayAids, PauseVideoPaysOnlyWhenCompletedAndAlwaysFreesTheBigBanner) {
   game().Back();
   Wait(1);
   EXPECT_TRUE(BigBannerIsUp());
+}
+
+TEST_F(PlayAids, TheSecondPauseIdIsThePausePageAsADialogThatClosesItself) {
+  Arrive("modern");
+  UIMgr::current()->OpenUIDialog(eUIClassName::PauseIOSPanel);
+  Wait(1);
+  ASSERT_TRUE(IsOpen("PauseIOSPanel"));
+  EXPECT_FALSE(IsOpen("PausePanel") || lab::FindButton("Quit"));
+  Tap("Continue", "PauseIOSPanel");
+  Wait(1);
+  EXPECT_FALSE(IsOpen("PauseIOSPanel"));
+  EXPECT_EQ(Flow().GameStatus(), eGameStatus::InGame);
 }
 
 TEST_F(PlayAids, WandIsFreeOnceEvenAfterDecliningAndThenCostsAHundred) {
@@ -121,6 +150,26 @@ TEST_F(PlayAids, HintAreaFollowsTheTable) {
   Halvo::Send(eGameMessage::TriggerLoseHint, true);
   Tap("Restart");
   EXPECT_EQ(Player().serialLostCount(), 1);
+}
+
+TEST_F(PlayAids, RestartOffersTheChoiceOfGameOnlyToAnOlderFlowsSpiderHand) {
+  const struct {
+    const char* flow;
+    int spiderWins;
+    bool choice;
+  } cases[] = {{"classic", 3, false}, {"classic", 4, true}, {"modern", 4, false}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(fmt::format("{} {}", c.flow, c.spiderWins));
+    Arrive(c.flow);
+    if (!Flow().IsInGame()) StartSpider();
+    Player().set_totalWinCount(c.spiderWins + Player().totalSolitaireWinCount());
+    const int losses = Player().serialLostCount();
+    Halvo::Send(eGameMessage::TriggerLoseHint, true);
+    Tap("Restart");
+    Wait(0.5f);
+    EXPECT_EQ(IsOpen("StartDialog"), c.choice);
+    EXPECT_EQ(Player().serialLostCount(), losses + (c.choice ? 0 : 1));
+  }
 }
 
 }  // namespace

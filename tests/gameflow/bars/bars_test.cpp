@@ -3,6 +3,7 @@
 #include "gameflow/bars/bottom_panel.h"
 #include "gameflow/bars/top_panel.h"
 #include "gameflow/flow_test.h"
+#include "lab/spider_play.h"
 #include "shell/screens/ui_mgr.h"
 
 namespace patience {
@@ -66,6 +67,23 @@ TEST_F(Bars, OverlayPausesTheGameAndKeepsItsFigures) {
   EXPECT_TRUE(Shows("00:00", "TopPanel"));
 }
 
+TEST_F(Bars, ReplayFromTheOverlayDealsTheSameGameWhichRunsAgain) {
+  Arrive();
+  const std::string deal = Record().GameInfo();
+  lab::PlaySpider(game(), 1);
+  Tap("NewGame");
+  Tap("Replay", "BottomPanel");
+  Wait(4);
+  EXPECT_EQ(Record().Moves(), 0);
+  EXPECT_EQ(Record().GameInfo(), deal);
+  EXPECT_EQ(Player().serialLostCount(), 1);
+  lab::ClosePrompts(game());  // the way home's prompts come over the new deal
+  lab::PlaySpider(game(), 1);
+  EXPECT_EQ(Record().Moves(), 1) << "the table takes moves again";
+  Wait(2.5f);
+  EXPECT_GE(Record().PlayedTime(), 2) << "and its clock runs";
+}
+
 TEST_F(Bars, APanelTakesTheirPlaceAndGivesItBack) {
   for (const std::string flow : {"modern", "classic"}) {
     Arrive(flow);
@@ -119,6 +137,55 @@ TEST_F(Bars, BagFingerStaysAwayOnceItHasBeenFollowed) {
   bar.BagFingerHint();
   EXPECT_FALSE(bar.m_spineFingerBag->IsActive());
   EXPECT_EQ(Prefs().GetInt("BagFingerHint"), 1);
+}
+
+TEST_F(Bars, TheDaysFirstLookAtMoreGamesPaysAndOpensAMomentLater) {
+  Arrive("classic", R"({"answers": {"hasMore": true, "getMoreGames": "[{\"name\": \"A\"}]"}})");
+  Player().set_todayWinCount(1);
+  Halvo::Send(Halvo::eUICommonMessage::UpdateMoreGameIconFinish);  // the list has come
+  const int before = Coins();
+  Tap("MoreGames", "TopPanel");
+  EXPECT_EQ(Coins(), before + TopPanel::kMoreGamesCoins);
+  Wait(0.7f);
+  EXPECT_FALSE(IsOpen("MoreGamePanel")) << "the coins fly first";
+  Wait(0.2f);
+  EXPECT_TRUE(IsOpen("MoreGamePanel"));
+
+  Tap("Close", "TopPanel");
+  WaitUntilClosed("MoreGamePanel");
+  Tap("MoreGames", "TopPanel");
+  EXPECT_TRUE(IsOpen("MoreGamePanel"));
+  EXPECT_EQ(Coins(), before + TopPanel::kMoreGamesCoins);
+}
+
+TEST_F(Bars, BottomDotsPointAtWhatIsNew) {
+  const struct {
+    int wins;
+    bool allCrowned, settingsDot, challengeDot;
+  } cases[] = {{0, false, false, true}, {12, true, true, false}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.wins);
+    Arrive("modern", "{}", [&] {
+      SetClock({2025, 3, 1, 10});
+      Prefs().SetInt("TOTALWINCOUNT", c.wins);
+      if (!c.allCrowned) return;
+      lab::StoreCrowns(2025, 2, 28);  // the calendar reaches back into last month
+      lab::StoreCrowns(2025, 3, 1);
+    });
+    const auto& bar = *BottomPanel::Find();
+    EXPECT_EQ(bar.m_goSettingRedHint->IsActive(), c.settingsDot);
+    Tap("Settings", "BottomPanel");
+    EXPECT_FALSE(bar.m_goSettingRedHint->IsActive());
+    UIMgr::current()->CloseUIDialog(eUIClassName::InGameSettingDialog);
+    Wait(0.5f);
+
+    Tap("NewGame");
+    EXPECT_EQ(bar.m_imageDailyChallengeRedHint->IsActive(), c.challengeDot);
+    EXPECT_FALSE(bar.m_imageShopRedHint->IsActive());
+    DataManager::S().GeneratorNewBagItemBonus();
+    Halvo::Send(Halvo::eUICommonMessage::RefreshCoins);
+    EXPECT_TRUE(bar.m_imageShopRedHint->IsActive());
+  }
 }
 
 TEST_F(Bars, CoinsAreCountedWhenTheyLandAndSpentAtOnce) {

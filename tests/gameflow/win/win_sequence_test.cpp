@@ -1,4 +1,8 @@
+#include "engine/ui/scroll_view.h"
 #include "gameflow/flow_test.h"
+#include "gameflow/win/result/result_dialog.h"
+#include "shell/screens/ui_mgr.h"
+#include "tasks/sharing/more_game_cell.h"
 
 namespace patience {
 namespace {
@@ -152,6 +156,40 @@ TEST_F(WinSequence, TimedBonusBoxComesByItselfAndLeavesTheResultOpen) {
   EXPECT_FALSE(lab::FindButton("FreeCoins"));
   Tap("Done");
   EXPECT_FALSE(IsOpen("ResultDialog"));
+}
+
+TEST_F(WinSequence, AVideoTakenBeforeTheTimedBonusBoxCallsTheBoxOff) {
+  Arrive("modern", R"({"remote": {"ResultBoxIsClickDoneMode": false}})");
+  const int before = WinToResult();
+  Tap("FreeCoins");
+  WaitForText("+175", "ResultDialog");
+  Wait(2);
+  EXPECT_FALSE(IsOpen("ResultRewardDialog"));
+  EXPECT_EQ(Coins(), before + 175);
+}
+
+TEST_F(WinSequence, TheResultListsOtherGamesFromTheDaysSecondWin) {
+  const struct {
+    int nth;
+    const char* games;
+    std::size_t cells;
+  } cases[] = {{2, R"([{\"name\": \"A\"}, {\"name\": \"B\"}])", 2},
+               {1, R"([{\"name\": \"A\"}])", 0},
+               {3, "[]", 0}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.nth);
+    Arrive("modern", fmt::format(R"({{"answers": {{"hasMore": {}, "getMoreGames": "{}"}}}})",
+                                 c.cells > 0, c.games));
+    WinAs(c.nth);
+    TapOnTo("ResultDialog");
+    const auto& result = *UIMgr::Opened<ResultDialog>(eUIClassName::ResultDialog);
+    EXPECT_EQ(result.m_goMoreGameFrame->ActiveSelf(), c.cells > 0);
+    const Node& content = *result.m_scrollMoreGames->content;
+    EXPECT_EQ(content.GetAllInChildren<MoreGameCell>().size(), c.cells);
+    if (c.cells > 0) {
+      EXPECT_GE(content.Size().x, result.m_goMoreGameFrame->Size().x - 10);
+    }
+  }
 }
 
 }  // namespace

@@ -50,28 +50,6 @@ class ChallengeTest : public FlowTest {
   }
 };
 
-TEST_F(ChallengeTest, WritesADateInTheOrderOfEachLanguage) {
-  ArriveOn({2025, 8, 14, 10}, [] {});
-  const struct {
-    const char* language;
-    const char* day;
-    const char* month;
-  } cases[] = {
-      {"English", "Aug 14", "August 2025"},          {"German", "14. Aug.", "August 2025"},
-      {"Russian", "14 авг.", "Август 2025"},         {"Japanese", "8月14日", "2025年8月"},
-      {"Korean", "8월 14일", "2025년 8월"},          {"Vietnamese", "14 thg 8", "Tháng 8 năm 2025"},
-      {"Portuguese", "14 de ago.", "Agosto de 2025"}};
-  for (const auto& c : cases) {
-    SCOPED_TRACE(c.language);
-    Languages().SetLanguage(c.language);
-    EXPECT_EQ(Month::Current().DayName(14), c.day);
-    EXPECT_EQ(Month::Current().NameWithYear(), c.month);
-  }
-  Languages().SetLanguage("German");
-  OpenCalendar();
-  WaitForText("14. Aug.", "DailyChallengePanel");
-}
-
 TEST_F(ChallengeTest, OffersTheLatestDayWithoutACrown) {
   ArriveOn({2025, 1, 2, 10}, [] {});
   EXPECT_EQ(Data().GetNextDailyChallengeDay(true), "2025-1-2");
@@ -143,6 +121,41 @@ TEST_F(ChallengeTest, TheGameChoiceStartsAChallengeOfEitherGame) {
   }
 }
 
+TEST_F(ChallengeTest, TheDateComesBackAfterALongLookAwayFromTheGameButNotAtHome) {
+  ArriveOn({2025, 3, 3, 10}, [] {});
+  OpenCalendar();
+  Tap("Play");
+  Tap("Spider", "StartGameModeDialog");
+  WaitForText("2025/3/3", "DailyChallengeDateDialog");
+  WaitUntilClosed("DailyChallengeDateDialog");
+
+  const struct {
+    float seconds;
+    bool dateAgain;
+  } looks[] = {{4, false}, {6, true}};
+  for (const auto& look : looks) {
+    SCOPED_TRACE(look.seconds);
+    Tap("Pause");
+    Wait(look.seconds);
+    Tap("Close", "BackDialog");
+    Wait(0.1f);
+    EXPECT_EQ(IsOpen("DailyChallengeDateDialog"), look.dateAgain);
+    WaitUntilClosed("DailyChallengeDateDialog");
+  }
+
+  StayAway(6);
+  EXPECT_TRUE(IsOpen("PausePanel"));
+  EXPECT_TRUE(IsOpen("DailyChallengeDateDialog")) << "the date shows over the pause panel too";
+  Tap("Continue", "PausePanel");
+  WaitUntilClosed("DailyChallengeDateDialog");
+
+  Tap("Pause");
+  Wait(6);
+  Tap("Home", "BackDialog");
+  Wait(0.1f);
+  EXPECT_FALSE(Flow().IsInGame());
+  EXPECT_FALSE(IsOpen("DailyChallengeDateDialog"));
+}
 TEST_F(ChallengeTest, TheTenthCrownBringsItsMedalOnce) {
   ArriveOn(
       {2025, 1, 12, 10}, [] { lab::StoreCrowns(2025, 1, 9); }, "modern");

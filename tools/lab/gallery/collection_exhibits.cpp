@@ -67,6 +67,23 @@ void LayOutFaces(int grade) {
   }
 }
 
+/// A table with fanned columns on it, as Spider shows them: in a fan only the card's top strip
+/// shows, and it must read on every background.
+void LayOutTable(int background) {
+  constexpr int kColumns = 10, kCards = 6;
+  constexpr float kWidth = 60, kPitch = 63, kFan = 31, kTop = 300;
+  Node& table = Table(background);
+  for (int column = 0; column < kColumns; ++column) {
+    const float x = (column - (kColumns - 1) / 2.f) * kPitch;
+    BuildCardImages(table, CardPlace(x, kTop, kWidth)).ShowBack(Sprite("backs/0"));
+    for (int card = 0; card < kCards; ++card) {
+      const auto suit = static_cast<ConstData::eCardSuit>((column + card) % 4 + 1);
+      BuildCardImages(table, CardPlace(x, kTop - kFan * (card + 1), kWidth))
+          .ShowFace({1, suit, 13 - (column * 2 + card) % 13, false});
+    }
+  }
+}
+
 /// Copies a picture into another at half its size.
 void PasteHalved(const Bitmap& from, Bitmap& to, int left) {
   const auto quarter = [&](int x, int y) {
@@ -122,7 +139,7 @@ std::vector<Exhibit> CollectionExhibits() {
   AddItems(all, "backs", 0, DataManager::kCardBackCount, [](int index) {
     kit::Picture(Table(), CardPlace(0, 0, 512), fmt::format("backs/{}", index));
   });
-  AddItems(all, "backgrounds", 0, DataManager::kBackgroundCount, [](int index) { Table(index); });
+  AddItems(all, "backgrounds", 0, DataManager::kBackgroundCount, LayOutTable);
   const auto startWin = [](int index) {
     Table();
     Instantiate(WinAnimationTemplates().at(index));

@@ -113,6 +113,7 @@ std::vector<Exhibit> FlowExhibits() {
       {"screens/BackDialog", Tapping("Pause"), "classic"},
       {"screens/PausePanel", InGame(ComeBack)},
       {"screens/PausePanel-quit", InGame([](Driver& driver) { driver.Back(); })},
+      {"screens/PauseIOSPanel", Opening(Id::PauseIOSPanel)},
       {"screens/PopBreakDialog", InGame(PopBox, 2.2f)},
       {"screens/MagicWandDialog", Opening(Id::MagicWandDialog)},
       {"screens/GameRuleDialog", Rules<GameRuleDialog>(Id::GameRuleDialog, true)},

@@ -64,8 +64,8 @@ std::vector<std::string> ScreensWithoutExhibit(const std::vector<Exhibit>& exhib
   std::vector<std::string> missing;
   for (int number = 1; number < static_cast<int>(Id::END); ++number) {
     const auto id = static_cast<Id>(number);
-    // These have no template.
-    if (NameOf(id).empty() || id == Id::TutorialDoneDialog || id == Id::PauseIOSPanel) continue;
+    // This one has no template.
+    if (NameOf(id).empty() || id == Id::TutorialDoneDialog) continue;
     const std::string name = fmt::format("screens/{}", NameOf(id));
     if (std::ranges::count(exhibits, name, &Exhibit::name) == 0) missing.push_back(name);
   }

@@ -79,8 +79,6 @@ void BuildInnerFrame(Node& layout, ResultDialog& dialog) {
   dialog.m_imageRedPoint = kit::RedDot(dialog.m_buttonStat->node(), {-160, -12});
   dialog.m_imageRedPoint->SetActive(false);
   dialog.m_shareButton = link("Share", "share", "Share");
-  // The links come in with the rows, not before them onto an empty sheet.
-  dialog.m_listCaptions.push_back(links);
 }
 
 void BuildMoreGames(Node& layout, ResultDialog& dialog) {

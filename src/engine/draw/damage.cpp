@@ -1,0 +1,88 @@
+#include "engine/draw/damage.h"
+
+#include <unordered_map>
+
+namespace patience {
+namespace {
+
+size_t HashOf(const Quad& quad) {
+  size_t hash = std::hash<const Bitmap*>()(quad.bitmap.get());
+  const auto mix = [&](float value) { hash = hash * 1000003 ^ std::hash<float>()(value); };
+  for (const Vertex& v : quad.corners) {
+    for (const float value :
+         {v.position.x, v.position.y, v.uv.x, v.uv.y, v.color.r, v.color.g, v.color.b, v.color.a}) {
+      mix(value);
+    }
+  }
+  for (const float value : {quad.clip.x, quad.clip.y, quad.clip.width, quad.clip.height})
+    mix(value);
+  return hash;
+}
+
+/// Grows to hold rectangles; starts empty.
+class Extent {
+ public:
+  void Add(const Rect& rect) {
+    if (rect.IsEmpty()) return;
+    m_rect = m_rect.IsEmpty() ? rect
+                              : Rect::Between(glm::min(m_rect.Min(), rect.Min()),
+                                              glm::max(m_rect.Max(), rect.Max()));
+  }
+  Rect Pixels() const {
+    return m_rect.IsEmpty() ? Rect{}
+                            : Rect::Between(glm::floor(m_rect.Min()), glm::ceil(m_rect.Max()));
+  }
+
+ private:
+  Rect m_rect;
+};
+
+}  // namespace
+
+Rect BoundsOf(const Quad& quad) {
+  Vec2 min = quad.corners[0].position, max = min;
+  for (const Vertex& corner : quad.corners) {
+    min = glm::min(min, corner.position);
+    max = glm::max(max, corner.position);
+  }
+  return Rect::Between(min, max).Intersection(quad.clip);
+}
+
+float CoverOf(const DrawList& list, const Rect& area) {
+  float pixels = 0;
+  for (const Quad& quad : list) {
+    const Rect part = BoundsOf(quad).Intersection(area);
+    if (!part.IsEmpty()) pixels += part.width * part.height;
+  }
+  return pixels;
+}
+
+// A pixel looks the same when the quads over it are the same, in the same order. So each quad of
+// `after` is matched with an equal one of `before`, in order; what stays unmatched is damage.
+Rect Damage(const DrawList& before, const DrawList& after) {
+  std::unordered_multimap<size_t, size_t> unmatched;  // by hash, the index in `before`
+  unmatched.reserve(before.size());
+  for (size_t i = 0; i < before.size(); ++i) unmatched.emplace(HashOf(before[i]), i);
+
+  Extent damage;
+  std::optional<size_t> last;  // the match of the last quad that kept its place
+  for (const Quad& quad : after) {
+    auto [from, to] = unmatched.equal_range(HashOf(quad));
+    auto match = to;
+    for (auto it = from; it != to; ++it) {
+      const bool inOrder = !last || it->second > *last;
+      if (inOrder && before[it->second] == quad && (match == to || it->second < match->second))
+        match = it;
+    }
+    if (match == to) {
+      damage.Add(BoundsOf(quad));
+      continue;
+    }
+    last = match->second;
+    unmatched.erase(match);
+  }
+  for (const auto& [hash, index] : unmatched) damage.Add(BoundsOf(before[index]));
+  return damage.Pixels();
+}
+
+}  // namespace patience

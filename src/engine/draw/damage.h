@@ -1,0 +1,17 @@
+#pragma once
+
+#include "engine/draw/draw_list.h"
+
+namespace patience {
+
+/// The quad's area on the target, within its clip; empty when none of it shows.
+Rect BoundsOf(const Quad& quad);
+
+/// How many pixels the list fills within `area`, counting each layer.
+float CoverOf(const DrawList& list, const Rect& area);
+
+/// The smallest rectangle, in whole device pixels, outside which `after` gives the same picture as
+/// `before`: around what came, went, changed or was reordered. Empty for equal lists.
+Rect Damage(const DrawList& before, const DrawList& after);
+
+}  // namespace patience

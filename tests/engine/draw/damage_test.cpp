@@ -1,0 +1,96 @@
+#include "engine/draw/damage.h"
+
+#include <gtest/gtest.h>
+
+namespace patience {
+namespace {
+
+constexpr int kSide = 64;
+
+BitmapPtr Solid(std::uint32_t pixel) {
+  auto bitmap = std::make_shared<Bitmap>(1, 1);
+  bitmap->pixels[0] = pixel;
+  return bitmap;
+}
+
+Quad At(const BitmapPtr& bitmap, const Rect& rect, Color color = kWhite) {
+  Quad quad{.bitmap = bitmap, .clip = {0, 0, kSide, kSide}};
+  const Vec2 points[] = {
+      {rect.x, rect.y + rect.height}, rect.Min(), {rect.x + rect.width, rect.y}, rect.Max()};
+  const Vec2 uvs[] = {{0, 1}, {0, 0}, {1, 0}, {1, 1}};
+  for (int i = 0; i < 4; ++i) quad.corners[i] = {points[i], uvs[i], color};
+  return quad;
+}
+
+struct Change {
+  const char* name;
+  std::function<void(DrawList&)> edit;
+  Rect expected;  // the damage
+};
+
+// Whatever changed, the pixels outside the damage must come out as they were; and the damage
+// should hold no more than the change.
+TEST(Damage, BoundsEveryPixelThatAChangeAltersAndNoMore) {
+  const BitmapPtr red = Solid(0xFFFF0000), glass = Solid(0x80008000), blue = Solid(0xFF0000FF);
+  const DrawList before = {At(blue, {0, 0, kSide, kSide}), At(red, {4, 4, 10, 10}),
+                           At(glass, {8, 8, 10, 10}), At(red, {40, 40, 6, 6}),
+                           At(red, {40, 40, 6, 6})};
+  const Change changes[] = {
+      {"nothing", [](DrawList&) {}, {}},
+      {"a move",
+       [](DrawList& l) {
+         l[1] = At(l[1].bitmap, {20, 4, 10, 10});
+       },
+       {4, 4, 26, 10}},
+      {"a quad less", [](DrawList& l) { l.erase(l.begin() + 2); }, {8, 8, 10, 10}},
+      {"a quad more",
+       [&](DrawList& l) {
+         l.push_back(At(glass, {30, 2, 5, 5}));
+       },
+       {30, 2, 5, 5}},
+      {"a tint", [](DrawList& l) { l[2].corners[0].color = kBlack; }, {8, 8, 10, 10}},
+      {"a clip",
+       [](DrawList& l) {
+         l[2].clip = {0, 0, 12, kSide};
+       },
+       {8, 8, 10, 10}},
+      {"two that swap places", [](DrawList& l) { std::swap(l[1], l[2]); }, {4, 4, 10, 10}},
+      {"two equal ones swapped", [](DrawList& l) { std::swap(l[3], l[4]); }, {}},
+      {"the front one to the back",
+       [](DrawList& l) { std::rotate(l.begin() + 1, l.end() - 1, l.end()); },
+       {4, 4, 14, 14}},
+  };
+  for (const auto& [name, edit, expected] : changes) {
+    SCOPED_TRACE(name);
+    DrawList after = before;
+    edit(after);
+    const Rect damage = Damage(before, after);
+    EXPECT_EQ(damage, expected);
+    const Bitmap was = RenderToBitmap(before, kSide, kSide),
+                 is = RenderToBitmap(after, kSide, kSide);
+    for (int y = 0; y < kSide; ++y) {
+      for (int x = 0; x < kSide; ++x) {
+        if (damage.Contains({x + 0.5f, y + 0.5f})) continue;
+        ASSERT_EQ(was.pixels[y * kSide + x], is.pixels[y * kSide + x]) << x << "," << y;
+      }
+    }
+  }
+}
+
+TEST(Damage, CoverCountsEveryLayerWithinTheAreaAndClip) {
+  const BitmapPtr red = Solid(0xFFFF0000);
+  Quad clipped = At(red, {0, 0, 10, 10});
+  clipped.clip = {0, 0, 5, 10};
+  const DrawList list = {At(red, {0, 0, kSide, kSide}), At(red, {10, 10, 10, 10}), clipped};
+  EXPECT_EQ(CoverOf(list, {0, 0, kSide, kSide}), kSide * kSide + 100 + 50);
+  EXPECT_EQ(CoverOf(list, {15, 15, 100, 100}), 49 * 49 + 25);
+}
+
+TEST(Damage, CoversWholePixelsAroundWhatItHolds) {
+  const DrawList before = {At(Solid(0xFFFF0000), {2.5f, 3.25f, 4, 4})};
+  EXPECT_EQ(Damage(before, {}), (Rect{2, 3, 5, 5}));
+  EXPECT_EQ(Damage({}, before), (Rect{2, 3, 5, 5}));
+}
+
+}  // namespace
+}  // namespace patience
