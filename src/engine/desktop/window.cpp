@@ -12,11 +12,18 @@ namespace {
 
 constexpr float kShareOfDisplay = 0.94f;  // leaves room for the title bar
 constexpr int kSmallestWindowShare = 4;
+// The margins of a window whose shape is not the screen's: the dark of the bars, not black.
+constexpr SDL_Color kMargin{7, 38, 27, 255};
 // Redrawing only what changed, into a canvas that keeps the rest, costs a copy of the canvas to the
 // window: measured, about as much as one more layer over the whole screen.
 constexpr float kCanvasCopyInLayers = 1;
 
 volatile std::sig_atomic_t g_toldToEnd = 0;
+
+void ClearMargins(SDL_Renderer* renderer) {
+  SDL_SetRenderDrawColor(renderer, kMargin.r, kMargin.g, kMargin.b, kMargin.a);
+  SDL_RenderClear(renderer);
+}
 
 template <class T>
 T Checked(T result) {
@@ -180,7 +187,7 @@ bool Window::Present(const DrawList& list) {
   const Vec2 origin = Origin();
   if (!canvas) {
     m_canvasHolds = false;
-    SDL_RenderClear(renderer);
+    ClearMargins(renderer);
     m_sdl->quads.Draw(list, origin);
     SDL_RenderPresent(renderer);
     return true;
@@ -201,7 +208,7 @@ bool Window::Present(const DrawList& list) {
     m_sdl->quads.Draw(list, {0, 0}, changed, size.y);
   }
   SDL_SetRenderTarget(renderer, nullptr);
-  SDL_RenderClear(renderer);
+  ClearMargins(renderer);
   const SDL_Rect screen{int(origin.x), int(origin.y), size.x, size.y};
   SDL_RenderCopyEx(renderer, canvas, nullptr, &screen, 0, nullptr, SDL_FLIP_VERTICAL);
   SDL_RenderPresent(renderer);
