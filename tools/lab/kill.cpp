@@ -71,6 +71,9 @@ void PlayAndShop(Driver& driver, RandomSource& random, const std::filesystem::pa
       if (random.Value() < 0.5f) driver.TapButton("Undo");
       driver.Wait(0.5f);
     }
+    // A stray tap may have opened a dialog over the bar.
+    for (int tries = 0; tries < 3 && !FindButton("BagShop") && driver.TapButton("Close"); ++tries)
+      driver.Wait(0.5f);
     doing.Set(Doing::Shopping);
     const int bought = CardsBought() + 1,
               coins = DataManager::S().CoinNum() - DataManager::S().GetBuyCardFrontNeedCoin();
