@@ -14,6 +14,8 @@ namespace {
 // room to spare.
 constexpr float kGrowthAllowance = 1.4f;
 constexpr float kLargestBitmapSide = 4096;
+// How far soft art at rest may be from the size of its pixels and still be drawn with them.
+constexpr float kSoftSlack = 1.2f;
 
 void MakeGrey(Bitmap& bitmap) {
   for (std::uint32_t& p : bitmap.pixels) {
@@ -82,12 +84,18 @@ bool Painter::IsVisible(const Rect& rect) const {
   return m_state.toScreen.Bounds(rect).Overlaps(m_state.clip);
 }
 
-BitmapPtr Painter::Reuse(RasterSlot& slot, long source, Vec2& wanted) {
+BitmapPtr Painter::Reuse(RasterSlot& slot, long source, Vec2& wanted, bool soft) {
   const bool atRest = std::exchange(slot.lastWanted, wanted) == wanted || m_exact;
   BitmapPtr held = std::exchange(slot.source, source) == source ? slot.bitmap.lock() : nullptr;
   if (!held) return nullptr;
-  const Vec2 allowed = slot.drawnSize * kGrowthAllowance;
-  if (atRest ? slot.drawnSize == wanted : wanted.x <= allowed.x && wanted.y <= allowed.y) {
+  const auto within = [&](float slack) {
+    const Vec2 most = slot.drawnSize * slack, least = slot.drawnSize / slack;
+    return wanted.x <= most.x && wanted.y <= most.y && wanted.x >= least.x && wanted.y >= least.y;
+  };
+  const bool fits = atRest ? slot.drawnSize == wanted || (soft && !m_exact && within(kSoftSlack))
+                           : wanted.x <= slot.drawnSize.x * kGrowthAllowance &&
+                                 wanted.y <= slot.drawnSize.y * kGrowthAllowance;
+  if (fits) {
     m_art.Touch(*held);
     return held;
   }
@@ -102,10 +110,12 @@ BitmapPtr Painter::Art(RasterSlot& slot, const Sprite& sprite, Vec2 size, bool g
 BitmapPtr Painter::Rasterise(RasterSlot& slot, const Sprite& sprite, Vec2 size, bool grey,
                              bool framed) {
   if (BitmapPtr pixels = sprite.Pixels()) return pixels;
-  Vec2 wanted = glm::round(glm::abs(size) * m_state.magnification * m_density);
-  if (!sprite || !(wanted.x >= 1 && wanted.y >= 1)) return nullptr;
+  if (!sprite) return nullptr;
+  const float resolution = sprite.Resolution();
+  Vec2 wanted = glm::round(glm::abs(size) * m_state.magnification * m_density * resolution);
+  if (!(wanted.x >= 1 && wanted.y >= 1)) return nullptr;
   const long source = sprite.Id() << 2 | grey << 1 | framed;
-  if (BitmapPtr held = Reuse(slot, source, wanted)) return held;
+  if (BitmapPtr held = Reuse(slot, source, wanted, resolution < 1)) return held;
 
   const glm::ivec2 pixels = glm::min(wanted, kLargestBitmapSide);
   BitmapPtr bitmap = m_art.Get(fmt::format("{} {} {}", source, pixels.x, pixels.y), [&] {

@@ -46,8 +46,8 @@ class Painter final : private DebugOverlay {
   void Label(const Rect& area, const std::string& text, float size, Color color) override;
   void PaintNode(Node& node, const DrawState& state);
   /// The slot's bitmap if it will do for `wanted`; else null, with `wanted` raised to the size to
-  /// rasterise.
-  BitmapPtr Reuse(RasterSlot& slot, long source, Vec2& wanted);
+  /// rasterise. For `soft` art, one a little off the size still does once the size is at rest.
+  BitmapPtr Reuse(RasterSlot& slot, long source, Vec2& wanted, bool soft = false);
   /// `framed` adds a transparent pixel on each side.
   BitmapPtr Rasterise(RasterSlot& slot, const Sprite& sprite, Vec2 size, bool grey, bool framed);
   Vec2 ToDevice(Vec2 screen) const;

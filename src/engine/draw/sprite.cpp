@@ -32,6 +32,7 @@ struct Sprite::Data {
   Insets border;
   BitmapPtr bitmap;
   std::optional<Vec2> size;
+  std::optional<float> resolution;
 };
 
 Sprite::Sprite(std::string_view name) {
@@ -88,6 +89,19 @@ std::string Sprite::Svg() const {
     Console::Warning("missing picture: " + m_data->name);
   }
   return svg.value_or("");
+}
+
+float Sprite::Resolution() const {
+  if (!m_data) return 1;
+  if (!m_data->resolution) {
+    const std::string svg = Svg();
+    std::string_view root(svg);
+    root = root.substr(std::min(root.find("<svg"), root.size()));
+    root = root.substr(0, root.find('>'));
+    const float resolution = FirstAttribute(root, " data-resolution=\"");
+    m_data->resolution = resolution > 0 && resolution <= 1 ? resolution : 1;
+  }
+  return *m_data->resolution;
 }
 
 Insets Sprite::Border() const { return m_data ? m_data->border : Insets{}; }

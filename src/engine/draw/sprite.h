@@ -30,6 +30,10 @@ class Sprite {
   /// The natural size, in canvas units; zero for none.
   Vec2 Size() const;
   Insets Border() const;
+  /// Device pixels to rasterise for each one it is shown at: below 1 for art soft by nature
+  /// (glows, rays), which looks the same drawn scaled up. Set by the picture's root
+  /// `data-resolution` attribute.
+  float Resolution() const;
   /// Empty for a sprite made from a bitmap, and for a missing file.
   std::string Svg() const;
   BitmapPtr Pixels() const;
