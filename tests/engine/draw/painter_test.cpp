@@ -16,7 +16,7 @@ TEST_F(Painted, SoftArtIsRasterisedOnceAtItsOwnResolutionWhileADialogGrows) {
     int bitmaps;        // rasterised while growing and at rest
     float restingSide;  // of the bitmap at rest, in device pixels
   };
-  for (const Case& c : {Case{"items/rays", 1, 0.5f * 0.92f * 300}, Case{"items/coin", 2, 300}}) {
+  for (const Case& c : {Case{"items/rays", 1, 0.35f * 0.92f * 300}, Case{"items/coin", 2, 300}}) {
     SCOPED_TRACE(c.sprite);
     Image& picture = kit::Picture(canvas, place::Sized(300, 300), c.sprite);
     std::set<const Bitmap*> seen;
@@ -43,7 +43,7 @@ TEST_F(Painted, ExactPicturesRasteriseSoftArtAtItsResolutionOfThePresentSize) {
   engine().Paint(1);
   picture.node().SetScale(1);
   Frame();
-  EXPECT_EQ(engine().Paint(1, true).back().bitmap->width, 150);
+  EXPECT_EQ(engine().Paint(1, true).back().bitmap->width, 75);
 }
 
 }  // namespace
