@@ -1,3 +1,5 @@
+#include "engine/ui/text.h"
+#include "lab/look.h"
 #include "lab/spider_play.h"
 #include "services/bridge/lx_velta_messenger.h"
 #include "tasks/developer/test_dialog.h"
@@ -73,6 +75,27 @@ TEST_F(DialogsTest, TheBubbleCompletesItsTextBeforeItGoesOn) {
   EXPECT_TRUE(Shows("Short"));
   Tap("Next");
   EXPECT_THAT(heard, ElementsAre("new typed", "new next"));
+}
+
+// The bubble shrinks a long text only so far, and the tutorial's words are its longest.
+TEST_F(DialogsTest, EveryTutorialTextFitsTheBubbleInEveryLanguage) {
+  Arrive();
+  for (const std::string& language : Languages().Languages()) {
+    Languages().SetLanguage(language);
+    for (int step = 1; Languages().Find(fmt::format("SolitaireGuide{}", step)); ++step) {
+      const std::string term = fmt::format("SolitaireGuide{}", step);
+      TextDialog::ShowText(Tr(term), nullptr, nullptr);
+      Wait(0.5f);
+      Tap("Next");  // shows the whole text at once
+      bool seen = false;
+      for (const lab::SeenText& text : lab::VisibleTexts()) {
+        if (text.screen != "TextDialog") continue;
+        seen = true;
+        EXPECT_FALSE(text.component->Overflows()) << language << " " << term << ": " << text.text;
+      }
+      EXPECT_TRUE(seen) << language << " " << term;
+    }
+  }
 }
 
 TEST_F(DialogsTest, OnlyTheFirstStarCountsAndItsChanceDecidesOnTheStore) {
