@@ -168,6 +168,25 @@ TEST_F(Fuzz, StoredCountsAtTheirEnd) {
   for (const auto& key : counts) EXPECT_EQ(Prefs().GetInt(key), INT_MAX) << key;
 }
 
+// A host may hand out every coin there is; the monkey's windfalls must then stop at the end too.
+TEST_F(Fuzz, CoinsAtTheirEnd) {
+  flow = "modern";
+  InstallSeasoned();
+  game().Launch();
+  Wait(3);
+  game().SendMessage({"addTapjoyCurrency", "2147483647"});
+  Wait(1);
+  lab::Monkey monkey(game(), 1);
+  int before = 0;
+  for (int i = 0; i < 5000 && monkey.LastAction() != "windfall"; ++i) {
+    before = Prefs().GetInt("COIN");
+    monkey.Act();
+  }
+  ASSERT_EQ(monkey.LastAction(), "windfall");
+  EXPECT_GT(before, INT_MAX - 3000);
+  EXPECT_EQ(Prefs().GetInt("COIN"), INT_MAX);
+}
+
 TEST_F(Fuzz, RemoteValues) {
   ForEachRound([&] {
     InstallSeasoned(R"({"ads": "all"})");

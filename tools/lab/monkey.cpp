@@ -152,7 +152,7 @@ void Monkey::MoveTheClock() {
 // Random play earns too little to reach the far ends of the shop.
 void Monkey::ComeIntoMoney() {
   m_driver.Quit();
-  Prefs().SetInt("COIN", Prefs().GetInt("COIN") + 3000);
+  Prefs().SetInt("COIN", SaturatingAdd(Prefs().GetInt("COIN"), 3000));
   if (Chance(0.5f)) StoreNearlyWonSpiderGame();
   m_driver.Launch();
 }
