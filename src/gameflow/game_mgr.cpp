@@ -71,7 +71,7 @@ void CloseMenusOverGame() {
                           Id::InGameShopDialog, Id::SolitaireDailyStatisticsDialog}) {
     UIMgr::current()->CloseUIDialog(dialog);
   }
-  if (auto* bottom = BottomPanel::Find(); bottom && bottom->m_goShowInMenu->ActiveSelf())
+  if (auto* bottom = BottomPanel::Find(); bottom && bottom->ShowsMenu())
     Halvo::Send(Halvo::eUICommonMessage::ChangeStatus);
 }
 

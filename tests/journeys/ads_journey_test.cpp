@@ -41,7 +41,7 @@ class AllAds : public GameTest {
   void ExpectTheAdToFillThePausePanelsArea() {
     const auto* panel = UIMgr::Opened<PausePanel>(eUIClassName::PausePanel);
     ASSERT_TRUE(panel);
-    const Rect area = OnScreen(panel->m_imageAD->node());
+    const Rect area = OnScreen(panel->BannerArea());
     EXPECT_LT(glm::distance(AdArea().Min(), area.Min()), 1);
     EXPECT_LT(glm::distance(AdArea().Max(), area.Max()), 1);
   }

@@ -28,14 +28,14 @@ void LeaveGame() {
 
 void BackDialog::OnFirstFrame() {
   m_nPauseTime = UnixSecondsNow();
-  m_textBack->text = Tr(InChallenge() ? "Back" : "New Deal");
-  m_buttonBacks->onClick.Add(this, &BackDialog::onClickBack);
-  m_buttonReplays->onClick.Add(this, &BackDialog::onClickReplay);
-  m_buttonHomes->onClick.Add(this, &BackDialog::onClickHome);
+  m_view.m_textBack->text = Tr(InChallenge() ? "Back" : "New Deal");
+  m_view.m_buttonBacks->onClick.Add(this, &BackDialog::onClickBack);
+  m_view.m_buttonReplays->onClick.Add(this, &BackDialog::onClickReplay);
+  m_view.m_buttonHomes->onClick.Add(this, &BackDialog::onClickHome);
 
   const int wins = PlayerStorageMgr::S().totalWinCount();
-  m_buttonHomes->node().SetActive(wins > 0);
-  m_buttonBacks->node().SetActive(wins > 1);
+  m_view.m_buttonHomes->node().SetActive(wins > 0);
+  m_view.m_buttonBacks->node().SetActive(wins > 1);
   Halvo::Send(eGameMessage::TriggerGameUpdate, false);
 }
 

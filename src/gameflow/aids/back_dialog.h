@@ -10,14 +10,17 @@ class Text;
 /// The older flow's menu over a game, which it pauses: another deal, the same again, or home.
 class BackDialog final : public Component {
  public:
+  struct View {
+    Ref<Text> m_textBack;
+    Ref<Button> m_buttonBacks;  // a new deal; in a challenge, back to the calendar
+    Ref<Button> m_buttonReplays;
+    Ref<Button> m_buttonHomes;
+  };
+
+  explicit BackDialog(View view) : m_view(std::move(view)) {}
+
   /// Closes the menu and lets the game run again.
   void onClickClose(bool bQuitGame);
-
-  // Bound by the template.
-  Ref<Text> m_textBack;
-  Ref<Button> m_buttonBacks;  // a new deal; in a challenge, back to the calendar
-  Ref<Button> m_buttonReplays;
-  Ref<Button> m_buttonHomes;
 
  private:
   void OnFirstFrame() override;
@@ -27,6 +30,7 @@ class BackDialog final : public Component {
   void onClickReplay();
   void onClickHome();
 
+  View m_view;
   double m_nPauseTime = 0;  // unix time at which it opened; 0 before that
 };
 

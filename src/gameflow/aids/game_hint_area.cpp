@@ -26,58 +26,58 @@ void GameHintArea::OnCreate() {
   Halvo::Listen(eGameMessage::TriggerLoseHint, this, &GameHintArea::recvTriggerLoseHint);
   Halvo::Listen(eGameMessage::TriggerFinishHint, this, &GameHintArea::recvTriggerFinishHint);
 
-  m_buttonRestart->onClick.Add(this, &GameHintArea::onClickRestart);
-  m_buttonUseMagic->onClick.Add(this, &GameHintArea::onClickUseMagic);
-  m_buttonFinish->onClick.Add(this, &GameHintArea::onClickFinish);
-  m_buttonAutoFinish2->onClick.Add(this, &GameHintArea::onClickFinish);
-  m_buttonAutoFinishClose->onClick.Add(this, [this] { ShowFullOffer(false); });
-  m_buttonCheatAuto->onClick.Add(this, &GameHintArea::onClickCheatAuto);
-  m_buttonCheatWin->onClick.Add(this, &GameHintArea::onClickCheatWin);
-  m_buttonRefreshBox->onClick.Add(this, [] { Halvo::Send(eGameMessage::RefreshRewardBox); });
-  m_goEditorObjects->SetActive(WnJni::IsTestOn("TestButton"));
+  m_view.m_buttonRestart->onClick.Add(this, &GameHintArea::onClickRestart);
+  m_view.m_buttonUseMagic->onClick.Add(this, &GameHintArea::onClickUseMagic);
+  m_view.m_buttonFinish->onClick.Add(this, &GameHintArea::onClickFinish);
+  m_view.m_buttonAutoFinish2->onClick.Add(this, &GameHintArea::onClickFinish);
+  m_view.m_buttonAutoFinishClose->onClick.Add(this, [this] { ShowFullOffer(false); });
+  m_view.m_buttonCheatAuto->onClick.Add(this, &GameHintArea::onClickCheatAuto);
+  m_view.m_buttonCheatWin->onClick.Add(this, &GameHintArea::onClickCheatWin);
+  m_view.m_buttonRefreshBox->onClick.Add(this, [] { Halvo::Send(eGameMessage::RefreshRewardBox); });
+  m_view.m_goEditorObjects->SetActive(WnJni::IsTestOn("TestButton"));
   Reset();
 }
 
 void GameHintArea::Reset() {
   const GameData* game = GameMgr::S().FindGameData();
-  m_textGameNumber->text = game ? ReplaceAll(game->GameInfo(), "\n", " ") : "";
-  m_textTotalGameCount->text = std::to_string(PlayerStorageMgr::S().totalPlayCount());
-  m_goTextHintBG->node().SetActive(false);
-  m_goLoseHint->SetActive(false);
-  m_goCanFinish->SetActive(false);
+  m_view.m_textGameNumber->text = game ? ReplaceAll(game->GameInfo(), "\n", " ") : "";
+  m_view.m_textTotalGameCount->text = std::to_string(PlayerStorageMgr::S().totalPlayCount());
+  m_view.m_goTextHintBG->node().SetActive(false);
+  m_view.m_goLoseHint->SetActive(false);
+  m_view.m_goCanFinish->SetActive(false);
   ShowFullOffer(true);
 }
 
 void GameHintArea::OnFirstFrame() {
   ShowFullOffer(true);
-  m_buttonAutoFinishClose->node().SetActive(!GameMgr::S().isInTutorial());
+  m_view.m_buttonAutoFinishClose->node().SetActive(!GameMgr::S().isInTutorial());
 }
 
 void GameHintArea::ShowFullOffer(bool full) {
-  m_goAutoFinishFullType->SetActive(full);
-  m_goAutoFinishButtonType->SetActive(!full);
+  m_view.m_goAutoFinishFullType->SetActive(full);
+  m_view.m_goAutoFinishButtonType->SetActive(!full);
 }
 
 void GameHintArea::recvTriggerMoveHint(int, const Params& param) {
   const bool show = param.Get<bool>(0) == true;
   const bool guidePicture = param.size() == 3 && param.Get<bool>(2) == true;
-  if (show) m_textGameMoveHint->text = param.Get<std::string>(1).value_or("");
-  m_goTextHintBG->SetEnabled(!guidePicture);
-  m_goTextHintBG->node().SetActive(show);
-  m_goGuideHintImage->SetActive(guidePicture);
+  if (show) m_view.m_textGameMoveHint->text = param.Get<std::string>(1).value_or("");
+  m_view.m_goTextHintBG->SetEnabled(!guidePicture);
+  m_view.m_goTextHintBG->node().SetActive(show);
+  m_view.m_goGuideHintImage->SetActive(guidePicture);
 }
 
 void GameHintArea::recvTriggerLoseHint(int, const Params& param) {
-  m_goLoseHint->SetActive(param.Get<bool>(0) == true);
+  m_view.m_goLoseHint->SetActive(param.Get<bool>(0) == true);
 }
 
 void GameHintArea::recvTriggerFinishHint(int, const Params& param) {
-  m_goCanFinish->SetActive(param.Get<bool>(0) == true);
+  m_view.m_goCanFinish->SetActive(param.Get<bool>(0) == true);
 }
 
 void GameHintArea::LeaveLoseHint() {
   SFXMgr::S().Basic(BasicSound::Tap);
-  m_goLoseHint->SetActive(false);
+  m_view.m_goLoseHint->SetActive(false);
   SFXMgr::S().Basic(BasicSound::OpenDialog);
 }
 
@@ -98,7 +98,7 @@ void GameHintArea::onClickUseMagic() {
 
 void GameHintArea::onClickFinish() {
   SFXMgr::S().Basic(BasicSound::Tap);
-  m_goCanFinish->SetActive(false);
+  m_view.m_goCanFinish->SetActive(false);
   Halvo::Send(eGameMessage::ClickAutoWin);
 }
 
@@ -109,7 +109,7 @@ void GameHintArea::onClickCheatAuto() {
 
 void GameHintArea::onClickCheatWin() {
   SFXMgr::S().Basic(BasicSound::Tap);
-  m_goEditorObjects->SetActive(false);
+  m_view.m_goEditorObjects->SetActive(false);
   GameMgr::S().EndGame(true);
   GameMgr::S().ClearGame();
 }

@@ -15,30 +15,36 @@ class Params;
 /// move is left, or that the game can finish by itself. The tables drive it through the bus.
 class GameHintArea final : public Component {
  public:
-  // Bound by the template.
-  Ref<Text> m_textGameNumber;
-  Ref<Text> m_textTotalGameCount;
+  struct View {
+    Ref<Text> m_textGameNumber;
+    Ref<Text> m_textTotalGameCount;
 
-  Ref<Image> m_goTextHintBG;  // its node is the whole hint line
-  Ref<Text> m_textGameMoveHint;
-  Ref<Node> m_goGuideHintImage;
+    Ref<Image> m_goTextHintBG;  // its node is the whole hint line
+    Ref<Text> m_textGameMoveHint;
+    Ref<Node> m_goGuideHintImage;
 
-  Ref<Node> m_goLoseHint;
-  Ref<Text> m_textLoseHint;
-  Ref<Button> m_buttonRestart;
-  Ref<Button> m_buttonUseMagic;
+    Ref<Node> m_goLoseHint;
+    Ref<Text> m_textLoseHint;
+    Ref<Button> m_buttonRestart;
+    Ref<Button> m_buttonUseMagic;
 
-  Ref<Node> m_goCanFinish;
-  Ref<Node> m_goAutoFinishFullType;
-  Ref<Button> m_buttonFinish;
-  Ref<Button> m_buttonAutoFinishClose;
-  Ref<Node> m_goAutoFinishButtonType;  // what is left of the offer once it has been closed
-  Ref<Button> m_buttonAutoFinish2;
+    Ref<Node> m_goCanFinish;
+    Ref<Node> m_goAutoFinishFullType;
+    Ref<Button> m_buttonFinish;
+    Ref<Button> m_buttonAutoFinishClose;
+    Ref<Node> m_goAutoFinishButtonType;  // what is left of the offer once it has been closed
+    Ref<Button> m_buttonAutoFinish2;
 
-  Ref<Node> m_goEditorObjects;
-  Ref<Button> m_buttonCheatAuto;
-  Ref<Button> m_buttonCheatWin;
-  Ref<Button> m_buttonRefreshBox;
+    Ref<Node> m_goEditorObjects;
+    Ref<Button> m_buttonCheatAuto;
+    Ref<Button> m_buttonCheatWin;
+    Ref<Button> m_buttonRefreshBox;
+  };
+
+  explicit GameHintArea(View view) : m_view(std::move(view)) {}
+
+  /// Whether the move hint shows the pointing hand of a guide.
+  bool ShowsGuidePicture() const { return m_view.m_goGuideHintImage->IsActive(); }
 
  private:
   void OnCreate() override;
@@ -56,6 +62,8 @@ class GameHintArea final : public Component {
   void onClickFinish();
   void onClickCheatAuto();
   void onClickCheatWin();
+
+  View m_view;
 };
 
 Node& BuildGameHintPanel(Node& parent);

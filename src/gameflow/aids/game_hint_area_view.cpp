@@ -15,71 +15,71 @@ constexpr Place OnFloor(float width, float height) {
   return place::Bottom(0, kFloor + height / 2, width, height);
 }
 
-void BuildDealLine(Node& root, GameHintArea& area) {
+void BuildDealLine(Node& root, GameHintArea::View& view) {
   constexpr Color kInk = kWhite.WithAlpha(0.7f);
   Node& line = kit::Group(root, place::AlongBottom(24, kBottomBarHeight + 2, 12));
   kit::TextOptions small{.size = 16, .color = kInk, .align = TextAlign::Left, .shadow = true};
-  area.m_textGameNumber = kit::Label(line, place::Fill(0, 0, 120, 0), small);
+  view.m_textGameNumber = kit::Label(line, place::Fill(0, 0, 120, 0), small);
   small.align = TextAlign::Right;
-  area.m_textTotalGameCount = kit::Label(line, place::Right(-64, 0, 80, 24), small);
+  view.m_textTotalGameCount = kit::Label(line, place::Right(-64, 0, 80, 24), small);
   kit::Icon(line, place::Right(-9, 0, 18, 18), "cards", kInk);
 }
 
-void BuildMoveHint(Node& root, GameHintArea& area) {
-  area.m_goTextHintBG = kit::Box(root, OnFloor(kWidth, 80), theme::kBar, theme::kButtonCorner);
-  Node& line = area.m_goTextHintBG->node();
+void BuildMoveHint(Node& root, GameHintArea::View& view) {
+  view.m_goTextHintBG = kit::Box(root, OnFloor(kWidth, 80), theme::kBar, theme::kButtonCorner);
+  Node& line = view.m_goTextHintBG->node();
   Node& guide = kit::Box(line, place::Fill(-4), theme::kAction, theme::kButtonCorner).node();
   kit::Outline(guide, place::Fill(), theme::kGold, theme::kButtonCorner);
   kit::Picture(guide, place::TopLeft(8, 0, 56, 56), "items/pointing_hand");
-  area.m_goGuideHintImage = guide;
-  area.m_textGameMoveHint = kit::Label(line, place::Fill(20, 6, 20, 6), {.color = kWhite});
+  view.m_goGuideHintImage = guide;
+  view.m_textGameMoveHint = kit::Label(line, place::Fill(20, 6, 20, 6), {.color = kWhite});
   kit::EaseIn(line);
 }
 
-void BuildLoseHint(Node& root, GameHintArea& area) {
+void BuildLoseHint(Node& root, GameHintArea::View& view) {
   Node& sheet = kit::Sheet(root, OnFloor(kWidth, 184));
-  area.m_goLoseHint = sheet;
-  area.m_textLoseHint = kit::Label(sheet, place::AlongTop(72, 12, 20),
+  view.m_goLoseHint = sheet;
+  view.m_textLoseHint = kit::Label(sheet, place::AlongTop(72, 12, 20),
                                    {.term = "No more moves", .size = 28, .bold = true});
-  area.m_buttonRestart = kit::TextButton(
+  view.m_buttonRestart = kit::TextButton(
       sheet, place::Bottom(-95, 56, 178, theme::kButtonHeight),
       {.name = "Restart", .term = "Restart", .style = kit::Style::Plain, .size = theme::kBodyText});
-  area.m_buttonUseMagic = kit::TextButton(
+  view.m_buttonUseMagic = kit::TextButton(
       sheet, place::Bottom(95, 56, 178, theme::kButtonHeight),
       {.name = "UseWand", .term = "Wand", .icon = "wand", .size = theme::kBodyText});
   kit::EaseIn(sheet);
 }
 
-void BuildFinishOffer(Node& root, GameHintArea& area) {
-  area.m_goCanFinish = kit::Group(root);
+void BuildFinishOffer(Node& root, GameHintArea::View& view) {
+  view.m_goCanFinish = kit::Group(root);
   const kit::ButtonOptions finish{
       .name = "AutoFinish", .term = "Auto Finish", .icon = "auto_finish"};
 
-  Node& sheet = kit::Sheet(*area.m_goCanFinish, OnFloor(kWidth, 184));
-  area.m_goAutoFinishFullType = sheet;
+  Node& sheet = kit::Sheet(*view.m_goCanFinish, OnFloor(kWidth, 184));
+  view.m_goAutoFinishFullType = sheet;
   kit::Label(sheet, place::AlongTop(72, 12, 64),
              {.term = "The rest is easy!", .size = 28, .bold = true});
-  area.m_buttonFinish =
+  view.m_buttonFinish =
       kit::TextButton(sheet, place::Bottom(0, 56, 300, theme::kButtonHeight), finish);
-  area.m_buttonAutoFinishClose =
+  view.m_buttonAutoFinishClose =
       kit::IconButton(sheet, place::TopRight(-36, -44, 64, 64), "Close", "close", theme::kQuietInk);
   kit::EaseIn(sheet);
 
-  area.m_buttonAutoFinish2 = kit::TextButton(*area.m_goCanFinish, OnFloor(264, 64), finish);
-  area.m_goAutoFinishButtonType = area.m_buttonAutoFinish2->node();
+  view.m_buttonAutoFinish2 = kit::TextButton(*view.m_goCanFinish, OnFloor(264, 64), finish);
+  view.m_goAutoFinishButtonType = view.m_buttonAutoFinish2->node();
 }
 
-void BuildDeveloperButtons(Node& root, GameHintArea& area) {
+void BuildDeveloperButtons(Node& root, GameHintArea::View& view) {
   Node& row = kit::Row(root, place::Bottom(0, kFloor + 232, kWidth, 64), theme::kGrid);
-  area.m_goEditorObjects = row;
+  view.m_goEditorObjects = row;
   const auto button = [&row](std::string name, std::string text) -> Button& {
     return kit::TextButton(
         row, place::Sized(112, 64),
         {.name = name, .text = text, .style = kit::Style::Dark, .size = theme::kSmallText});
   };
-  area.m_buttonCheatAuto = button("CheatAuto", "Auto");
-  area.m_buttonCheatWin = button("CheatWin", "Win");
-  area.m_buttonRefreshBox = button("RefreshBox", "Box");
+  view.m_buttonCheatAuto = button("CheatAuto", "Auto");
+  view.m_buttonCheatWin = button("CheatWin", "Win");
+  view.m_buttonRefreshBox = button("RefreshBox", "Box");
 }
 
 }  // namespace
@@ -88,12 +88,13 @@ Node& BuildGameHintPanel(Node& parent) {
   Node& root = kit::Group(parent, place::Fill(), "GameHintPanel");
   root.Add<Canvas>(SortingLayer::Hud, kOrderUnderMenu);
   root.Add<FixBanner>();
-  auto& area = root.Add<GameHintArea>();
-  BuildDealLine(root, area);
-  BuildMoveHint(root, area);
-  BuildLoseHint(root, area);
-  BuildFinishOffer(root, area);
-  BuildDeveloperButtons(root, area);
+  GameHintArea::View view;
+  BuildDealLine(root, view);
+  BuildMoveHint(root, view);
+  BuildLoseHint(root, view);
+  BuildFinishOffer(root, view);
+  BuildDeveloperButtons(root, view);
+  root.Add<GameHintArea>(std::move(view));
   return root;
 }
 

@@ -20,23 +20,23 @@ using Halvo::eGameMessage;
 
 void MagicWandDialog::OnFirstFrame() {
   VoDialog::OnFirstFrame();
-  m_buttonUse->onClick.Add(this, &MagicWandDialog::onClickUse);
-  m_buttonVideo->onClick.Add(this, &MagicWandDialog::onClickVideo);
-  m_buttonCoin->onClick.Add(this, &MagicWandDialog::onClickCoin);
-  m_buttonClose->onClick.Add(this, &MagicWandDialog::onClickClose);
+  m_view.m_buttonUse->onClick.Add(this, &MagicWandDialog::onClickUse);
+  m_view.m_buttonVideo->onClick.Add(this, &MagicWandDialog::onClickVideo);
+  m_view.m_buttonCoin->onClick.Add(this, &MagicWandDialog::onClickCoin);
+  m_view.m_buttonClose->onClick.Add(this, &MagicWandDialog::onClickClose);
 
   if (TaskMagicWand::S().isFirstUse()) {
-    OfferOnly(*m_buttonUse);
+    OfferOnly(*m_view.m_buttonUse);
   } else {
-    OfferOnly(ADMgr::S().AskForAVideo(AdPosition::kMagicWand, false) ? *m_buttonVideo
-                                                                     : *m_buttonCoin);
+    OfferOnly(ADMgr::S().AskForAVideo(AdPosition::kMagicWand, false) ? *m_view.m_buttonVideo
+                                                                     : *m_view.m_buttonCoin);
   }
-  m_coinNumText->text = std::to_string(kPirce);
+  m_view.m_coinNumText->text = std::to_string(kPirce);
   Halvo::Send(eGameMessage::TriggerGameUpdate, false);
 
   const auto& game = GameMgr::S();
   if (game.IsInGame()) {
-    m_textContent->text =
+    m_view.m_textContent->text =
         Tr(game.GameType() == eGameType::Spider ? "SpiderMagic" : "SolitaireMagic");
   }
 }
@@ -47,13 +47,13 @@ void MagicWandDialog::OnDestroy() {
 }
 
 void MagicWandDialog::OfferOnly(const Button& way) {
-  for (const auto& button : {m_buttonUse, m_buttonVideo, m_buttonCoin}) {
+  for (const auto& button : {m_view.m_buttonUse, m_view.m_buttonVideo, m_view.m_buttonCoin}) {
     button->node().SetActive(button == &way);
   }
 }
 
 void MagicWandDialog::Answer(bool taken) {
-  for (const auto& button : {m_buttonCoin, m_buttonVideo, m_buttonClose})
+  for (const auto& button : {m_view.m_buttonCoin, m_view.m_buttonVideo, m_view.m_buttonClose})
     button->interactable = false;
   UIMgr::current()->CloseUIDialog(eUIClassName::MagicWandDialog);
   Halvo::Send(eGameMessage::TriggerGameUpdate, true);
@@ -84,8 +84,8 @@ void MagicWandDialog::OnVideoOver(bool completed) {
   if (!completed) return;
   CreditWatchedVideo();
   NoteCoinVideoTime();
-  m_buttonClose->node().SetActive(false);
-  OfferOnly(*m_buttonUse);
+  m_view.m_buttonClose->node().SetActive(false);
+  OfferOnly(*m_view.m_buttonUse);
 }
 
 void MagicWandDialog::onClickClose() {

@@ -11,15 +11,18 @@ class Text;
 /// It pauses the game, and tells it on the bus whether the wand was taken.
 class MagicWandDialog final : public VoDialog {
  public:
-  static constexpr int kPirce = 100;
+  struct View {
+    Ref<Text> m_textContent;
+    Ref<Button> m_buttonUse;
+    Ref<Button> m_buttonVideo;
+    Ref<Button> m_buttonCoin;
+    Ref<Text> m_coinNumText;
+    Ref<Button> m_buttonClose;
+  };
 
-  // Bound by the template.
-  Ref<Text> m_textContent;
-  Ref<Button> m_buttonUse;
-  Ref<Button> m_buttonVideo;
-  Ref<Button> m_buttonCoin;
-  Ref<Text> m_coinNumText;
-  Ref<Button> m_buttonClose;
+  explicit MagicWandDialog(View view) : m_view(std::move(view)) {}
+
+  static constexpr int kPirce = 100;
 
  private:
   void OnFirstFrame() override;
@@ -32,6 +35,8 @@ class MagicWandDialog final : public VoDialog {
   void onClickVideo();
   void onClickClose();
   void OnVideoOver(bool completed);
+
+  View m_view;
 };
 
 Node& BuildMagicWandDialog(Node& parent);

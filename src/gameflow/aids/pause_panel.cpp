@@ -53,24 +53,27 @@ void PausePanel::CloseAs(eUIClassName id) {
   }
 }
 
+const Node& PausePanel::BannerArea() const { return m_view.m_imageAD->node(); }
+
 void PausePanel::OnFirstFrame() {
   VoBbannerDlg::OnFirstFrame();
-  m_buttonSound->onClick.Add(this, &PausePanel::onClickSound);
-  m_buttonStart->onClick.Add(this, &PausePanel::onClickStart);
-  m_buttonWatchVideo->onClick.Add(this, &PausePanel::onClickWatchVideo);
-  m_buttonDone->onClick.Add(this, &PausePanel::onClickDone);
-  m_buttonQuit->onClick.Add(this, Application::Quit);
+  m_view.m_buttonSound->onClick.Add(this, &PausePanel::onClickSound);
+  m_view.m_buttonStart->onClick.Add(this, &PausePanel::onClickStart);
+  m_view.m_buttonWatchVideo->onClick.Add(this, &PausePanel::onClickWatchVideo);
+  m_view.m_buttonDone->onClick.Add(this, &PausePanel::onClickDone);
+  m_view.m_buttonQuit->onClick.Add(this, Application::Quit);
 
   if (const Sprite table = DataManager::S().GetSelectedShopBackground())
-    m_rawImageBG->sprite = table;
-  m_textWatchReward->text = m_textWatchRewardDisable->text = "+" + std::to_string(kVideoCoins);
+    m_view.m_rawImageBG->sprite = table;
+  m_view.m_textWatchReward->text = m_view.m_textWatchRewardDisable->text =
+      "+" + std::to_string(kVideoCoins);
   RefreshSoundSwitch();
   ShowAds();
 
   const bool quitForm = panelType == PanelType::Quit;
-  m_goQuitTitle->SetActive(quitForm);
-  m_buttonQuit->node().SetActive(quitForm);
-  m_goPauseTitle->SetActive(!quitForm);
+  m_view.m_goQuitTitle->SetActive(quitForm);
+  m_view.m_buttonQuit->node().SetActive(quitForm);
+  m_view.m_goPauseTitle->SetActive(!quitForm);
 }
 
 void PausePanel::ShowAds() {
@@ -79,15 +82,15 @@ void PausePanel::ShowAds() {
   m_holdsBanner = true;
 
   const bool hasVideo = ads.AskForAVideo(AdPosition::kPauseVideo, false);
-  m_goBottomBarEnable->SetActive(hasVideo);
-  m_goBottomBarDisable->SetActive(!hasVideo);
+  m_view.m_goBottomBarEnable->SetActive(hasVideo);
+  m_view.m_goBottomBarDisable->SetActive(!hasVideo);
 
   ads.HideBbanner();
   const int position =
       panelType == PanelType::Quit ? AdPosition::kQuitBanner : AdPosition::kPauseBanner;
   const bool hasBigBanner = ads.AskForABBanner(position, true);
-  m_imageAD->SetEnabled(!hasBigBanner);
-  if (hasBigBanner) ShowBbannerAd(&m_imageAD->node(), position);
+  m_view.m_imageAD->SetEnabled(!hasBigBanner);
+  if (hasBigBanner) ShowBbannerAd(&m_view.m_imageAD->node(), position);
 }
 
 void PausePanel::OnDestroy() {
@@ -101,7 +104,7 @@ void PausePanel::OnDestroy() {
 
 void PausePanel::RefreshSoundSwitch() {
   const bool on = PlayerStorageMgr::S().isOpenSound();
-  Node& track = *m_buttonSound->node().FindChild("SwitchBG");
+  Node& track = *m_view.m_buttonSound->node().FindChild("SwitchBG");
   track.Require<Image>().color = on ? kSwitchOn : kSwitchOff;
   track.FindChild("ImageSwitch")->anchoredPosition.x = on ? kKnobTravel : -kKnobTravel;
 }
@@ -149,16 +152,16 @@ void PausePanel::OnVideoOver(bool completed) {
 }
 
 void PausePanel::ShowVideoResult(bool success) {
-  m_goWatchResultDialog->SetActive(true);
-  m_imageRewardIcon->node().SetActive(success);
-  m_textRewardCount->text = success ? "+ " + std::to_string(kVideoCoins) : "";
-  m_textContent->text = success ? "" : Tr("video is not available");
+  m_view.m_goWatchResultDialog->SetActive(true);
+  m_view.m_imageRewardIcon->node().SetActive(success);
+  m_view.m_textRewardCount->text = success ? "+ " + std::to_string(kVideoCoins) : "";
+  m_view.m_textContent->text = success ? "" : Tr("video is not available");
 }
 
 void PausePanel::onClickDone() {
   SFXMgr::S().Basic(BasicSound::Tap);
   SFXMgr::S().Effect(EffectSound::AddCoin);
-  m_goWatchResultDialog->SetActive(false);
+  m_view.m_goWatchResultDialog->SetActive(false);
   HoldBigBanner(false);
 }
 

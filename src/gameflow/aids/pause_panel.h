@@ -14,6 +14,31 @@ class Text;
 /// Its second id, `PauseIOSPanel`, is the same page opened as a dialog, with no way to quit.
 class PausePanel final : public VoBbannerDlg {
  public:
+  struct View {
+    Ref<Image> m_rawImageBG;
+    Ref<Node> m_goPauseTitle;
+    Ref<Node> m_goQuitTitle;
+    Ref<Image> m_imageAD;       // the big banner's area, and its placeholder
+    Ref<Button> m_buttonSound;  // holds "SwitchBG", which holds "ImageSwitch"
+    Ref<Button> m_buttonStart;
+    Ref<Button> m_buttonQuit;
+    Ref<Node> m_goBottomBarEnable;
+    Ref<Button> m_buttonWatchVideo;
+    Ref<Text> m_textWatchReward;
+    Ref<Node> m_goBottomBarDisable;
+    Ref<Text> m_textWatchRewardDisable;
+    Ref<Node> m_goWatchResultDialog;
+    Ref<Image> m_imageRewardIcon;
+    Ref<Text> m_textRewardCount;
+    Ref<Text> m_textContent;
+    Ref<Button> m_buttonDone;
+  };
+
+  explicit PausePanel(View view) : m_view(std::move(view)) {}
+
+  /// Where the big banner goes.
+  const Node& BannerArea() const;
+
   enum class PanelType { Pause, Quit };
   static constexpr int kVideoCoins = 100;
 
@@ -25,25 +50,6 @@ class PausePanel final : public VoBbannerDlg {
   PanelType panelType = PanelType::Pause;
   /// The id it was opened under, and so closes under.
   Halvo::eUIClassName screenId = Halvo::eUIClassName::PausePanel;
-
-  // Bound by the template.
-  Ref<Image> m_rawImageBG;
-  Ref<Node> m_goPauseTitle;
-  Ref<Node> m_goQuitTitle;
-  Ref<Image> m_imageAD;       // the big banner's area, and its placeholder
-  Ref<Button> m_buttonSound;  // holds "SwitchBG", which holds "ImageSwitch"
-  Ref<Button> m_buttonStart;
-  Ref<Button> m_buttonQuit;
-  Ref<Node> m_goBottomBarEnable;
-  Ref<Button> m_buttonWatchVideo;
-  Ref<Text> m_textWatchReward;
-  Ref<Node> m_goBottomBarDisable;
-  Ref<Text> m_textWatchRewardDisable;
-  Ref<Node> m_goWatchResultDialog;
-  Ref<Image> m_imageRewardIcon;
-  Ref<Text> m_textRewardCount;
-  Ref<Text> m_textContent;
-  Ref<Button> m_buttonDone;
 
  private:
   void OnFirstFrame() override;
@@ -63,6 +69,7 @@ class PausePanel final : public VoBbannerDlg {
   void onClickDone();
   void OnVideoOver(bool completed);
 
+  View m_view;
   bool m_isWatchedVideo = false;
   bool m_holdsBanner = false;
   bool m_holdsBigBanner = false;

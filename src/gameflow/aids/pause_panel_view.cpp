@@ -25,20 +25,20 @@ Text& OfferCoins(Node& bar, Color ink, bool grey) {
   return kit::Label(bar, place::Right(-60, 2, 84, 48), {.size = 28, .color = ink, .bold = true});
 }
 
-void BuildVideoBars(Node& column, PausePanel& panel) {
+void BuildVideoBars(Node& column, PausePanel::View& view) {
   constexpr Place kBar = place::Wide(theme::kButtonHeight);
-  panel.m_buttonWatchVideo =
+  view.m_buttonWatchVideo =
       kit::TextButton(column, kBar, {.name = "WatchVideo", .style = kit::Style::Video});
-  panel.m_goBottomBarEnable = panel.m_buttonWatchVideo->node();
-  panel.m_textWatchReward = OfferCoins(*panel.m_goBottomBarEnable, kWhite, false);
+  view.m_goBottomBarEnable = view.m_buttonWatchVideo->node();
+  view.m_textWatchReward = OfferCoins(*view.m_goBottomBarEnable, kWhite, false);
 
   Node& unavailable = kit::Box(column, kBar, theme::kPaperShade, theme::kButtonCorner).node();
   kit::Icon(unavailable, place::Left(36, 2, 36, 36), "video", theme::kQuietInk);
-  panel.m_textWatchRewardDisable = OfferCoins(unavailable, theme::kQuietInk, true);
-  panel.m_goBottomBarDisable = unavailable;
+  view.m_textWatchRewardDisable = OfferCoins(unavailable, theme::kQuietInk, true);
+  view.m_goBottomBarDisable = unavailable;
 }
 
-void BuildResultBox(Node& root, PausePanel& panel) {
+void BuildResultBox(Node& root, PausePanel::View& view) {
   auto box = kit::Dialog(root, {.name = "WatchResult",
                                 .title = "Free Coins",
                                 .width = 480,
@@ -46,15 +46,15 @@ void BuildResultBox(Node& root, PausePanel& panel) {
                                 .order = kOrderOverBlocker + 1});
   box.close.node().SetActive(false);
   Node& content = kit::Group(box.body, place::Wide(184));
-  panel.m_imageRewardIcon =
+  view.m_imageRewardIcon =
       kit::Picture(content, place::Top(0, -64, 128, 128), "items/coins_medium");
-  panel.m_textRewardCount =
+  view.m_textRewardCount =
       kit::Label(content, place::AlongBottom(56),
                  {.size = theme::kHugeText, .color = theme::kGoldInk, .bold = true});
-  panel.m_textContent = kit::Label(content, place::Fill(), {});
-  panel.m_buttonDone =
+  view.m_textContent = kit::Label(content, place::Fill(), {});
+  view.m_buttonDone =
       kit::TextButton(box.footer, kit::FooterButton(), {.name = "Done", .term = "Done"});
-  panel.m_goWatchResultDialog = box.root;
+  view.m_goWatchResultDialog = box.root;
   box.root.SetActive(false);
 }
 
@@ -65,29 +65,28 @@ Node& BuildPausePanel(Node& parent) {
                                     .title = "Paused",
                                     .layer = SortingLayer::SystemLayer,
                                     .order = kOrderOverBlocker});
-  auto& panel = frame.root.Add<PausePanel>();
-  panel.hideAD = true;
+  PausePanel::View view;
   frame.close.node().SetActive(false);
 
-  panel.m_rawImageBG = kit::Picture(frame.root, place::Fill(), "backgrounds/0");
-  panel.m_rawImageBG->fit = Image::Fit::Cover;
-  panel.m_rawImageBG->node().SetAsFirstSibling();
+  view.m_rawImageBG = kit::Picture(frame.root, place::Fill(), "backgrounds/0");
+  view.m_rawImageBG->fit = Image::Fit::Cover;
+  view.m_rawImageBG->node().SetAsFirstSibling();
   frame.backdrop.node().Require<Image>().color.a = 0.25f;
 
-  panel.m_goPauseTitle = frame.title.node();
-  panel.m_goQuitTitle = frame.title.node().Copy(*frame.title.node().Parent());
-  panel.m_goQuitTitle->Require<Text>().text = Tr("Leave the game?");
+  view.m_goPauseTitle = frame.title.node();
+  view.m_goQuitTitle = frame.title.node().Copy(*frame.title.node().Parent());
+  view.m_goQuitTitle->Require<Text>().text = Tr("Leave the game?");
 
-  panel.m_imageAD = kit::Picture(frame.body, place::Wide(340), "items/logo");
+  view.m_imageAD = kit::Picture(frame.body, place::Wide(340), "items/logo");
   kit::Divider(frame.body);
-  panel.m_buttonSound = SoundSwitch(frame.body);
-  BuildVideoBars(frame.body, panel);
-  panel.m_buttonQuit =
-      kit::TextButton(frame.footer, kit::FooterButton(2),
-                      {.name = "Quit", .term = "Quit", .style = kit::Style::Plain});
-  panel.m_buttonStart =
+  view.m_buttonSound = SoundSwitch(frame.body);
+  BuildVideoBars(frame.body, view);
+  view.m_buttonQuit = kit::TextButton(frame.footer, kit::FooterButton(2),
+                                      {.name = "Quit", .term = "Quit", .style = kit::Style::Plain});
+  view.m_buttonStart =
       kit::TextButton(frame.footer, kit::FooterButton(2), {.name = "Continue", .term = "Continue"});
-  BuildResultBox(frame.root, panel);
+  BuildResultBox(frame.root, view);
+  frame.root.Add<PausePanel>(std::move(view)).hideAD = true;
   return frame.root;
 }
 

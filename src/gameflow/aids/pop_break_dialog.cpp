@@ -14,21 +14,21 @@ void PopBreakDialog::SetPopBoxStartPosition(Vec2 startPosition, Vec2 /*endPosito
   if (auto* button = ButtonSpin::spinInGame()) button->SetSpinPanelInGameIsShowed();
 
   const Vec2 start = m_canvas->ToLocal(startPosition);
-  m_goPopBox->SetLocalPosition(start);
-  m_goPopBox->SetActive(true);
-  m_goPopSpin->SetLocalPosition(start);
-  m_goPopSpin->SetScale(0);
+  m_view.m_goPopBox->SetLocalPosition(start);
+  m_view.m_goPopBox->SetActive(true);
+  m_view.m_goPopSpin->SetLocalPosition(start);
+  m_view.m_goPopSpin->SetScale(0);
 
   tween::Sequence(*this)
       .AppendInterval(1)
       .AppendCallback(this,
                       [this] {
-                        m_goPopBox->SetActive(false);
-                        m_goPopSpin->SetActive(true);
+                        m_view.m_goPopBox->SetActive(false);
+                        m_view.m_goPopSpin->SetActive(true);
                       })
-      .Append(tween::Scale(*m_goPopSpin, 1, 0.3f))
-      .Append(tween::MoveLocal(*m_goPopSpin, {0, 0}, 0.5f).SetEase(Ease::InSine))
-      .AppendCallback(this, [this] { m_goPopSpin->Require<Animator>().SetEnabled(true); })
+      .Append(tween::Scale(*m_view.m_goPopSpin, 1, 0.3f))
+      .Append(tween::MoveLocal(*m_view.m_goPopSpin, {0, 0}, 0.5f).SetEase(Ease::InSine))
+      .AppendCallback(this, [this] { m_view.m_goPopSpin->Require<Animator>().SetEnabled(true); })
       .AppendInterval(0.8f)
       .OnComplete(this, [this] { FlyToButton(); });
 }
@@ -36,7 +36,7 @@ void PopBreakDialog::SetPopBoxStartPosition(Vec2 startPosition, Vec2 /*endPosito
 void PopBreakDialog::FlyToButton() {
   const auto* button = ButtonSpin::spinInGame();
   if (!button) return Land();
-  tween::Move(*m_goPopSpin, button->node().Position(), 0.5f)
+  tween::Move(*m_view.m_goPopSpin, button->node().Position(), 0.5f)
       .SetEase(Ease::OutSine)
       .OnComplete(this, [this] { Land(); });
 }

@@ -8,7 +8,12 @@ namespace patience {
 /// button; then it closes itself.
 class PopBreakDialog final : public Component {
  public:
-  PopBreakDialog(Node& box, Node& spin) : m_goPopBox(box), m_goPopSpin(spin) {}
+  struct View {
+    Ref<Node> m_goPopBox;
+    Ref<Node> m_goPopSpin;
+  };
+
+  explicit PopBreakDialog(View view) : m_view(std::move(view)) {}
 
   /// Starts from a point of the world, unless it is already under way. It always ends at the spin
   /// button, whatever the second point is.
@@ -19,8 +24,7 @@ class PopBreakDialog final : public Component {
   void FlyToButton();
   void Land();
 
-  Ref<Node> m_goPopBox;
-  Ref<Node> m_goPopSpin;
+  View m_view;
   Ref<Node> m_canvas;
   bool m_bShowingBox = false;
 };

@@ -32,7 +32,7 @@ Node& BuildPopBreakDialog(Node& parent) {
   showOff.SetEnabled(false);
   spin.SetActive(false);
 
-  root.Add<PopBreakDialog>(box, spin);
+  root.Add<PopBreakDialog>(PopBreakDialog::View{.m_goPopBox = box, .m_goPopSpin = spin});
   return root;
 }
 

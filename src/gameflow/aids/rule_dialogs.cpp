@@ -10,8 +10,8 @@ namespace patience {
 
 void RuleDialog::OnFirstFrame() {
   VoBbannerDlg::OnFirstFrame();
-  m_buttonClose->onClick.Add(this, &RuleDialog::onClickClose);
-  m_textRuleContents->text = Tr(m_bSpiderMode ? m_spiderTerm : m_solitaireTerm) + "\n";
+  m_view.m_buttonClose->onClick.Add(this, &RuleDialog::onClickClose);
+  m_view.m_textRuleContents->text = Tr(m_bSpiderMode ? m_spiderTerm : m_solitaireTerm) + "\n";
 }
 
 void RuleDialog::onClickClose() {

@@ -11,21 +11,26 @@ class Text;
 /// A page of text about Spider or about Solitaire. The opener chooses before its first frame.
 class RuleDialog : public VoBbannerDlg {
  public:
+  struct View {
+    Ref<Button> m_buttonClose;
+    Ref<Text> m_textRuleContents;
+  };
+
   bool m_bSpiderMode = true;
   void SetSpiderMode(bool bSpiderMode) { m_bSpiderMode = bSpiderMode; }
 
-  // Bound by the template.
-  Ref<Button> m_buttonClose;
-  Ref<Text> m_textRuleContents;
-
  protected:
-  RuleDialog(Halvo::eUIClassName id, const char* spiderTerm, const char* solitaireTerm)
-      : m_id(id), m_spiderTerm(spiderTerm), m_solitaireTerm(solitaireTerm) {}
+  RuleDialog(View view, Halvo::eUIClassName id, const char* spiderTerm, const char* solitaireTerm)
+      : m_view(std::move(view)),
+        m_id(id),
+        m_spiderTerm(spiderTerm),
+        m_solitaireTerm(solitaireTerm) {}
 
  private:
   void OnFirstFrame() override;
   void onClickClose();
 
+  View m_view;
   Halvo::eUIClassName m_id;
   const char* m_spiderTerm;
   const char* m_solitaireTerm;
@@ -34,15 +39,17 @@ class RuleDialog : public VoBbannerDlg {
 /// How the game is played.
 class GameRuleDialog final : public RuleDialog {
  public:
-  GameRuleDialog()
-      : RuleDialog(Halvo::eUIClassName::GameRuleDialog, "PlayRule", "SolitairePlayRule") {}
+  explicit GameRuleDialog(View view)
+      : RuleDialog(std::move(view), Halvo::eUIClassName::GameRuleDialog, "PlayRule",
+                   "SolitairePlayRule") {}
 };
 
 /// How the game is scored.
 class ScoreRuleDialog final : public RuleDialog {
  public:
-  ScoreRuleDialog()
-      : RuleDialog(Halvo::eUIClassName::ScoreRuleDialog, "ScoreRule", "SolitaireScoreRule") {}
+  explicit ScoreRuleDialog(View view)
+      : RuleDialog(std::move(view), Halvo::eUIClassName::ScoreRuleDialog, "ScoreRule",
+                   "SolitaireScoreRule") {}
 };
 
 Node& BuildGameRuleDialog(Node& parent);

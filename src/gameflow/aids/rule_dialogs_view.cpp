@@ -7,15 +7,15 @@ namespace {
 template <class Dialog>
 Node& BuildRules(Node& parent, std::string name, std::string title, float height) {
   auto frame = kit::Dialog(parent, {.name = std::move(name), .title = std::move(title)});
-  auto& dialog = frame.root.Add<Dialog>();
-  dialog.hideAD = true;
-  dialog.m_buttonClose = frame.close;
-
   Node& well =
       kit::Box(frame.body, place::Wide(height), theme::kPaperShade, theme::kButtonCorner).node();
   Node& page = kit::ScrollColumn(well, place::Fill(24, 20, 24, 20));
-  dialog.m_textRuleContents =
-      kit::Paragraph(page, {.size = theme::kSmallText, .align = TextAlign::Left});
+  auto& dialog = frame.root.Add<Dialog>(RuleDialog::View{
+      .m_buttonClose = frame.close,
+      .m_textRuleContents =
+          kit::Paragraph(page, {.size = theme::kSmallText, .align = TextAlign::Left}),
+  });
+  dialog.hideAD = true;
   return frame.root;
 }
 

@@ -38,18 +38,18 @@ BottomPanel* BottomPanel::Find() { return UIMgr::Opened<BottomPanel>(eUIClassNam
 
 void BottomPanel::OnCreate() {
   const std::pair<Ref<Button>, void (BottomPanel::*)()> handlers[] = {
-      {m_buttonPlay, &BottomPanel::onClickPlay},
-      {m_buttonRePlay, &BottomPanel::onClickRePlay},
-      {m_buttonClose, &BottomPanel::onClickClose},
-      {m_goMenuBg, &BottomPanel::onClickClose},
-      {m_buttonDailyChallenge, &BottomPanel::onClickDailyChallenge},
-      {m_buttonShop, &BottomPanel::onClickShop},
-      {m_buttonSettings, &BottomPanel::onClickSettings},
-      {m_buttonBag, &BottomPanel::onClickBag},
-      {m_buttonNewGame, &BottomPanel::onClickNewGame},
-      {m_buttonHint, &BottomPanel::onClickHint},
-      {m_buttonMagic, &BottomPanel::onClickMagic},
-      {m_buttonPause, &BottomPanel::onClickPause},
+      {m_view.m_buttonPlay, &BottomPanel::onClickPlay},
+      {m_view.m_buttonRePlay, &BottomPanel::onClickRePlay},
+      {m_view.m_buttonClose, &BottomPanel::onClickClose},
+      {m_view.m_goMenuBg, &BottomPanel::onClickClose},
+      {m_view.m_buttonDailyChallenge, &BottomPanel::onClickDailyChallenge},
+      {m_view.m_buttonShop, &BottomPanel::onClickShop},
+      {m_view.m_buttonSettings, &BottomPanel::onClickSettings},
+      {m_view.m_buttonBag, &BottomPanel::onClickBag},
+      {m_view.m_buttonNewGame, &BottomPanel::onClickNewGame},
+      {m_view.m_buttonHint, &BottomPanel::onClickHint},
+      {m_view.m_buttonMagic, &BottomPanel::onClickMagic},
+      {m_view.m_buttonPause, &BottomPanel::onClickPause},
   };
   for (const auto& [button, handler] : handlers) {
     if (button) button->onClick.Add(this, handler);
@@ -68,25 +68,25 @@ void BottomPanel::OnCreate() {
 
 void BottomPanel::OnFirstFrame() {
   if (!VoGameConfig::VersionIsNew()) {
-    m_textPicPlay->text = "#star# " + Tr("Play");
+    m_view.m_textPicPlay->text = "#star# " + Tr("Play");
     return;
   }
-  m_goMenuBg->node().SetSize(Utils::GetCanvasSize());
-  m_goMenuBg->node().SetActive(false);
+  m_view.m_goMenuBg->node().SetSize(Utils::GetCanvasSize());
+  m_view.m_goMenuBg->node().SetActive(false);
   OrderButtonsForHand();
 }
 
-void BottomPanel::ForceHideInGame() { m_goShowInGame->SetActive(false); }
+void BottomPanel::ForceHideInGame() { m_view.m_goShowInGame->SetActive(false); }
 
 void BottomPanel::ForceHideAll() {
-  m_goShowInGame->SetActive(false);
-  m_goShowInMenu->SetActive(false);
+  m_view.m_goShowInGame->SetActive(false);
+  m_view.m_goShowInMenu->SetActive(false);
 }
 
 void BottomPanel::Reactive() {
   if (!GameMgr::S().IsInGame()) return;
-  m_goShowInGame->SetActive(false);
-  m_goShowInGame->SetActive(true);
+  m_view.m_goShowInGame->SetActive(false);
+  m_view.m_goShowInGame->SetActive(true);
 }
 
 void BottomPanel::recvChangeStatus(int, const Params& param) {
@@ -95,13 +95,13 @@ void BottomPanel::recvChangeStatus(int, const Params& param) {
   AnimateOverlay(overlay);
 
   const bool inMenu = overlay || !GameMgr::S().IsInGame();
-  m_goShowInGame->SetActive(!inMenu);
-  m_goShowInMenu->SetActive(inMenu);
+  m_view.m_goShowInGame->SetActive(!inMenu);
+  m_view.m_goShowInMenu->SetActive(inMenu);
   if (inMenu) {
-    m_imageDailyChallengeRedHint->SetActive(
+    m_view.m_imageDailyChallengeRedHint->SetActive(
         !DataManager::S().GetNextDailyChallengeDay(true).empty());
   } else {
-    tween::MoveLocal(*m_goShowInGame, {0, 0}, kSettleSeconds);
+    tween::MoveLocal(*m_view.m_goShowInGame, {0, 0}, kSettleSeconds);
     RefreshSettingRedHint();
     BagFingerHint();
   }
@@ -110,11 +110,11 @@ void BottomPanel::recvChangeStatus(int, const Params& param) {
 
 void BottomPanel::AnimateOverlay(bool open) {
   if (!VoGameConfig::VersionIsNew()) return;
-  tween::Kill(*m_goShowInMenu);
+  tween::Kill(*m_view.m_goShowInMenu);
   if (open) {
-    tween::Scale(*m_goShowInMenu, 1, kOverlaySeconds);
+    tween::Scale(*m_view.m_goShowInMenu, 1, kOverlaySeconds);
   } else {
-    m_goShowInMenu->SetScale(0);
+    m_view.m_goShowInMenu->SetScale(0);
   }
 }
 
@@ -124,44 +124,45 @@ void BottomPanel::recvPanelCountChanged() {
 
 void BottomPanel::OrderButtonsForHand() {
   if (!VoGameConfig::VersionIsNew()) return;
-  std::array row{m_buttonUndo, m_buttonHint, m_buttonNewGame, m_buttonBag, m_buttonSettings};
+  std::array row{m_view.m_buttonUndo, m_view.m_buttonHint, m_view.m_buttonNewGame,
+                 m_view.m_buttonBag, m_view.m_buttonSettings};
   if (PlayerStorageMgr::S().isUseLeftHand()) std::ranges::reverse(row);
   for (const auto& button : row) button->node().SetAsLastSibling();
 }
 
 void BottomPanel::RefreshShopRedHint() {
-  m_imageShopRedHint->SetActive(DataManager::S().GetBagHasNew());
+  m_view.m_imageShopRedHint->SetActive(DataManager::S().GetBagHasNew());
 }
 
 void BottomPanel::RefreshSettingRedHint() {
-  if (!m_goSettingRedHint) return;
+  if (!m_view.m_goSettingRedHint) return;
   const auto& player = PlayerStorageMgr::S();
-  m_goSettingRedHint->SetActive(player.isFirstSettingInGame() && player.totalWinCount() > 0);
+  m_view.m_goSettingRedHint->SetActive(player.isFirstSettingInGame() && player.totalWinCount() > 0);
 }
 
 void BottomPanel::BagFingerHint() {
-  if (!m_spineFingerBag) return;
-  m_spineFingerBag->SetActive(DataManager::S().GetBagHasNew() &&
-                              Prefs().GetInt(kBagFingerKey) == 0);
+  if (!m_view.m_spineFingerBag) return;
+  m_view.m_spineFingerBag->SetActive(DataManager::S().GetBagHasNew() &&
+                                     Prefs().GetInt(kBagFingerKey) == 0);
 }
 
 void BottomPanel::recvTriggerAutoHint(int, const Params& param) {
-  if (!GameMgr::S().IsInGame() || param.empty() || !m_goShowInGame->ActiveSelf()) return;
+  if (!GameMgr::S().IsInGame() || param.empty() || !m_view.m_goShowInGame->ActiveSelf()) return;
   StopHintGlow();
   if (param.Get<bool>(0) != true) return;
-  m_spineFinger->SetActive(true);
-  tween::Fade(*m_imageHintLight, 1, kGlowSeconds).SetLoops(Tween::kForever, LoopType::Yoyo);
+  m_view.m_spineFinger->SetActive(true);
+  tween::Fade(*m_view.m_imageHintLight, 1, kGlowSeconds).SetLoops(Tween::kForever, LoopType::Yoyo);
 }
 
 void BottomPanel::StopHintGlow() {
-  m_spineFinger->SetActive(false);
-  tween::Kill(m_imageHintIcon->node());
-  tween::Kill(*m_imageHintLight);
-  m_imageHintLight->color = kWhite.WithAlpha(0);
+  m_view.m_spineFinger->SetActive(false);
+  tween::Kill(m_view.m_imageHintIcon->node());
+  tween::Kill(*m_view.m_imageHintLight);
+  m_view.m_imageHintLight->color = kWhite.WithAlpha(0);
 }
 
 bool BottomPanel::ProcessBackToHomeGuide() {
-  const GuideOffer onPlay{.target = m_buttonPlay.Get(), .pulse = false};
+  const GuideOffer onPlay{.target = m_view.m_buttonPlay.Get(), .pulse = false};
   if (DataManager::S().NeedShowForceGuide(ConstData::eForceGuides::ForcePlay)) {
     GuideMgr::S().ProcessForceGuides(ConstData::eForceGuides::ForcePlay, onPlay.target, true,
                                      GuideOffer::kMaskAlpha, onPlay.maskDelay, 0, 0);
@@ -169,7 +170,7 @@ bool BottomPanel::ProcessBackToHomeGuide() {
   }
 
   // All are offered, in this order: one that is refused may store another as the step that is due.
-  const GuideOffer onShop{.target = m_buttonShop.Get(), .handOffsetX = kShopHandOffset};
+  const GuideOffer onShop{.target = m_view.m_buttonShop.Get(), .handOffsetX = kShopHandOffset};
   bool shown = onShop(eGuideStep::OpenShop);
   shown |= onShop(eGuideStep::OpenShopAgain);
   shown |= onShop(eNewGuideStepVersion::OpenShop);
@@ -185,7 +186,7 @@ bool BottomPanel::ProcessBackToHomeGuide() {
 void BottomPanel::recvClosePanel(int, const Params& param) {
   const auto closed = param.Get<eUIClassName>(0);
   if (closed != eUIClassName::BagPanel && closed != eUIClassName::ShopPanel) return;
-  const GuideOffer onPlay{.target = m_buttonPlay.Get(), .pulse = false};
+  const GuideOffer onPlay{.target = m_view.m_buttonPlay.Get(), .pulse = false};
   onPlay(eGuideStep::ClickPlay1st);
   onPlay(eGuideStep::ClickPlay2nd);
   onPlay(eGuideStep::ClickPlay3rd);
@@ -235,7 +236,7 @@ void BottomPanel::onClickSettings() {
 
 void BottomPanel::onClickBag() {
   openers::Dialog(eUIClassName::InGameBagDialog);
-  if (!m_spineFingerBag || !m_spineFingerBag->ActiveSelf()) return;
+  if (!m_view.m_spineFingerBag || !m_view.m_spineFingerBag->ActiveSelf()) return;
   Prefs().SetInt(kBagFingerKey, 1);
   BagFingerHint();
 }
@@ -243,7 +244,7 @@ void BottomPanel::onClickBag() {
 void BottomPanel::onClickHint() {
   SFXMgr::S().Basic(BasicSound::Tap);
   StopHintGlow();
-  m_imageHintIcon->node().SetScale(1);
+  m_view.m_imageHintIcon->node().SetScale(1);
   Halvo::Send(eGameMessage::ClickShowHint);
 }
 

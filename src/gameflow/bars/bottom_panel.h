@@ -15,8 +15,44 @@ class Params;
 /// In the newer flow the home group is an overlay over the game.
 class BottomPanel final : public Component {
  public:
+  /// Each flow has only some of the buttons.
+  struct View {
+    // The home group:
+    Ref<Node> m_goShowInMenu;
+    Ref<Button> m_goMenuBg;
+    Ref<Button> m_buttonPlay;
+    Ref<Text> m_textPicPlay;
+    Ref<Button> m_buttonRePlay;
+    Ref<Button> m_buttonClose;
+    Ref<Button> m_buttonDailyChallenge;
+    Ref<Node> m_imageDailyChallengeRedHint;
+    Ref<Button> m_buttonShop;
+    Ref<Node> m_imageShopRedHint;
+
+    // The in-game group:
+    Ref<Node> m_goShowInGame;
+    Ref<Button> m_buttonUndo;
+    Ref<Button> m_buttonHint;
+    Ref<Image> m_imageHintIcon;
+    Ref<Image> m_imageHintLight;
+    Ref<Node> m_spineFinger;
+    Ref<Button> m_buttonSettings;
+    Ref<Node> m_goSettingRedHint;
+    Ref<Button> m_buttonNewGame;
+    Ref<Button> m_buttonBag;
+    Ref<Node> m_spineFingerBag;
+    Ref<Button> m_buttonMagic;
+    Ref<Button> m_buttonPause;
+  };
+
+  explicit BottomPanel(View view) : m_view(std::move(view)) {}
+
   /// Null while the bar is not open.
   static BottomPanel* Find();
+
+  /// Whether the home group is up.
+  bool ShowsMenu() const { return m_view.m_goShowInMenu->ActiveSelf(); }
+  Button& playButton() const { return *m_view.m_buttonPlay; }
 
   void ForceHideInGame();
   void ForceHideAll();
@@ -29,33 +65,6 @@ class BottomPanel final : public Component {
 
   void onClickUndo();
   void onTriggerPress(bool bStartPress);
-
-  // Bound by the template; each flow has only some of the buttons. The home group:
-  Ref<Node> m_goShowInMenu;
-  Ref<Button> m_goMenuBg;
-  Ref<Button> m_buttonPlay;
-  Ref<Text> m_textPicPlay;
-  Ref<Button> m_buttonRePlay;
-  Ref<Button> m_buttonClose;
-  Ref<Button> m_buttonDailyChallenge;
-  Ref<Node> m_imageDailyChallengeRedHint;
-  Ref<Button> m_buttonShop;
-  Ref<Node> m_imageShopRedHint;
-
-  // The in-game group:
-  Ref<Node> m_goShowInGame;
-  Ref<Button> m_buttonUndo;
-  Ref<Button> m_buttonHint;
-  Ref<Image> m_imageHintIcon;
-  Ref<Image> m_imageHintLight;
-  Ref<Node> m_spineFinger;
-  Ref<Button> m_buttonSettings;
-  Ref<Node> m_goSettingRedHint;
-  Ref<Button> m_buttonNewGame;
-  Ref<Button> m_buttonBag;
-  Ref<Node> m_spineFingerBag;
-  Ref<Button> m_buttonMagic;
-  Ref<Button> m_buttonPause;
 
  private:
   void OnCreate() override;
@@ -82,6 +91,8 @@ class BottomPanel final : public Component {
   void onClickHint();
   void onClickMagic();
   void onClickPause();
+
+  View m_view;
 };
 
 /// The template for the flow in force.

@@ -14,33 +14,29 @@ constexpr Vec2 kBarDot{-34, -16};
 constexpr int kOrderOverTable = 10;
 constexpr float kOfferSize = 96;
 
-void AddUndo(Node& row, BottomPanel& bar) {
-  Button& undo = kit::BarButton(row, kBarButton, "Undo", "undo", "Undo");
-  undo.onClick.Add(&bar, &BottomPanel::onClickUndo);
-  undo.pressed.Add(&bar, [&bar] { bar.onTriggerPress(true); });
-  undo.released.Add(&bar, [&bar] { bar.onTriggerPress(false); });
-  bar.m_buttonUndo = undo;
+void AddUndo(Node& row, BottomPanel::View& view) {
+  view.m_buttonUndo = kit::BarButton(row, kBarButton, "Undo", "undo", "Undo");
 }
 
-void AddHint(Node& row, BottomPanel& bar) {
-  bar.m_buttonHint = kit::BarButton(row, kBarButton, "Hint", "hint", "Hint");
-  Node& hint = bar.m_buttonHint->node();
-  bar.m_imageHintIcon = hint.Require<Image>();
-  bar.m_imageHintLight =
+void AddHint(Node& row, BottomPanel::View& view) {
+  view.m_buttonHint = kit::BarButton(row, kBarButton, "Hint", "hint", "Hint");
+  Node& hint = view.m_buttonHint->node();
+  view.m_imageHintIcon = hint.Require<Image>();
+  view.m_imageHintLight =
       kit::Picture(hint, place::Center(0, 18, 84, 84), "items/glow", kWhite.WithAlpha(0));
-  bar.m_imageHintLight->node().SetAsFirstSibling();
-  bar.m_spineFinger = ornaments::Finger(hint);
+  view.m_imageHintLight->node().SetAsFirstSibling();
+  view.m_spineFinger = ornaments::Finger(hint);
 }
 
-void AddSettings(Node& row, BottomPanel& bar) {
-  bar.m_buttonSettings = kit::BarButton(row, kBarButton, "Settings", "settings", "Settings");
-  bar.m_goSettingRedHint = kit::RedDot(bar.m_buttonSettings->node(), kBarDot);
+void AddSettings(Node& row, BottomPanel::View& view) {
+  view.m_buttonSettings = kit::BarButton(row, kBarButton, "Settings", "settings", "Settings");
+  view.m_goSettingRedHint = kit::RedDot(view.m_buttonSettings->node(), kBarDot);
 }
 
-void BuildInGame(Node& root, BottomPanel& bar, bool newerFlow) {
-  bar.m_goShowInGame = kit::Group(root, place::Fill(), "InGame");
+void BuildInGame(Node& root, BottomPanel::View& view, bool newerFlow) {
+  view.m_goShowInGame = kit::Group(root, place::Fill(), "InGame");
   Node& strip =
-      kit::Box(*bar.m_goShowInGame, place::AlongBottom(kBottomBarHeight), theme::kBar).node();
+      kit::Box(*view.m_goShowInGame, place::AlongBottom(kBottomBarHeight), theme::kBar).node();
   strip.Add<PointerArea>();
   strip.Add<Animator>().Add(
       "Appear",
@@ -50,23 +46,23 @@ void BuildInGame(Node& root, BottomPanel& bar, bool newerFlow) {
   row.Get<StackLayout>()->pack = StackLayout::Pack::Spread;
 
   if (newerFlow) {
-    AddUndo(row, bar);
-    AddHint(row, bar);
-    bar.m_buttonNewGame = kit::BarButton(row, kBarButton, "NewGame", "new_game", "New Game");
-    bar.m_buttonBag = kit::BarButton(row, kBarButton, "Bag", "bag", "Bag");
-    bar.m_spineFingerBag = ornaments::Finger(bar.m_buttonBag->node());
-    AddSettings(row, bar);
+    AddUndo(row, view);
+    AddHint(row, view);
+    view.m_buttonNewGame = kit::BarButton(row, kBarButton, "NewGame", "new_game", "New Game");
+    view.m_buttonBag = kit::BarButton(row, kBarButton, "Bag", "bag", "Bag");
+    view.m_spineFingerBag = ornaments::Finger(view.m_buttonBag->node());
+    AddSettings(row, view);
   } else {
-    AddSettings(row, bar);
-    bar.m_buttonPause = kit::BarButton(row, kBarButton, "Pause", "pause", "Pause");
-    bar.m_buttonMagic = kit::BarButton(row, kBarButton, "Wand", "wand", "Wand");
-    AddHint(row, bar);
-    AddUndo(row, bar);
+    AddSettings(row, view);
+    view.m_buttonPause = kit::BarButton(row, kBarButton, "Pause", "pause", "Pause");
+    view.m_buttonMagic = kit::BarButton(row, kBarButton, "Wand", "wand", "Wand");
+    AddHint(row, view);
+    AddUndo(row, view);
   }
 
   // Beside the hint area, above the deal's number and below the longest column.
   constexpr float kOfferX = 58, kOfferY = 192;
-  AddOfferButtons(*bar.m_goShowInGame, OfferButton::Position::Game,
+  AddOfferButtons(*view.m_goShowInGame, OfferButton::Position::Game,
                   place::BottomLeft(kOfferX, kOfferY, kOfferSize, kOfferSize),
                   place::BottomRight(-kOfferX, kOfferY, kOfferSize, kOfferSize));
 }
@@ -79,7 +75,7 @@ void AddMenuOffers(Node& menu, float width, float y) {
 }
 
 /// The daily challenge and the shop, side by side about `y`.
-void AddDoors(Node& parent, BottomPanel& bar, float y, Vec2 size, kit::Style style) {
+void AddDoors(Node& parent, BottomPanel::View& view, float y, Vec2 size, kit::Style style) {
   const auto door = [&](float side, std::string name, std::string term) -> Button& {
     Button& button = kit::TextButton(
         parent, place::Bottom(side * (size.x / 2 + theme::kGrid), y, size.x, size.y),
@@ -89,42 +85,42 @@ void AddDoors(Node& parent, BottomPanel& bar, float y, Vec2 size, kit::Style sty
   };
   const float pictureSize = size.y - 60, pictureY = 22 - size.y / 2;
 
-  bar.m_buttonDailyChallenge = door(-1, "DailyChallenge", "Daily Challenge");
+  view.m_buttonDailyChallenge = door(-1, "DailyChallenge", "Daily Challenge");
   Node& calendar =
-      kit::Picture(bar.m_buttonDailyChallenge->node(),
+      kit::Picture(view.m_buttonDailyChallenge->node(),
                    place::Top(0, pictureY, pictureSize, pictureSize), "items/calendar_page")
           .node();
   kit::Picture(calendar, {{0.24f, 0.12f}, {0.76f, 0.64f}}, "items/crown");
-  bar.m_imageDailyChallengeRedHint = kit::RedDot(bar.m_buttonDailyChallenge->node());
+  view.m_imageDailyChallengeRedHint = kit::RedDot(view.m_buttonDailyChallenge->node());
 
-  bar.m_buttonShop = door(1, "Shop", "Shop");
-  kit::Picture(bar.m_buttonShop->node(), place::Top(0, pictureY, size.x, pictureSize + 12),
+  view.m_buttonShop = door(1, "Shop", "Shop");
+  kit::Picture(view.m_buttonShop->node(), place::Top(0, pictureY, size.x, pictureSize + 12),
                "items/solitaire_emblem");
-  bar.m_imageShopRedHint = kit::RedDot(bar.m_buttonShop->node());
+  view.m_imageShopRedHint = kit::RedDot(view.m_buttonShop->node());
 }
 
 /// The newer flow's menu: a sheet that grows out of the new-game button.
-void BuildOverlay(Node& root, BottomPanel& bar) {
-  bar.m_goMenuBg = kit::BareButton(root, place::Sized(0, 0), "MenuBackground");
-  bar.m_goMenuBg->feedback = 0;
-  bar.m_goShowInMenu = kit::Group(root, place::Fill(), "InMenu");
-  bar.m_goShowInMenu->pivot.y = 0;
+void BuildOverlay(Node& root, BottomPanel::View& view) {
+  view.m_goMenuBg = kit::BareButton(root, place::Sized(0, 0), "MenuBackground");
+  view.m_goMenuBg->feedback = 0;
+  view.m_goShowInMenu = kit::Group(root, place::Fill(), "InMenu");
+  view.m_goShowInMenu->pivot.y = 0;
 
   constexpr float kHeight = 380, kHalf = 240;
-  Node& sheet = kit::Sheet(*bar.m_goShowInMenu,
+  Node& sheet = kit::Sheet(*view.m_goShowInMenu,
                            place::Bottom(0, 32 + kHeight / 2, theme::kDialogWidth, kHeight));
   kit::Label(sheet, place::AlongTop(72, 14, 76),
              {.term = "New Game", .size = theme::kTitleText, .bold = true});
-  bar.m_buttonClose =
+  view.m_buttonClose =
       kit::IconButton(sheet, place::TopRight(-48, -50, 64, 64), "Close", "close", theme::kQuietInk);
   constexpr float kColumn = kHalf / 2 + theme::kGrid;
-  bar.m_buttonRePlay = kit::TextButton(
+  view.m_buttonRePlay = kit::TextButton(
       sheet, place::Top(-kColumn, -136, kHalf, 80),
       {.name = "Replay", .term = "Replay", .style = kit::Style::Plain, .icon = "replay"});
-  bar.m_buttonPlay = kit::TextButton(sheet, place::Top(kColumn, -136, kHalf, 80),
-                                     {.name = "Play", .term = "New Deal", .icon = "play"});
-  AddDoors(sheet, bar, 110, {kHalf, 156}, kit::Style::Plain);
-  AddMenuOffers(*bar.m_goShowInMenu, theme::kDialogWidth, 476);
+  view.m_buttonPlay = kit::TextButton(sheet, place::Top(kColumn, -136, kHalf, 80),
+                                      {.name = "Play", .term = "New Deal", .icon = "play"});
+  AddDoors(sheet, view, 110, {kHalf, 156}, kit::Style::Plain);
+  AddMenuOffers(*view.m_goShowInMenu, theme::kDialogWidth, 476);
 }
 
 void BuildTitle(Node& home) {
@@ -147,19 +143,19 @@ void BuildTitle(Node& home) {
 }
 
 /// The older flow's menu: the title screen.
-void BuildHome(Node& root, BottomPanel& bar) {
+void BuildHome(Node& root, BottomPanel::View& view) {
   Node& home = kit::Group(root, place::Fill(), "InMenu");
-  bar.m_goShowInMenu = home;
+  view.m_goShowInMenu = home;
   BuildTitle(home);
 
   constexpr Place kPlay = place::Bottom(0, 392, 496, 112);
-  bar.m_buttonPlay =
+  view.m_buttonPlay =
       kit::TextButton(home, kPlay, {.name = "Play", .term = "Play", .size = theme::kHugeText});
-  Node& play = bar.m_buttonPlay->node();
+  Node& play = view.m_buttonPlay->node();
   kit::Shadow(play, place::Fill(), theme::kButtonCorner).node().SetAsFirstSibling();
   kit::Outline(play, place::Fill(), theme::kGold, theme::kButtonCorner, 4);
-  bar.m_textPicPlay = kit::LabelOf(*bar.m_buttonPlay);
-  AddDoors(home, bar, 228, {240, 168}, kit::Style::Plain);
+  view.m_textPicPlay = kit::LabelOf(*view.m_buttonPlay);
+  AddDoors(home, view, 228, {240, 168}, kit::Style::Plain);
   AddMenuOffers(home, kPlay.sizeDelta.x, 76);
 }
 
@@ -170,13 +166,18 @@ Node& BuildBottomPanel(Node& parent) {
   Node& root = kit::Group(parent, place::Fill(), "BottomPanel");
   root.Add<Canvas>(SortingLayer::Hud, kOrderOverTable);
   root.Add<FixBanner>();
-  auto& bar = root.Add<BottomPanel>();
-  BuildInGame(root, bar, newerFlow);
+  BottomPanel::View view;
+  BuildInGame(root, view, newerFlow);
   if (newerFlow) {
-    BuildOverlay(root, bar);
+    BuildOverlay(root, view);
   } else {
-    BuildHome(root, bar);
+    BuildHome(root, view);
   }
+  Button& undo = *view.m_buttonUndo;
+  auto& bar = root.Add<BottomPanel>(std::move(view));
+  undo.onClick.Add(&bar, &BottomPanel::onClickUndo);
+  undo.pressed.Add(&bar, [&bar] { bar.onTriggerPress(true); });
+  undo.released.Add(&bar, [&bar] { bar.onTriggerPress(false); });
   return root;
 }
 

@@ -21,6 +21,62 @@ class Params;
 /// where flying coins and items land.
 class TopPanel final : public Component {
  public:
+  struct View {
+    // The menu face:
+    Ref<Node> m_goMainMenu;
+    Ref<Node> m_rtMainMenu;  // what of it comes alone over a game; it has a `Canvas` for that
+    Ref<Node> m_goImageDis;  // hides the in-game face meanwhile
+    Ref<Button> m_buttonTrophy;
+    Ref<Text> m_textLevel;
+    Ref<Slider> m_sliderExpBar;
+    Ref<Button> m_buttonName;
+    Ref<Text> m_textName;
+    Ref<Button> m_buttonSetting;
+    std::vector<Ref<Text>> m_textCoins;
+    std::vector<Ref<Button>> m_buttonCoinShop;  // of the title, then of the menu
+    Ref<Node> m_imageCoin;
+
+    // The title of a panel:
+    Ref<Node> m_goSubMenu;
+    Ref<Text> m_textOpenPanelTitle;
+    Ref<Button> m_buttonClose;
+
+    // The feature buttons:
+    Ref<Node> m_goOtherMenu;
+    Ref<Node> m_rtOtherMenuL;
+    Ref<Node> m_rtOtherMenuR;
+    Ref<Button> m_buttonStarBox;
+    Ref<Node> m_goStarBox;
+    Ref<Text> m_textStarBoxTitle;
+    Ref<Text> m_textStarBoxOpen;
+    Ref<Slider> m_sliderStarBar;
+    Ref<Text> m_textStarCount;
+    Ref<Button> m_buttonDailyTask;
+    Ref<Node> m_imageDailyTaskRedHint;
+    Ref<Button> m_buttonDailySign;
+    Ref<Button> m_buttonBag;      // optional
+    Ref<Node> m_imageBagRedHint;  // optional
+    Ref<Button> m_buttonFBMessenger;
+    Ref<Button> m_buttonMoreGame;
+    Ref<Node> m_goMoreGameAddCoinHint;
+    Ref<Button> m_buttonTest;
+    Ref<Text> m_textTest;
+
+    // The in-game face:
+    Ref<Node> m_goInGame;
+    Ref<Text> m_textScore;
+    Ref<Text> m_textTime;
+    Ref<Text> m_textMove;
+    Ref<Button> m_buttonInGameStat;
+    Ref<Node> m_imageGameStatRedPoint;
+    Ref<Button> m_buttonInGameBag;      // optional
+    Ref<Node> m_imageInGameBagRedHint;  // optional
+    Ref<Button> m_buttonBagShop;        // optional
+    Ref<Node> m_imageShopRedHint;       // optional
+  };
+
+  explicit TopPanel(View view) : m_view(std::move(view)) {}
+
   enum class eAddType { NONE, EXP, COIN };
   /// How far a face moves to be out of view.
   static constexpr float TOP_MOVE_OFFSETY = 200;
@@ -52,59 +108,11 @@ class TopPanel final : public Component {
   /// Whether the guide points at the star box.
   bool ProcessBackToHomeGuide();
 
-  Button& starBoxButton() const { return *m_buttonStarBox; }
-
-  // Bound by the template. The menu face:
-  Ref<Node> m_goMainMenu;
-  Ref<Node> m_rtMainMenu;  // what of it comes alone over a game; it has a `Canvas` for that
-  Ref<Node> m_goImageDis;  // hides the in-game face meanwhile
-  Ref<Button> m_buttonTrophy;
-  Ref<Text> m_textLevel;
-  Ref<Slider> m_sliderExpBar;
-  Ref<Button> m_buttonName;
-  Ref<Text> m_textName;
-  Ref<Button> m_buttonSetting;
-  std::vector<Ref<Text>> m_textCoins;
-  std::vector<Ref<Button>> m_buttonCoinShop;  // of the title, then of the menu
-  Ref<Node> m_imageCoin;
-
-  // The title of a panel:
-  Ref<Node> m_goSubMenu;
-  Ref<Text> m_textOpenPanelTitle;
-  Ref<Button> m_buttonClose;
-
-  // The feature buttons:
-  Ref<Node> m_goOtherMenu;
-  Ref<Node> m_rtOtherMenuL;
-  Ref<Node> m_rtOtherMenuR;
-  Ref<Button> m_buttonStarBox;
-  Ref<Node> m_goStarBox;
-  Ref<Text> m_textStarBoxTitle;
-  Ref<Text> m_textStarBoxOpen;
-  Ref<Slider> m_sliderStarBar;
-  Ref<Text> m_textStarCount;
-  Ref<Button> m_buttonDailyTask;
-  Ref<Node> m_imageDailyTaskRedHint;
-  Ref<Button> m_buttonDailySign;
-  Ref<Button> m_buttonBag;      // optional
-  Ref<Node> m_imageBagRedHint;  // optional
-  Ref<Button> m_buttonFBMessenger;
-  Ref<Button> m_buttonMoreGame;
-  Ref<Node> m_goMoreGameAddCoinHint;
-  Ref<Button> m_buttonTest;
-  Ref<Text> m_textTest;
-
-  // The in-game face:
-  Ref<Node> m_goInGame;
-  Ref<Text> m_textScore;
-  Ref<Text> m_textTime;
-  Ref<Text> m_textMove;
-  Ref<Button> m_buttonInGameStat;
-  Ref<Node> m_imageGameStatRedPoint;
-  Ref<Button> m_buttonInGameBag;      // optional
-  Ref<Node> m_imageInGameBagRedHint;  // optional
-  Ref<Button> m_buttonBagShop;        // optional
-  Ref<Node> m_imageShopRedHint;       // optional
+  Button& starBoxButton() const { return *m_view.m_buttonStarBox; }
+  /// The coins as the menu face shows them.
+  const Text& menuCoinsLabel() const;
+  /// How full the level bar shows, from 0 to 1.
+  float expBarValue() const;
 
  private:
   void OnCreate() override;
@@ -160,6 +168,7 @@ class TopPanel final : public Component {
   void onClickTest();
   void onClickClose();
 
+  View m_view;
   int m_nScore = 0;        // as the label shows it
   bool m_bInMenu = false;  // also while the menu lies over a game
   Tween m_titleSwap;

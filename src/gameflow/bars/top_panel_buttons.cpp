@@ -32,75 +32,79 @@ bool AnySpiderRecordIsNewToday() {
 
 void TopPanel::BindButtons() {
   const std::pair<Ref<Button>, void (TopPanel::*)()> handlers[] = {
-      {m_buttonTrophy, &TopPanel::onClickTrophy},
-      {m_buttonName, &TopPanel::onClickName},
-      {m_buttonSetting, &TopPanel::onClickSetting},
-      {m_buttonClose, &TopPanel::onClickClose},
-      {m_buttonStarBox, &TopPanel::onClickStarBox},
-      {m_buttonDailyTask, &TopPanel::onClickDailyTask},
-      {m_buttonDailySign, &TopPanel::onClickDailySign},
-      {m_buttonBag, &TopPanel::onClickBag},
-      {m_buttonBagShop, &TopPanel::onClickBagShop},
-      {m_buttonFBMessenger, &TopPanel::onClickFBMessenger},
-      {m_buttonMoreGame, &TopPanel::onClickMoreGame},
-      {m_buttonTest, &TopPanel::onClickTest},
-      {m_buttonInGameBag, &TopPanel::onClickInGameBag},
-      {m_buttonInGameStat, &TopPanel::onClickInGameStat},
+      {m_view.m_buttonTrophy, &TopPanel::onClickTrophy},
+      {m_view.m_buttonName, &TopPanel::onClickName},
+      {m_view.m_buttonSetting, &TopPanel::onClickSetting},
+      {m_view.m_buttonClose, &TopPanel::onClickClose},
+      {m_view.m_buttonStarBox, &TopPanel::onClickStarBox},
+      {m_view.m_buttonDailyTask, &TopPanel::onClickDailyTask},
+      {m_view.m_buttonDailySign, &TopPanel::onClickDailySign},
+      {m_view.m_buttonBag, &TopPanel::onClickBag},
+      {m_view.m_buttonBagShop, &TopPanel::onClickBagShop},
+      {m_view.m_buttonFBMessenger, &TopPanel::onClickFBMessenger},
+      {m_view.m_buttonMoreGame, &TopPanel::onClickMoreGame},
+      {m_view.m_buttonTest, &TopPanel::onClickTest},
+      {m_view.m_buttonInGameBag, &TopPanel::onClickInGameBag},
+      {m_view.m_buttonInGameStat, &TopPanel::onClickInGameStat},
   };
   for (const auto& [button, handler] : handlers) {
     if (button) button->onClick.Add(this, handler);
   }
-  for (const auto& button : m_buttonCoinShop) button->onClick.Add(this, &TopPanel::onClickCoinShop);
+  for (const auto& button : m_view.m_buttonCoinShop)
+    button->onClick.Add(this, &TopPanel::onClickCoinShop);
 }
 
 void TopPanel::refreshButtons() {
   recvRefreshFBMessengerIcon();
-  m_buttonTest->node().SetActive(WnJni::IsTestOn("TestButton"));
+  m_view.m_buttonTest->node().SetActive(WnJni::IsTestOn("TestButton"));
 }
 
 void TopPanel::refreshDailyProcess() {
   auto& data = DataManager::S();
-  m_imageDailyTaskRedHint->SetActive(data.GetDailyTaskCount() > data.GetFinishedDailyTaskCount());
+  m_view.m_imageDailyTaskRedHint->SetActive(data.GetDailyTaskCount() >
+                                            data.GetFinishedDailyTaskCount());
   if (m_bInMenu) refreshButtons();
 }
 
 void TopPanel::refreshBagRedHints() {
-  if (!m_imageBagRedHint) return;
+  if (!m_view.m_imageBagRedHint) return;
   const bool hasNew = DataManager::S().GetBagHasNew();
-  m_imageBagRedHint->SetActive(hasNew);
-  if (m_imageInGameBagRedHint) m_imageInGameBagRedHint->SetActive(hasNew);
+  m_view.m_imageBagRedHint->SetActive(hasNew);
+  if (m_view.m_imageInGameBagRedHint) m_view.m_imageInGameBagRedHint->SetActive(hasNew);
 }
 
 void TopPanel::refreshShopRedHint() {
-  if (m_imageShopRedHint) m_imageShopRedHint->SetActive(DataManager::S().GetShopHasNew());
+  if (m_view.m_imageShopRedHint)
+    m_view.m_imageShopRedHint->SetActive(DataManager::S().GetShopHasNew());
 }
 
 void TopPanel::recvRefreshGameStatRedPoint() {
-  m_imageGameStatRedPoint->SetActive(AnySpiderRecordIsNewToday());
+  m_view.m_imageGameStatRedPoint->SetActive(AnySpiderRecordIsNewToday());
 }
 
 void TopPanel::recvRefreshFBMessengerIcon() {
   const auto& player = PlayerStorageMgr::S();
-  m_buttonFBMessenger->node().SetActive(VoGameConfig::GetShareIsOpen() &&
-                                        player.lastMessengerShareDay() !=
-                                            DateTime::Now().DateText() &&
-                                        player.totalWinCount() >= kWinsForInvite);
+  m_view.m_buttonFBMessenger->node().SetActive(VoGameConfig::GetShareIsOpen() &&
+                                               player.lastMessengerShareDay() !=
+                                                   DateTime::Now().DateText() &&
+                                               player.totalWinCount() >= kWinsForInvite);
 }
 
 void TopPanel::recvRefreshDailySignIcon() {
-  m_buttonDailySign->node().SetActive(PlayerStorageMgr::S().totalWinCount() >= kWinsForSignIn &&
-                                      TaskDailySign::S().GetDailyAwardMultiple() == 1 &&
-                                      ADMgr::S().AskForAVideo(AdPosition::kDailySign, false));
+  m_view.m_buttonDailySign->node().SetActive(
+      PlayerStorageMgr::S().totalWinCount() >= kWinsForSignIn &&
+      TaskDailySign::S().GetDailyAwardMultiple() == 1 &&
+      ADMgr::S().AskForAVideo(AdPosition::kDailySign, false));
 }
 
 void TopPanel::recvUpdateMoreGameIconFinish() {
   const bool shown = DataManager::S().CanShowMoreGameIcon(false);
-  m_buttonMoreGame->node().SetActive(shown);
+  m_view.m_buttonMoreGame->node().SetActive(shown);
   if (shown) recvRefreshMoreGameAddCoinHint();
 }
 
 void TopPanel::recvRefreshMoreGameAddCoinHint() {
-  m_goMoreGameAddCoinHint->SetActive(!PlayerStorageMgr::S().todayOpenedMoreGame());
+  m_view.m_goMoreGameAddCoinHint->SetActive(!PlayerStorageMgr::S().todayOpenedMoreGame());
 }
 
 void TopPanel::onClickTrophy() {
@@ -139,12 +143,12 @@ void TopPanel::onClickBagShop() {
 
 void TopPanel::onClickDailySign() {
   SFXMgr::S().Basic(BasicSound::OpenDialog);
-  m_buttonDailySign->node().SetActive(false);
+  m_view.m_buttonDailySign->node().SetActive(false);
   DailySignDialog::Show(TaskDailySign::S().GetCurrentSignedDay(), [] {});
 }
 
 void TopPanel::onClickFBMessenger() {
-  UIFBMessengerInviteDialog::Show(m_buttonFBMessenger->node(), false);
+  UIFBMessengerInviteDialog::Show(m_view.m_buttonFBMessenger->node(), false);
 }
 
 void TopPanel::onClickMoreGame() {
@@ -154,19 +158,19 @@ void TopPanel::onClickMoreGame() {
   // The day's first look pays, and the coins get to fly before the page opens.
   DataManager::S().AddCoin(kMoreGamesCoins, true);
   player.set_todayOpenedMoreGame(true);
-  m_buttonMoreGame->node().SetActive(false);
+  m_view.m_buttonMoreGame->node().SetActive(false);
   UIMgr::current()->TriggerBlockPanel(true);
   const auto open = [this](int) {
     UIMgr::current()->TriggerBlockPanel(false);
     openers::Panel(eUIClassName::MoreGamePanel);
-    m_buttonMoreGame->node().SetActive(true);
+    m_view.m_buttonMoreGame->node().SetActive(true);
   };
   Halvo::Timer::S().Post2Scale(this, open, kMoreGamesDelay);
 }
 
 void TopPanel::onClickInGameStat() {
   openers::Statistics(true);
-  m_imageGameStatRedPoint->SetActive(false);
+  m_view.m_imageGameStatRedPoint->SetActive(false);
 }
 
 void TopPanel::onClickTest() { openers::Dialog(eUIClassName::TestDialog); }

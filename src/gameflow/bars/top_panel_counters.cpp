@@ -62,8 +62,8 @@ Tween Count(Text& label, int from, int to, float duration) {
 }  // namespace
 
 void TopPanel::ShowLevel(int level) {
-  m_textLevel->text = "Lv." + std::to_string(level);
-  ShowTrophy(m_buttonTrophy->node().Require<Image>(), level);
+  m_view.m_textLevel->text = "Lv." + std::to_string(level);
+  ShowTrophy(m_view.m_buttonTrophy->node().Require<Image>(), level);
 }
 
 void TopPanel::AddExp(int nAddValue) {
@@ -75,7 +75,7 @@ void TopPanel::AddExp(int nAddValue) {
 void TopPanel::refreshExp(int nAddValue) {
   if (nAddValue <= 0) {
     auto& data = DataManager::S();
-    m_sliderExpBar->SetValue(LevelFraction(data.Level(), data.Exp()));
+    m_view.m_sliderExpBar->SetValue(LevelFraction(data.Level(), data.Exp()));
     ShowLevel(data.Level());
     return;
   }
@@ -88,37 +88,38 @@ void TopPanel::refreshExp(int nAddValue) {
     }
     DataManager::S().AddExp(nAddValue);
   };
-  if (dialog) dialog->ShowWinAddExp(nAddValue, m_buttonTrophy->node().Position(), Guard(add));
+  if (dialog)
+    dialog->ShowWinAddExp(nAddValue, m_view.m_buttonTrophy->node().Position(), Guard(add));
 }
 
 void TopPanel::CountExp(int gain, float fillSeconds) {
   const ExpOutcome outcome = OutcomeOf(gain);
   if (!outcome.levelUp) {
-    tween::Fill(*m_sliderExpBar, outcome.fraction, fillSeconds)
+    tween::Fill(*m_view.m_sliderExpBar, outcome.fraction, fillSeconds)
         .SetDelay(kExpDelay)
         .OnComplete(this, EndExpStep);
     return;
   }
-  tween::Fill(*m_sliderExpBar, 1, kFillSeconds)
+  tween::Fill(*m_view.m_sliderExpBar, 1, kFillSeconds)
       .SetDelay(kExpDelay)
       .OnComplete(this, [this, outcome] {
         ShowLevel(outcome.level);
-        m_sliderExpBar->SetValue(0);
-        tween::Fill(*m_sliderExpBar, outcome.fraction, kRefillSeconds)
+        m_view.m_sliderExpBar->SetValue(0);
+        tween::Fill(*m_view.m_sliderExpBar, outcome.fraction, kRefillSeconds)
             .OnComplete(this, AnnounceLevel);
       });
 }
 
 void TopPanel::JumpExp(int gain) {
   const ExpOutcome outcome = OutcomeOf(gain);
-  m_sliderExpBar->SetValue(outcome.fraction);
+  m_view.m_sliderExpBar->SetValue(outcome.fraction);
   if (!outcome.levelUp) return EndExpStep();
   ShowLevel(outcome.level);
   AnnounceLevel();
 }
 
 void TopPanel::AddOneStar() {
-  tween::PunchScale(m_buttonStarBox->node(), Vec2(0.1f), 0.1f);
+  tween::PunchScale(m_view.m_buttonStarBox->node(), Vec2(0.1f), 0.1f);
   auto& player = PlayerStorageMgr::S();
   player.set_starCount(SaturatingAdd(player.starCount(), 1));
 }
@@ -126,34 +127,35 @@ void TopPanel::AddOneStar() {
 void TopPanel::refreshStarBox(int, const Params& param) {
   const auto grew = param.Get<bool>(0);
   if (!grew) return;
-  tween::Kill(*m_sliderStarBar);
+  tween::Kill(*m_view.m_sliderStarBar);
   if (!*grew) return ShowStars();
 
-  auto& animator = m_goStarBox->Require<Animator>();
+  auto& animator = m_view.m_goStarBox->Require<Animator>();
   animator.SetEnabled(true);
   animator.Play("IconStarchest");
-  tween::Fill(*m_sliderStarBar, StarProgress::Now().Fraction(), kStarFillSeconds)
+  tween::Fill(*m_view.m_sliderStarBar, StarProgress::Now().Fraction(), kStarFillSeconds)
       .OnComplete(this, [this] { ShowStars(); });
 }
 
 void TopPanel::ShowStars() {
   const StarProgress stars = StarProgress::Now();
-  m_textStarCount->text = stars.Text();
-  m_sliderStarBar->SetValue(stars.Fraction());
+  m_view.m_textStarCount->text = stars.Text();
+  m_view.m_sliderStarBar->SetValue(stars.Fraction());
   if (VoGameConfig::VersionIsNew()) return;
 
-  m_goStarBox->Require<Image>().sprite = ResMgr::S().GetStarBoxButtonSprite(stars.IsFull());
-  m_textStarBoxTitle->node().SetActive(!stars.IsFull());
-  m_sliderStarBar->node().SetActive(!stars.IsFull());
-  m_textStarBoxOpen->node().SetActive(stars.IsFull());
+  m_view.m_goStarBox->Require<Image>().sprite = ResMgr::S().GetStarBoxButtonSprite(stars.IsFull());
+  m_view.m_textStarBoxTitle->node().SetActive(!stars.IsFull());
+  m_view.m_sliderStarBar->node().SetActive(!stars.IsFull());
+  m_view.m_textStarBoxOpen->node().SetActive(stars.IsFull());
 }
 
 void TopPanel::recvPlayAddCoins(int, const Params& param) {
   const auto announce = [] { Halvo::Send(Halvo::eUICommonMessage::RefreshCoins); };
   if (const auto coins = param.Get<int>(0); coins > 0) {
     UIMgr::current()->ShowTokensFlyAnimation(
-        *coins, {}, param.Get<Vec2>(1).value_or(kScreenCentre), m_imageCoin->Position(),
-        m_imageCoin->Size(), announce, Guard([this](float duration) { CountCoinsUp(duration); }));
+        *coins, {}, param.Get<Vec2>(1).value_or(kScreenCentre), m_view.m_imageCoin->Position(),
+        m_view.m_imageCoin->Size(), announce,
+        Guard([this](float duration) { CountCoinsUp(duration); }));
   } else if (coins) {
     ShowCoins();
     announce();
@@ -162,23 +164,23 @@ void TopPanel::recvPlayAddCoins(int, const Params& param) {
 }
 
 void TopPanel::ShowCoins() {
-  for (const auto& label : m_textCoins) {
+  for (const auto& label : m_view.m_textCoins) {
     tween::Kill(*label);
     label->text = std::to_string(DataManager::S().CoinNum());
   }
 }
 
 void TopPanel::CountCoinsUp(float duration) {
-  for (const auto& label : m_textCoins) {
+  for (const auto& label : m_view.m_textCoins) {
     Count(*label, ParseInt(label->text).value_or(0), DataManager::S().CoinNum(), duration);
   }
 }
 
 void TopPanel::recvPlayAddItem(int, const Params& param) {
   const ShopItem* item = param.Get<ShopItem*>(0).value_or(nullptr);
-  if (!item || !m_buttonBag) return;
+  if (!item || !m_view.m_buttonBag) return;
   const Sprite thumbnail = item->itemThumbnailSprite;
-  const Node& bag = m_buttonBag->node();
+  const Node& bag = m_view.m_buttonBag->node();
   // A background is its own thumbnail, and as large as the screen.
   const Vec2 size = thumbnail.Size() * std::min(bag.Size().y / thumbnail.Size().y, 1.f);
   UIMgr::current()->ShowTokensFlyAnimation(1, thumbnail, param.Get<Vec2>(1).value_or(kScreenCentre),
@@ -186,16 +188,16 @@ void TopPanel::recvPlayAddItem(int, const Params& param) {
 }
 
 void TopPanel::recvCardMove(int, const Params& param) {
-  m_textMove->text = std::to_string(param.Get<int>(0).value_or(0));
+  m_view.m_textMove->text = std::to_string(param.Get<int>(0).value_or(0));
 }
 
 void TopPanel::recvChangeScore(int, const Params& param) {
-  Count(*m_textScore, m_nScore, param.Get<int>(0).value_or(0), kScoreCountSeconds)
-      .OnUpdate(this, [this] { m_nScore = ParseInt(m_textScore->text).value_or(0); });
+  Count(*m_view.m_textScore, m_nScore, param.Get<int>(0).value_or(0), kScoreCountSeconds)
+      .OnUpdate(this, [this] { m_nScore = ParseInt(m_view.m_textScore->text).value_or(0); });
 }
 
 void TopPanel::recvRefreshTime(int, const Params& param) {
-  m_textTime->text = DataManager::GetMinSecString(param.Get<int>(0).value_or(0));
+  m_view.m_textTime->text = DataManager::GetMinSecString(param.Get<int>(0).value_or(0));
 }
 
 }  // namespace patience

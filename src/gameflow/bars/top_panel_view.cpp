@@ -28,62 +28,62 @@ Node& Strip(Node& face) {
   return strip;
 }
 
-void AddCoinButton(Node& strip, TopPanel& bar) {
+void AddCoinButton(Node& strip, TopPanel::View& view) {
   Button& button = kit::BareButton(strip, kCoinPill, "CoinShop");
   button.dimWhenNotInteractable = false;
   Node& plus = kit::Box(button.node(), place::Right(-22, 0, 44, 44), theme::kAction, 22).node();
   kit::Icon(plus, place::Fill(8), "plus");
-  bar.m_textCoins.push_back(kit::CoinPill(button.node(), place::Fill(0, 0, 48, 0)));
-  bar.m_buttonCoinShop.push_back(button);
+  view.m_textCoins.push_back(kit::CoinPill(button.node(), place::Fill(0, 0, 48, 0)));
+  view.m_buttonCoinShop.push_back(button);
 }
 
-void BuildSubMenu(Node& root, TopPanel& bar) {
-  bar.m_goSubMenu = kit::Group(root, place::Fill(), "SubMenu");
-  kit::Box(*bar.m_goSubMenu, kStrip, theme::kFeltDark);
-  Node& strip = Strip(*bar.m_goSubMenu);
-  bar.m_buttonClose = kit::IconButton(strip, place::Left(48, 0, 80, 80), "Close", "back");
-  bar.m_textOpenPanelTitle = kit::Label(
+void BuildSubMenu(Node& root, TopPanel::View& view) {
+  view.m_goSubMenu = kit::Group(root, place::Fill(), "SubMenu");
+  kit::Box(*view.m_goSubMenu, kStrip, theme::kFeltDark);
+  Node& strip = Strip(*view.m_goSubMenu);
+  view.m_buttonClose = kit::IconButton(strip, place::Left(48, 0, 80, 80), "Close", "back");
+  view.m_textOpenPanelTitle = kit::Label(
       strip, place::Fill(96, 12, 208, 12),
       {.size = theme::kTitleText, .color = kWhite, .bold = true, .align = TextAlign::Left});
-  AddCoinButton(strip, bar);
+  AddCoinButton(strip, view);
 }
 
-void BuildMainMenu(Node& root, TopPanel& bar, bool newerFlow) {
+void BuildMainMenu(Node& root, TopPanel::View& view, bool newerFlow) {
   // Two groups, because a panel may open while the level bar is still sliding in.
-  bar.m_goMainMenu = kit::Group(root, place::Fill(), "MainMenu");
-  Node& menu = kit::Group(*bar.m_goMainMenu, place::Fill(), "LevelBar");
-  bar.m_rtMainMenu = menu;
+  view.m_goMainMenu = kit::Group(root, place::Fill(), "MainMenu");
+  Node& menu = kit::Group(*view.m_goMainMenu, place::Fill(), "LevelBar");
+  view.m_rtMainMenu = menu;
   menu.Add<Canvas>(SortingLayer::PopupLayer, kOrderOverDialogs).overrideSorting = false;
-  bar.m_goImageDis = kit::Box(menu, kStrip, theme::kFeltDark).node();
-  bar.m_goImageDis->SetActive(false);
+  view.m_goImageDis = kit::Box(menu, kStrip, theme::kFeltDark).node();
+  view.m_goImageDis->SetActive(false);
   Node& strip = Strip(menu);
 
-  bar.m_buttonTrophy = kit::BareButton(strip, place::Left(52, 0, 80, 96), "Trophy");
-  bar.m_buttonTrophy->feedback = 2;
-  AddTrophy(bar.m_buttonTrophy->node(), {0, 6}, 0.38f);
+  view.m_buttonTrophy = kit::BareButton(strip, place::Left(52, 0, 80, 96), "Trophy");
+  view.m_buttonTrophy->feedback = 2;
+  AddTrophy(view.m_buttonTrophy->node(), {0, 6}, 0.38f);
 
-  bar.m_buttonName = kit::BareButton(strip, place::Left(224, 20, 248, 40), "Name");
-  kit::Icon(bar.m_buttonName->node(), place::Left(11, 0, 22, 22), "edit", kCaption);
-  bar.m_textName = kit::Label(bar.m_buttonName->node(), place::Fill(30, 0, 0, 0),
-                              {.color = kWhite, .bold = true, .align = TextAlign::Left});
-  bar.m_textName->rich = bar.m_textName->wrap = false;
+  view.m_buttonName = kit::BareButton(strip, place::Left(224, 20, 248, 40), "Name");
+  kit::Icon(view.m_buttonName->node(), place::Left(11, 0, 22, 22), "edit", kCaption);
+  view.m_textName = kit::Label(view.m_buttonName->node(), place::Fill(30, 0, 0, 0),
+                               {.color = kWhite, .bold = true, .align = TextAlign::Left});
+  view.m_textName->rich = view.m_textName->wrap = false;
 
-  bar.m_textLevel = kit::Label(
+  view.m_textLevel = kit::Label(
       strip, place::Left(136, -20, 72, 32),
       {.size = theme::kSmallText, .color = theme::kGold, .bold = true, .align = TextAlign::Left});
-  bar.m_textLevel->wrap = false;
-  bar.m_sliderExpBar =
+  view.m_textLevel->wrap = false;
+  view.m_sliderExpBar =
       kit::ProgressBar(strip, place::Left(262, -20, 172, 16), theme::kGold, kWhite.WithAlpha(0.2f));
 
-  bar.m_buttonSetting =
+  view.m_buttonSetting =
       kit::IconButton(strip, place::Right(-240, 0, 64, 64), "Settings", "settings");
-  bar.m_buttonSetting->node().SetActive(!newerFlow);
-  AddCoinButton(strip, bar);
+  view.m_buttonSetting->node().SetActive(!newerFlow);
+  AddCoinButton(strip, view);
 }
 
-void BuildInGame(Node& root, TopPanel& bar, bool newerFlow) {
-  bar.m_goInGame = kit::Group(root, place::Fill(), "InGame");
-  Node& strip = Strip(*bar.m_goInGame);
+void BuildInGame(Node& root, TopPanel::View& view, bool newerFlow) {
+  view.m_goInGame = kit::Group(root, place::Fill(), "InGame");
+  Node& strip = Strip(*view.m_goInGame);
 
   Node& figures = kit::Row(strip, place::Fill(112, 0, 112, 0), 0);
   figures.Get<StackLayout>()->pack = StackLayout::Pack::Spread;
@@ -96,22 +96,22 @@ void BuildInGame(Node& root, TopPanel& bar, bool newerFlow) {
     value.wrap = false;
     return value;
   };
-  bar.m_textScore = figure("Score", "0");
-  bar.m_textTime = figure("Time", "00:00");
-  bar.m_textMove = figure("Moves", "0");
+  view.m_textScore = figure("Score", "0");
+  view.m_textTime = figure("Time", "00:00");
+  view.m_textMove = figure("Moves", "0");
 
   constexpr Place kLeft = place::Left(60, 0, 104, 88);
   constexpr Vec2 kDot{-26, -12};
   if (newerFlow) {
-    bar.m_buttonBagShop = kit::BarButton(strip, kLeft, "BagShop", "shop", "Shop");
-    bar.m_imageShopRedHint = kit::RedDot(bar.m_buttonBagShop->node(), kDot);
+    view.m_buttonBagShop = kit::BarButton(strip, kLeft, "BagShop", "shop", "Shop");
+    view.m_imageShopRedHint = kit::RedDot(view.m_buttonBagShop->node(), kDot);
   } else {
-    bar.m_buttonInGameBag = kit::BarButton(strip, kLeft, "Bag", "bag", "Bag");
-    bar.m_imageInGameBagRedHint = kit::RedDot(bar.m_buttonInGameBag->node(), kDot);
+    view.m_buttonInGameBag = kit::BarButton(strip, kLeft, "Bag", "bag", "Bag");
+    view.m_imageInGameBagRedHint = kit::RedDot(view.m_buttonInGameBag->node(), kDot);
   }
-  bar.m_buttonInGameStat =
+  view.m_buttonInGameStat =
       kit::BarButton(strip, place::Right(-60, 0, 104, 88), "Statistics", "statistics", "Stats");
-  bar.m_imageGameStatRedPoint = kit::RedDot(bar.m_buttonInGameStat->node(), kDot);
+  view.m_imageGameStatRedPoint = kit::RedDot(view.m_buttonInGameStat->node(), kDot);
 }
 
 Button& Tile(Node& parent, const Place& place, std::string name) {
@@ -135,7 +135,7 @@ Button& FeatureTile(Node& parent, const Place& place, std::string name, std::str
   return tile;
 }
 
-void BuildStarBox(Node& side, TopPanel& bar) {
+void BuildStarBox(Node& side, TopPanel::View& view) {
   Button& tile =
       Tile(side, place::TopLeft(kTileX, -kTileTop - kStarBoxHeight / 2, kTileSize, kStarBoxHeight),
            "StarBox");
@@ -148,14 +148,14 @@ void BuildStarBox(Node& side, TopPanel& bar) {
                    .Rotation(box, {{0, 0}, {0.1f, 10}, {0.22f, -8}, {0.34f, 4}, {0.5f, 0}}));
 
   constexpr Place kBar = place::Bottom(0, 50, 92, 24);
-  bar.m_sliderStarBar = kit::ProgressBar(tile.node(), kBar, theme::kAction, kTrack);
-  bar.m_textStarCount = kit::Label(tile.node(), kBar, {.size = 18, .color = kWhite, .bold = true});
-  bar.m_textStarBoxTitle = TileLabel(tile, "Star Box");
-  bar.m_textStarBoxOpen = TileLabel(tile, "Open", theme::kGold);
-  bar.m_textStarBoxOpen->weight = FontWeight::Bold;
-  bar.m_textStarBoxOpen->node().SetActive(false);
-  bar.m_buttonStarBox = tile;
-  bar.m_goStarBox = box;
+  view.m_sliderStarBar = kit::ProgressBar(tile.node(), kBar, theme::kAction, kTrack);
+  view.m_textStarCount = kit::Label(tile.node(), kBar, {.size = 18, .color = kWhite, .bold = true});
+  view.m_textStarBoxTitle = TileLabel(tile, "Star Box");
+  view.m_textStarBoxOpen = TileLabel(tile, "Open", theme::kGold);
+  view.m_textStarBoxOpen->weight = FontWeight::Bold;
+  view.m_textStarBoxOpen->node().SetActive(false);
+  view.m_buttonStarBox = tile;
+  view.m_goStarBox = box;
 }
 
 /// A column for the tiles that come and go, hanging `below` units under the first tile's top edge.
@@ -169,33 +169,33 @@ Node& TileColumn(Node& side, Vec2 corner, float below) {
   return column;
 }
 
-void BuildFeatures(Node& root, TopPanel& bar) {
+void BuildFeatures(Node& root, TopPanel::View& view) {
   constexpr Place kInColumn = place::Sized(kTileSize, kTileSize);
-  bar.m_goOtherMenu = kit::Group(root, place::Fill(), "OtherMenu");
+  view.m_goOtherMenu = kit::Group(root, place::Fill(), "OtherMenu");
 
-  bar.m_rtOtherMenuL = kit::Group(*bar.m_goOtherMenu);
-  BuildStarBox(*bar.m_rtOtherMenuL, bar);
-  Node& left = TileColumn(*bar.m_rtOtherMenuL, {0, 1}, kStarBoxHeight);
-  bar.m_buttonDailySign = FeatureTile(left, kInColumn, "DailySign", "gift", "Sign In");
-  bar.m_buttonFBMessenger = FeatureTile(left, kInColumn, "Invite", "friends", "Invite");
-  bar.m_buttonTest = Tile(left, place::Sized(kTileSize, 64), "Test");
-  bar.m_textTest =
-      kit::Label(bar.m_buttonTest->node(), place::Fill(4), {.size = 20, .color = kWhite});
+  view.m_rtOtherMenuL = kit::Group(*view.m_goOtherMenu);
+  BuildStarBox(*view.m_rtOtherMenuL, view);
+  Node& left = TileColumn(*view.m_rtOtherMenuL, {0, 1}, kStarBoxHeight);
+  view.m_buttonDailySign = FeatureTile(left, kInColumn, "DailySign", "gift", "Sign In");
+  view.m_buttonFBMessenger = FeatureTile(left, kInColumn, "Invite", "friends", "Invite");
+  view.m_buttonTest = Tile(left, place::Sized(kTileSize, 64), "Test");
+  view.m_textTest =
+      kit::Label(view.m_buttonTest->node(), place::Fill(4), {.size = 20, .color = kWhite});
 
-  bar.m_rtOtherMenuR = kit::Group(*bar.m_goOtherMenu);
-  bar.m_buttonBag =
-      FeatureTile(*bar.m_rtOtherMenuR,
+  view.m_rtOtherMenuR = kit::Group(*view.m_goOtherMenu);
+  view.m_buttonBag =
+      FeatureTile(*view.m_rtOtherMenuR,
                   place::TopRight(-kTileX, -kTileTop - kTileSize / 2, kTileSize, kTileSize), "Bag",
                   "bag", "Bag");
-  bar.m_imageBagRedHint = kit::RedDot(bar.m_buttonBag->node());
-  Node& right = TileColumn(*bar.m_rtOtherMenuR, {1, 1}, kTileSize);
-  bar.m_buttonDailyTask = FeatureTile(right, kInColumn, "DailyTasks", "tasks", "Tasks");
-  bar.m_imageDailyTaskRedHint = kit::RedDot(bar.m_buttonDailyTask->node());
-  bar.m_buttonMoreGame = FeatureTile(right, kInColumn, "MoreGames", "more_games", "More Games");
-  bar.m_goMoreGameAddCoinHint =
-      kit::Box(bar.m_buttonMoreGame->node(), place::TopRight(-28, -8, 72, 28), theme::kRed, 14)
+  view.m_imageBagRedHint = kit::RedDot(view.m_buttonBag->node());
+  Node& right = TileColumn(*view.m_rtOtherMenuR, {1, 1}, kTileSize);
+  view.m_buttonDailyTask = FeatureTile(right, kInColumn, "DailyTasks", "tasks", "Tasks");
+  view.m_imageDailyTaskRedHint = kit::RedDot(view.m_buttonDailyTask->node());
+  view.m_buttonMoreGame = FeatureTile(right, kInColumn, "MoreGames", "more_games", "More Games");
+  view.m_goMoreGameAddCoinHint =
+      kit::Box(view.m_buttonMoreGame->node(), place::TopRight(-28, -8, 72, 28), theme::kRed, 14)
           .node();
-  kit::Label(*bar.m_goMoreGameAddCoinHint, place::Fill(4, 0, 4, 0),
+  kit::Label(*view.m_goMoreGameAddCoinHint, place::Fill(4, 0, 4, 0),
              {.text = fmt::format("#coin#+{}", TopPanel::kMoreGamesCoins),
               .size = 18,
               .color = kWhite,
@@ -208,16 +208,17 @@ Node& BuildTopPanel(Node& parent) {
   const bool newerFlow = VoGameConfig::VersionIsNew();
   Node& root = kit::Group(parent, place::Fill(), "TopPanel");
   root.Add<Canvas>(SortingLayer::TopBar);
-  auto& bar = root.Add<TopPanel>();
-  BuildInGame(root, bar, newerFlow);
-  BuildFeatures(root, bar);
-  BuildSubMenu(root, bar);
-  BuildMainMenu(root, bar, newerFlow);
+  TopPanel::View view;
+  BuildInGame(root, view, newerFlow);
+  BuildFeatures(root, view);
+  BuildSubMenu(root, view);
+  BuildMainMenu(root, view, newerFlow);
 
   // The menu and the title have their coin at the same spot. This marks it and never slides, so
   // that coins land there whichever is showing.
   Node& landing = kit::Group(kit::Group(root, kStrip), kCoinPill);
-  bar.m_imageCoin = kit::Group(landing, place::Left(20, 0, 44, 44), "CoinTarget");
+  view.m_imageCoin = kit::Group(landing, place::Left(20, 0, 44, 44), "CoinTarget");
+  root.Add<TopPanel>(std::move(view));
   return root;
 }
 

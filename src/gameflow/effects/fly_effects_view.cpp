@@ -25,7 +25,8 @@ Node& BuildTokensFly(Node& parent) {
   }
   Text& count = ornaments::Headline(content, place::Sized(240, 64), "");
   count.outline = theme::kGoldInk;
-  root.Add<TokensFlyBehaviour>(content, std::move(tokens), count);
+  root.Add<TokensFlyBehaviour>(TokensFlyBehaviour::View{
+      .m_contentObj = content, .m_tokenObjs = std::move(tokens), .m_tokensNumText = count});
   return root;
 }
 

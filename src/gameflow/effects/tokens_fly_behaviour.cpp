@@ -18,14 +18,11 @@ constexpr Vec2 kUnset{0, 0};
 
 }  // namespace
 
-TokensFlyBehaviour::TokensFlyBehaviour(Node& content, std::vector<Ref<Image>> tokens, Text& count)
-    : m_contentObj(content), m_tokenObjs(std::move(tokens)), m_tokensNumText(count) {}
-
 void TokensFlyBehaviour::OnFirstFrame() {
-  m_contentObj->SetPosition(startPosition);
-  m_tokensNumText->text = "+" + std::to_string(tokensNum);
-  m_tokensNumText->node().SetActive(false);
-  for (const auto& token : m_tokenObjs) token->node().SetActive(false);
+  m_view.m_contentObj->SetPosition(startPosition);
+  m_view.m_tokensNumText->text = "+" + std::to_string(tokensNum);
+  m_view.m_tokensNumText->node().SetActive(false);
+  for (const auto& token : m_view.m_tokenObjs) token->node().SetActive(false);
   if (UsedTokens().empty()) {
     Finish();
   } else {
@@ -34,7 +31,8 @@ void TokensFlyBehaviour::OnFirstFrame() {
 }
 
 std::span<const Ref<Image>> TokensFlyBehaviour::UsedTokens() const {
-  return std::span(m_tokenObjs).last(std::clamp<int>(tokensNum, 0, m_tokenObjs.size()));
+  return std::span(m_view.m_tokenObjs)
+      .last(std::clamp<int>(tokensNum, 0, m_view.m_tokenObjs.size()));
 }
 
 void TokensFlyBehaviour::ShowTokens() {
@@ -50,7 +48,7 @@ void TokensFlyBehaviour::ShowTokens() {
   lastFade.OnComplete(this, [this] { After(kPauseBeforeFlight, [this] { Fly(); }); });
 
   if (tokensNum < 2) return;
-  Node& label = m_tokensNumText->node();
+  Node& label = m_view.m_tokensNumText->node();
   label.SetActive(true);
   label.SetScale(0);
   tween::Scale(label, 1, kLabelSeconds).SetEase(Ease::OutBack).SetDelay(0.05f);
@@ -62,7 +60,9 @@ void TokensFlyBehaviour::Fly() {
   const int count = tokens.size();
   for (int turn = 0; turn < count; ++turn) FlyToken(tokens[count - 1 - turn]->node(), turn);
   if (count > 1) {
-    tween::Scale(m_tokensNumText->node(), 0, kLabelSeconds).SetEase(Ease::InBack).SetDelay(0.1f);
+    tween::Scale(m_view.m_tokensNumText->node(), 0, kLabelSeconds)
+        .SetEase(Ease::InBack)
+        .SetDelay(0.1f);
   }
 }
 

@@ -19,7 +19,13 @@ class TokensFlyBehaviour final : public Component {
   /// Called when the first token lands, with the seconds until the last one does.
   using TokenArrivedCallback = std::function<void(float remainDuration)>;
 
-  TokensFlyBehaviour(Node& content, std::vector<Ref<Image>> tokens, Text& count);
+  struct View {
+    Ref<Node> m_contentObj;
+    std::vector<Ref<Image>> m_tokenObjs;
+    Ref<Text> m_tokensNumText;
+  };
+
+  explicit TokensFlyBehaviour(View view) : m_view(std::move(view)) {}
 
   int tokensNum = 0;
   Sprite tokenSprite;        // none: coins
@@ -39,9 +45,7 @@ class TokensFlyBehaviour final : public Component {
   void FlyToken(Node& token, int turn);
   void Finish();
 
-  Ref<Node> m_contentObj;
-  std::vector<Ref<Image>> m_tokenObjs;
-  Ref<Text> m_tokensNumText;
+  View m_view;
 };
 
 Node& BuildTokensFly(Node& parent);

@@ -31,8 +31,8 @@ bool CanBePressed(const Node& target) {
 
 }  // namespace
 
-GuideDialog::GuideDialog(Image& mask, Node& finger)
-    : m_imageMask(mask), m_spineFinger(finger), m_fingerHome(finger.anchoredPosition) {}
+GuideDialog::GuideDialog(View view)
+    : m_view(std::move(view)), m_fingerHome(m_view.m_spineFinger->anchoredPosition) {}
 
 void GuideDialog::SetGuideTarget(Node* target, bool bRevertTarget, bool bWorldPositionStays,
                                  int maskAlpha, float fDelayShowMask, bool bScaleAnimation,
@@ -64,7 +64,8 @@ void GuideDialog::Aim(Node* target, float delay, Action show) {
   if (!target) return CloseWithoutTarget();
   m_vecOrgScale = target->scale;
   if (delay <= 0) return show();
-  m_imageMask->color = kBlack.WithAlpha(1 / kOpaque);  // unseen, but it already takes the taps
+  m_view.m_imageMask->color =
+      kBlack.WithAlpha(1 / kOpaque);  // unseen, but it already takes the taps
   m_nTimerID = Halvo::Timer::S().Post2Scale(
       this, [show = std::move(show)](int) { show(); }, delay);
 }
@@ -88,7 +89,7 @@ void GuideDialog::showForceGuide(int maskAlpha, Vec2 handOffset) {
 }
 
 bool GuideDialog::LiftTarget(int maskAlpha, Vec2 handOffset) {
-  m_imageMask->color.a = maskAlpha / kOpaque;
+  m_view.m_imageMask->color.a = maskAlpha / kOpaque;
   if (!m_goTarget) {
     CloseWithoutTarget();
     return false;
@@ -111,16 +112,16 @@ bool GuideDialog::LiftTarget(int maskAlpha, Vec2 handOffset) {
   m_bLifted = true;
 
   const Vec2 fingertip = target.LocalPosition() + m_fingerHome + handOffset;
-  m_spineFinger->SetLocalPosition(fingertip);
+  m_view.m_spineFinger->SetLocalPosition(fingertip);
   // At the right edge the hand comes from the left.
-  m_spineFinger->scale.x = fingertip.x + kHandReach > node().LocalRect().Max().x ? -1 : 1;
-  m_spineFinger->SetActive(true);
+  m_view.m_spineFinger->scale.x = fingertip.x + kHandReach > node().LocalRect().Max().x ? -1 : 1;
+  m_view.m_spineFinger->SetActive(true);
   return true;
 }
 
 void GuideDialog::PutTargetBack() {
   m_actions.Kill();
-  m_spineFinger->SetActive(false);
+  m_view.m_spineFinger->SetActive(false);
   if (!std::exchange(m_bLifted, false) || !m_goTarget) return;
   Node& target = *m_goTarget;
   target.Require<Button>().onClick.RemoveAll(this);

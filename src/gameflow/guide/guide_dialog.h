@@ -16,7 +16,12 @@ class Image;
 /// disabled is left for its next offer.
 class GuideDialog final : public Component {
  public:
-  GuideDialog(Image& mask, Node& finger);
+  struct View {
+    Ref<Image> m_imageMask;
+    Ref<Node> m_spineFinger;
+  };
+
+  explicit GuideDialog(View view);
 
   /// `maskAlpha` is out of 255. Without `bRevertTarget` the button goes away with the overlay.
   /// Without `bWorldPositionStays`, its owner may place it anew when it is pressed.
@@ -41,8 +46,7 @@ class GuideDialog final : public Component {
   void CloseWithoutTarget();
   void Close();
 
-  Ref<Image> m_imageMask;
-  Ref<Node> m_spineFinger;
+  View m_view;
   Vec2 m_fingerHome;
 
   std::optional<ConstData::eForceGuides> m_forceGuide;  // none for a step of the lists

@@ -10,7 +10,10 @@ Node& BuildGuideDialog(Node& parent) {
   root.Add<Canvas>(SortingLayer::Effect);
   root.Add<PointerArea>();
   // A little off the button's centre, so that its label can still be read.
-  root.Add<GuideDialog>(mask, ornaments::TappingFinger(root, {18, -20}));
+  root.Add<GuideDialog>(GuideDialog::View{
+      .m_imageMask = mask,
+      .m_spineFinger = ornaments::TappingFinger(root, {18, -20}),
+  });
   return root;
 }
 

@@ -9,17 +9,15 @@
 
 namespace patience {
 
-StartIntroDialog::StartIntroDialog(Text& title, Text& content, Button& close)
-    : m_textTitle(title), m_textIntroContent(content), m_buttonClose(close) {}
-
 void StartIntroDialog::SetDialogContent(int nSuit, int nSeq) {
   const int runs = spider_variant::OfferedRuns(nSeq);
-  m_textTitle->text = spider_variant::SuitsName(nSuit) + "-" + Tr(fmt::format("{} Seq", runs));
-  m_textIntroContent->text = Tr("PlayRule2", nSuit, runs) + "\n";
+  m_view.m_textTitle->text =
+      spider_variant::SuitsName(nSuit) + "-" + Tr(fmt::format("{} Seq", runs));
+  m_view.m_textIntroContent->text = Tr("PlayRule2", nSuit, runs) + "\n";
 }
 
 void StartIntroDialog::OnFirstFrame() {
-  m_buttonClose->onClick.Add(this, &StartIntroDialog::OnClickClose);
+  m_view.m_buttonClose->onClick.Add(this, &StartIntroDialog::OnClickClose);
 }
 
 void StartIntroDialog::OnClickClose() {

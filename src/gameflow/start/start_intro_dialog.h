@@ -10,7 +10,13 @@ class Text;
 /// The rules of the Spider variant chosen in the start dialog.
 class StartIntroDialog final : public Component {
  public:
-  StartIntroDialog(Text& title, Text& content, Button& close);
+  struct View {
+    Ref<Text> m_textTitle;
+    Ref<Text> m_textIntroContent;
+    Ref<Button> m_buttonClose;
+  };
+
+  explicit StartIntroDialog(View view) : m_view(std::move(view)) {}
 
   /// `nSeq` is the number of runs to build.
   void SetDialogContent(int nSuit, int nSeq);
@@ -19,9 +25,7 @@ class StartIntroDialog final : public Component {
   void OnFirstFrame() override;
   void OnClickClose();
 
-  Ref<Text> m_textTitle;
-  Ref<Text> m_textIntroContent;
-  Ref<Button> m_buttonClose;
+  View m_view;
 };
 
 Node& BuildStartIntroDialog(Node& parent);

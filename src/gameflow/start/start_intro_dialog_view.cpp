@@ -21,8 +21,11 @@ void AddRun(Node& column) {
 Node& BuildStartIntroDialog(Node& parent) {
   auto frame = kit::Dialog(parent, {.name = "StartIntroDialog"});
   AddRun(frame.body);
-  Text& content = kit::Paragraph(frame.body, {.align = TextAlign::Left});
-  frame.root.Add<StartIntroDialog>(frame.title, content, frame.close);
+  frame.root.Add<StartIntroDialog>(StartIntroDialog::View{
+      .m_textTitle = frame.title,
+      .m_textIntroContent = kit::Paragraph(frame.body, {.align = TextAlign::Left}),
+      .m_buttonClose = frame.close,
+  });
   return frame.root;
 }
 

@@ -9,12 +9,11 @@
 
 namespace patience {
 
-StartSolitaireModeDialog::StartSolitaireModeDialog(Button& play) : m_buttonPlay(play) {}
-
 void StartSolitaireModeDialog::OnFirstFrame() {
-  m_buttonPlay->onClick.Add(this, &StartSolitaireModeDialog::OnClickPlay);
+  m_view.m_buttonPlay->onClick.Add(this, &StartSolitaireModeDialog::OnClickPlay);
   GuideMgr::S().ProcessNewGuideStep(ConstData::eNewGuideStepVersion::ClickPlay1st,
-                                    m_buttonPlay.Get(), /*bRevertTarget=*/true, /*maskAlpha=*/1,
+                                    m_view.m_buttonPlay.Get(), /*bRevertTarget=*/true,
+                                    /*maskAlpha=*/1,
                                     /*fDelayShowMask=*/0.5f, /*bScaleAnimation=*/false, 0, 0,
                                     /*bWorldPositionStay=*/true);
 }

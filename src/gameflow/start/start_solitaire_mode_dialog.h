@@ -9,13 +9,17 @@ class Button;
 /// One button that starts a new player's Solitaire, drawing one card.
 class StartSolitaireModeDialog final : public Component {
  public:
-  explicit StartSolitaireModeDialog(Button& play);
+  struct View {
+    Ref<Button> m_buttonPlay;
+  };
+
+  explicit StartSolitaireModeDialog(View view) : m_view(std::move(view)) {}
 
  private:
   void OnFirstFrame() override;
   void OnClickPlay();
 
-  Ref<Button> m_buttonPlay;
+  View m_view;
 };
 
 Node& BuildStartSolitaireModeDialog(Node& parent);

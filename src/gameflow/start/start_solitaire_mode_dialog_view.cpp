@@ -10,8 +10,10 @@ Node& BuildStartSolitaireModeDialog(Node& parent) {
   kit::Picture(felt, place::Sized(260, 260), "items/glow", theme::kGold.WithAlpha(0.5f));
   kit::Picture(felt, place::Sized(275, 220), "items/solitaire_emblem");
   kit::Paragraph(frame.body, {.term = "Draw1Cotent"});
-  frame.root.Add<StartSolitaireModeDialog>(kit::TextButton(
-      frame.footer, kit::FooterButton(), {.name = "Play", .term = "Play", .icon = "play"}));
+  frame.root.Add<StartSolitaireModeDialog>(StartSolitaireModeDialog::View{
+      .m_buttonPlay = kit::TextButton(frame.footer, kit::FooterButton(),
+                                      {.name = "Play", .term = "Play", .icon = "play"}),
+  });
   return frame.root;
 }
 

@@ -43,12 +43,14 @@ int TodayWins() { return PlayerStorageMgr::S().todayWinCount(); }
 
 }  // namespace
 
-void BestScoreDialog::OnCreate() { m_buttonSkip->onClick.Add(this, &BestScoreDialog::onClickSkip); }
+void BestScoreDialog::OnCreate() {
+  m_view.m_buttonSkip->onClick.Add(this, &BestScoreDialog::onClickSkip);
+}
 
 void BestScoreDialog::Show(Showing what) {
   m_nShowingStatus = what;
-  m_goNewRecords->SetActive(what == Showing::Record);
-  m_goSpecialWinRewrad->SetActive(what == Showing::Exp);
+  m_view.m_goNewRecords->SetActive(what == Showing::Record);
+  m_view.m_goSpecialWinRewrad->SetActive(what == Showing::Exp);
 }
 
 void BestScoreDialog::ShowNewRecords(eNewRecordType nNewRecordType) {
@@ -56,19 +58,20 @@ void BestScoreDialog::ShowNewRecords(eNewRecordType nNewRecordType) {
   if (!DescribeRecord(nNewRecordType) && VoGameConfig::VersionIsNew()) return ShowWinAddExp();
 
   SFXMgr::S().Effect(EffectSound::NewRecord);
-  for (const auto& title : m_textNewRecordTitles) tween::PopIn(title->node(), kRecordPopSeconds);
-  tween::PopIn(m_textScore->node(), kRecordPopSeconds)
+  for (const auto& title : m_view.m_textNewRecordTitles)
+    tween::PopIn(title->node(), kRecordPopSeconds);
+  tween::PopIn(m_view.m_textScore->node(), kRecordPopSeconds)
       .SetDelay(kValueDelay)
       .OnComplete(this, [this] { LeaveRecord(); });
-  m_goLight->SetActive(true);
+  m_view.m_goLight->SetActive(true);
 }
 
 bool BestScoreDialog::DescribeRecord(eNewRecordType type) {
-  auto& [heading, title] = m_textNewRecordTitles;
+  auto& [heading, title] = m_view.m_textNewRecordTitles;
   if (TodayWins() == 1) {
     heading->text = title->text = Tr("TodayFirstWin");
     heading->node().SetActive(false);  // once is enough
-    m_textScore->text = "";
+    m_view.m_textScore->text = "";
     return true;
   }
 
@@ -80,14 +83,15 @@ bool BestScoreDialog::DescribeRecord(eNewRecordType type) {
   heading->text = Tr(fmt::format("{}1", kind->name));
   title->text = Tr(fmt::format("{}2", kind->name));
   const int value = (today->*kind->value)();
-  m_textScore->text = type == eNewRecordType::BestTodayTime ? DataManager::GetMinSecString(value)
-                                                            : std::to_string(value);
+  m_view.m_textScore->text = type == eNewRecordType::BestTodayTime
+                                 ? DataManager::GetMinSecString(value)
+                                 : std::to_string(value);
   return true;
 }
 
 void BestScoreDialog::LeaveRecord() {
   const bool newerFlow = VoGameConfig::VersionIsNew();
-  tween::Scale(newerFlow ? *m_goNewRecords : node(), 0, kShrinkSeconds)
+  tween::Scale(newerFlow ? *m_view.m_goNewRecords : node(), 0, kShrinkSeconds)
       .SetDelay(kLongLook)
       .OnComplete(this, [this, newerFlow] { newerFlow ? ShowWinAddExp() : Finish(); });
 }
@@ -109,14 +113,14 @@ void BestScoreDialog::ShowWinAddExp(int nExp, Vec2 targetPosition, ExpCallback c
 void BestScoreDialog::ShowExp(int exp, bool special, Action then) {
   Show(Showing::Exp);
   SFXMgr::S().Effect(EffectSound::GetPlayerExp);
-  m_textExp->text = "+" + std::to_string(exp);
-  m_textSpecialWin->node().SetActive(special);
+  m_view.m_textExp->text = "+" + std::to_string(exp);
+  m_view.m_textSpecialWin->node().SetActive(special);
   if (special) {
-    m_goLight->SetActive(true);
-    m_textSpecialWin->text = Tr("Win of the day", TodayWins());
-    tween::PopIn(m_textSpecialWin->node(), kExpPopSeconds);
+    m_view.m_goLight->SetActive(true);
+    m_view.m_textSpecialWin->text = Tr("Win of the day", TodayWins());
+    tween::PopIn(m_view.m_textSpecialWin->node(), kExpPopSeconds);
   }
-  tween::PopIn(*m_goExpScaleArea, kExpPopSeconds).OnComplete(this, [this, special, then] {
+  tween::PopIn(*m_view.m_goExpScaleArea, kExpPopSeconds).OnComplete(this, [this, special, then] {
     m_nTimerID = Halvo::Timer::S().Post2Scale(
         this, [then](int) { then(); }, special ? kLongLook : kShortLook);
   });

@@ -15,6 +15,20 @@ class Text;
 /// the end or at a tap.
 class BestScoreDialog final : public Component {
  public:
+  struct View {
+    Ref<Node> m_goLight;
+    Ref<Node> m_goNewRecords;
+    std::array<Ref<Text>, 2> m_textNewRecordTitles;
+    Ref<Text> m_textScore;
+    Ref<Node> m_goSpecialWinRewrad;
+    Ref<Text> m_textSpecialWin;
+    Ref<Node> m_goExpScaleArea;
+    Ref<Text> m_textExp;
+    Ref<Button> m_buttonSkip;
+  };
+
+  explicit BestScoreDialog(View view) : m_view(std::move(view)) {}
+
   using ExpCallback = std::function<void(bool bClickSkip)>;
 
   /// Sends `ProcessBestScoreOver` when it is over.
@@ -23,17 +37,6 @@ class BestScoreDialog final : public Component {
   void ShowWinAddExp();
   /// The older flow: the experience, which then flies to a point of the world.
   void ShowWinAddExp(int nExp, Vec2 targetPosition, ExpCallback callBack);
-
-  // Bound by the template.
-  Ref<Node> m_goLight;
-  Ref<Node> m_goNewRecords;
-  std::array<Ref<Text>, 2> m_textNewRecordTitles;
-  Ref<Text> m_textScore;
-  Ref<Node> m_goSpecialWinRewrad;
-  Ref<Text> m_textSpecialWin;
-  Ref<Node> m_goExpScaleArea;
-  Ref<Text> m_textExp;
-  Ref<Button> m_buttonSkip;
 
  private:
   enum class Showing { Nothing, Record, Exp };
@@ -50,6 +53,7 @@ class BestScoreDialog final : public Component {
   void Finish();
   void onClickSkip();
 
+  View m_view;
   Showing m_nShowingStatus = Showing::Nothing;
   int m_nTimerID = -1;
   Vec2 m_vecTargetPosition{0, 0};

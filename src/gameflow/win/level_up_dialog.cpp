@@ -13,10 +13,10 @@ namespace patience {
 
 void LevelUpDialog::OnFirstFrame() {
   const int level = DataManager::S().Level();
-  m_textLevels->text = fmt::format("{} {}", Tr("Level"), level);
-  m_buttonDone->onClick.Add(this, &LevelUpDialog::onClickDone);
-  ShowTrophy(*m_imageLastTrophy, level - 1);
-  ShowTrophy(*m_imageCurrentTrophy, level);
+  m_view.m_textLevels->text = fmt::format("{} {}", Tr("Level"), level);
+  m_view.m_buttonDone->onClick.Add(this, &LevelUpDialog::onClickDone);
+  ShowTrophy(*m_view.m_imageLastTrophy, level - 1);
+  ShowTrophy(*m_view.m_imageCurrentTrophy, level);
   After(
       0.05f, [] { SFXMgr::S().Effect(EffectSound::LevelUp); }, "PlayAppearSound");
 }

@@ -12,16 +12,21 @@ class Text;
 /// However it ends, it sends `ProcessAddExpOver`.
 class LevelUpDialog final : public Component {
  public:
-  // Bound by the template.
-  Ref<Text> m_textLevels;
-  Ref<Image> m_imageLastTrophy;
-  Ref<Image> m_imageCurrentTrophy;
-  Ref<Button> m_buttonDone;
+  struct View {
+    Ref<Text> m_textLevels;
+    Ref<Image> m_imageLastTrophy;
+    Ref<Image> m_imageCurrentTrophy;
+    Ref<Button> m_buttonDone;
+  };
+
+  explicit LevelUpDialog(View view) : m_view(std::move(view)) {}
 
  private:
   void OnFirstFrame() override;
   void OnDestroy() override;
   void onClickDone();
+
+  View m_view;
 };
 
 Node& BuildLevelUpDialog(Node& parent);

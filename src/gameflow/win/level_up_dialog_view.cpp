@@ -7,7 +7,7 @@ namespace patience {
 
 Node& BuildLevelUpDialog(Node& parent) {
   auto frame = kit::Dialog(parent, {.name = "LevelUpDialog"});
-  auto& dialog = frame.root.Add<LevelUpDialog>();
+  LevelUpDialog::View view;
   ornaments::RibbonTitle(frame, "Level Up!");
 
   Node& stage =
@@ -15,19 +15,20 @@ Node& BuildLevelUpDialog(Node& parent) {
   stage.Add<Mask>();
   constexpr float kNewX = 96;
   ornaments::Rays(stage, place::Center(kNewX, 16, 440, 440));
-  dialog.m_imageLastTrophy = AddTrophy(stage, {-160, -16}, 0.66f);
-  dialog.m_imageLastTrophy->node().opacity = 0.8f;
+  view.m_imageLastTrophy = AddTrophy(stage, {-160, -16}, 0.66f);
+  view.m_imageLastTrophy->node().opacity = 0.8f;
   kit::Icon(stage, place::Center(-60, -8, 56, 56), "chevron_right", theme::kGold);
-  dialog.m_imageCurrentTrophy = AddTrophy(stage, {kNewX, 24}, 1.2f);
+  view.m_imageCurrentTrophy = AddTrophy(stage, {kNewX, 24}, 1.2f);
   stage.Add<Animator>().Add("Appear",
-                            Clip().Scale(dialog.m_imageCurrentTrophy->node(),
+                            Clip().Scale(view.m_imageCurrentTrophy->node(),
                                          {{0, 0}, {0.15f, 0}, {0.6f, 1.2f, Ease::OutBack}}));
 
-  dialog.m_textLevels =
+  view.m_textLevels =
       kit::Label(frame.body, place::Wide(56), {.size = theme::kHugeText, .bold = true});
-  dialog.m_buttonDone =
+  view.m_buttonDone =
       kit::TextButton(frame.footer, kit::FooterButton(), {.name = "Done", .term = "Done"});
   ornaments::Confetti(frame.root, {0, 200});
+  frame.root.Add<LevelUpDialog>(std::move(view));
   return frame.root;
 }
 

@@ -38,17 +38,17 @@ void WinRewardDialog::SetExpInfo(int nAddExpValue, Vec2 targetPosition, Action c
 }
 
 void WinRewardDialog::OnFirstFrame() {
-  m_buttonContinue->onClick.Add(this, &WinRewardDialog::onClickContinue);
-  m_textExp->text = std::to_string(m_nAddExpValue) + " EXP";
+  m_view.m_buttonContinue->onClick.Add(this, &WinRewardDialog::onClickContinue);
+  m_view.m_textExp->text = std::to_string(m_nAddExpValue) + " EXP";
   ShowStarProgress();
-  m_textContinue->node().SetActive(false);
+  m_view.m_textContinue->node().SetActive(false);
   Appear();
 }
 
 void WinRewardDialog::ShowStarProgress() {
   const StarProgress stars = StarProgress::Now();
-  m_textCount->text = stars.Text();
-  m_imageSliderBar->SetValue(stars.Fraction());
+  m_view.m_textCount->text = stars.Text();
+  m_view.m_imageSliderBar->SetValue(stars.Fraction());
 }
 
 void WinRewardDialog::Appear() {
@@ -61,10 +61,10 @@ void WinRewardDialog::Appear() {
         .Join(tween::Rotate(icon, 0, kStepSeconds))
         .Append(tween::Scale(caption, 1, kStepSeconds).SetEase(Ease::InOutBack));
   };
-  append(*m_goStarIcon, m_textStar->node());
-  append(*m_goExpIcon, m_textExp->node());
+  append(*m_view.m_goStarIcon, m_view.m_textStar->node());
+  append(*m_view.m_goExpIcon, m_view.m_textExp->node());
   m_seqShowContinue.OnComplete(this, [this] {
-    m_textContinue->node().SetActive(true);
+    m_view.m_textContinue->node().SetActive(true);
     m_nStatus = Status::WaitingForTap;
   });
 }
@@ -77,7 +77,7 @@ void WinRewardDialog::onClickContinue() {
     case Status::ExpFlying:
       m_seqShowExp.Kill(true);
       m_nStatus = Status::Done;
-      m_buttonContinue->node().SetActive(false);
+      m_view.m_buttonContinue->node().SetActive(false);
       break;
     case Status::Done: break;
   }
@@ -85,24 +85,24 @@ void WinRewardDialog::onClickContinue() {
 
 void WinRewardDialog::FlyStar() {
   m_nStatus = Status::StarFlying;
-  m_textContinue->node().SetActive(false);
-  m_textStar->node().SetActive(false);
-  Node& star = *m_goStarIcon;
+  m_view.m_textContinue->node().SetActive(false);
+  m_view.m_textStar->node().SetActive(false);
+  Node& star = *m_view.m_goStarIcon;
   m_seqShowStars = tween::Sequence(*this).AppendInterval(kHoldSeconds);
   AppendShowOff(m_seqShowStars, star)
-      .Append(tween::Move(star, m_imageSliderStar->Position(), kStarFlightSeconds)
+      .Append(tween::Move(star, m_view.m_imageSliderStar->Position(), kStarFlightSeconds)
                   .SetEase(Ease::InBack))
       .Join(tween::Scale(star, 1, kStarFlightSeconds))
       .OnComplete(this, [this] { AddStar(); });
 }
 
 void WinRewardDialog::AddStar() {
-  m_goStarIcon->SetActive(false);
+  m_view.m_goStarIcon->SetActive(false);
   if (const StarProgress before = StarProgress::Now(); !before.IsFull()) {
     PlayerStorageMgr::S().set_starCount(before.stars + 1);
   }
   const StarProgress now = StarProgress::Now();
-  m_seqShowStars = tween::Fill(*m_imageSliderBar, now.Fraction(), kStepSeconds)
+  m_seqShowStars = tween::Fill(*m_view.m_imageSliderBar, now.Fraction(), kStepSeconds)
                        .SetDelay(kStepSeconds)
                        .OnComplete(this, [this, now] {
                          ShowStarProgress();
@@ -111,37 +111,38 @@ void WinRewardDialog::AddStar() {
 }
 
 void WinRewardDialog::OpenStarBox() {
-  m_goMask->SetActive(true);
-  m_goStarBoxIcon->SetParent(m_goMask.Get(), true);
+  m_view.m_goMask->SetActive(true);
+  m_view.m_goStarBoxIcon->SetParent(m_view.m_goMask.Get(), true);
   const Action closed = Guard([this] {
     ShowStarProgress();
     FlyExp();
   });
-  tween::Scale(*m_goStarBoxIcon, kBoxScale, kBoxFlightSeconds);
-  tween::Move(*m_goStarBoxIcon, kScreenCentre, kBoxFlightSeconds).OnComplete(this, [this, closed] {
-    m_goMask->SetActive(false);
-    auto* box =
-        UIMgr::current()->OpenUIDialog<StarBoxRewardDialog>(eUIClassName::StarBoxRewardDialog);
-    box ? box->ShowBox(m_goStarBoxIcon->Position(), closed) : closed();
-  });
+  tween::Scale(*m_view.m_goStarBoxIcon, kBoxScale, kBoxFlightSeconds);
+  tween::Move(*m_view.m_goStarBoxIcon, kScreenCentre, kBoxFlightSeconds)
+      .OnComplete(this, [this, closed] {
+        m_view.m_goMask->SetActive(false);
+        auto* box =
+            UIMgr::current()->OpenUIDialog<StarBoxRewardDialog>(eUIClassName::StarBoxRewardDialog);
+        box ? box->ShowBox(m_view.m_goStarBoxIcon->Position(), closed) : closed();
+      });
 }
 
 void WinRewardDialog::FlyExp() {
   m_nStatus = Status::ExpFlying;
-  m_textExp->node().SetActive(false);
+  m_view.m_textExp->node().SetActive(false);
   m_seqShowExp = tween::Sequence(*this);
-  AppendShowOff(m_seqShowExp, *m_goExpIcon)
+  AppendShowOff(m_seqShowExp, *m_view.m_goExpIcon)
       .AppendInterval(kHoldSeconds)
-      .Append(tween::Scale(*m_goExpIcon, 1, kHoldSeconds))
+      .Append(tween::Scale(*m_view.m_goExpIcon, 1, kHoldSeconds))
       .OnComplete(this, [this] { SendExpToBar(); });
 }
 
 void WinRewardDialog::SendExpToBar() {
-  m_goExpIcon->SetActive(false);
-  m_goDialog->SetActive(false);
+  m_view.m_goExpIcon->SetActive(false);
+  m_view.m_goDialog->SetActive(false);
   if (!TopPanel::Find()) return;
   const Sprite icon = ResMgr::S().GetExpIcon();
-  UIMgr::current()->ShowTokensFlyAnimation(m_nAddExpValue, icon, m_goExpIcon->Position(),
+  UIMgr::current()->ShowTokensFlyAnimation(m_nAddExpValue, icon, m_view.m_goExpIcon->Position(),
                                            m_vecTargetPosition, icon.Size(), {});
   After(kStepSeconds, [this] {
     SFXMgr::S().Effect(EffectSound::AddExp);

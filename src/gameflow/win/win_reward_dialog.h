@@ -14,22 +14,25 @@ class Text;
 /// `GameMgr` closes it once the top bar has counted.
 class WinRewardDialog final : public Component {
  public:
+  struct View {
+    Ref<Node> m_goDialog;
+    Ref<Node> m_goStarIcon;
+    Ref<Text> m_textStar;
+    Ref<Node> m_goExpIcon;
+    Ref<Text> m_textExp;
+    Ref<Slider> m_imageSliderBar;
+    Ref<Node> m_imageSliderStar;
+    Ref<Text> m_textCount;
+    Ref<Node> m_goStarBoxIcon;
+    Ref<Text> m_textContinue;
+    Ref<Button> m_buttonContinue;
+    Ref<Node> m_goMask;
+  };
+
+  explicit WinRewardDialog(View view) : m_view(std::move(view)) {}
+
   /// `callback` runs when the experience is on its way to `targetPosition`, a point of the world.
   void SetExpInfo(int nAddExpValue, Vec2 targetPosition, Action callback);
-
-  // Bound by the template.
-  Ref<Node> m_goDialog;
-  Ref<Node> m_goStarIcon;
-  Ref<Text> m_textStar;
-  Ref<Node> m_goExpIcon;
-  Ref<Text> m_textExp;
-  Ref<Slider> m_imageSliderBar;
-  Ref<Node> m_imageSliderStar;
-  Ref<Text> m_textCount;
-  Ref<Node> m_goStarBoxIcon;
-  Ref<Text> m_textContinue;
-  Ref<Button> m_buttonContinue;
-  Ref<Node> m_goMask;
 
  private:
   enum class Status { Done, Appearing, WaitingForTap, StarFlying, ExpFlying };
@@ -45,6 +48,7 @@ class WinRewardDialog final : public Component {
   void SendExpToBar();
   void onClickContinue();
 
+  View m_view;
   Status m_nStatus = Status::Done;
   int m_nAddExpValue = 0;
   Vec2 m_vecTargetPosition{0, 0};

@@ -6,18 +6,18 @@ namespace {
 
 constexpr float kPrizeX = 128;
 
-void BuildStarBar(Node& body, WinRewardDialog& dialog) {
+void BuildStarBar(Node& body, WinRewardDialog::View& view) {
   Node& row = kit::Group(body, place::Wide(112));
   constexpr Place kBar = place::Wide(36, 56);
-  dialog.m_imageSliderBar = kit::ProgressBar(row, kBar);
-  dialog.m_textCount = kit::Label(row, kBar, {.bold = true});
-  dialog.m_imageSliderStar = kit::Picture(row, place::Left(44, 2, 72, 72), "items/star").node();
-  dialog.m_goStarBoxIcon =
+  view.m_imageSliderBar = kit::ProgressBar(row, kBar);
+  view.m_textCount = kit::Label(row, kBar, {.bold = true});
+  view.m_imageSliderStar = kit::Picture(row, place::Left(44, 2, 72, 72), "items/star").node();
+  view.m_goStarBoxIcon =
       kit::Picture(row, place::Right(-52, 12, 112, 112), "items/star_box_closed").node();
 }
 
 /// The prizes lie over the whole sheet, since they fly across it.
-void BuildPrizes(Node& body, Node& sheet, WinRewardDialog& dialog) {
+void BuildPrizes(Node& body, Node& sheet, WinRewardDialog::View& view) {
   Node& wells = kit::Group(body, place::Wide(256));
   wells.SetAsFirstSibling();
   const auto prize = [&](float x, std::string_view sprite, Ref<Node>& icon, Ref<Text>& caption) {
@@ -30,25 +30,26 @@ void BuildPrizes(Node& body, Node& sheet, WinRewardDialog& dialog) {
     icon->ignoreLayout = true;
     icon->rotation = 120;
   };
-  prize(-kPrizeX, "items/star", dialog.m_goStarIcon, dialog.m_textStar);
-  prize(kPrizeX, "items/exp", dialog.m_goExpIcon, dialog.m_textExp);
-  dialog.m_textStar->text = Tr("1 Star");
+  prize(-kPrizeX, "items/star", view.m_goStarIcon, view.m_textStar);
+  prize(kPrizeX, "items/exp", view.m_goExpIcon, view.m_textExp);
+  view.m_textStar->text = Tr("1 Star");
 }
 
 }  // namespace
 
 Node& BuildWinRewardDialog(Node& parent) {
   auto frame = kit::Dialog(parent, {.name = "WinRewardDialog"});
-  auto& dialog = frame.root.Add<WinRewardDialog>();
-  dialog.m_goDialog = frame.sheet;
+  WinRewardDialog::View view;
+  view.m_goDialog = frame.sheet;
   ornaments::RibbonTitle(frame, "Rewards");
-  BuildStarBar(frame.body, dialog);
-  BuildPrizes(frame.body, frame.sheet, dialog);
+  BuildStarBar(frame.body, view);
+  BuildPrizes(frame.body, frame.sheet, view);
 
-  dialog.m_textContinue = ornaments::ContinueHint(frame.root, place::Center(0, -320, 480, 48));
-  dialog.m_goMask = kit::Box(frame.root, place::Fill(), theme::kDim).node();
-  dialog.m_goMask->SetActive(false);
-  dialog.m_buttonContinue = ornaments::TapAnywhere(frame.root, "Continue");
+  view.m_textContinue = ornaments::ContinueHint(frame.root, place::Center(0, -320, 480, 48));
+  view.m_goMask = kit::Box(frame.root, place::Fill(), theme::kDim).node();
+  view.m_goMask->SetActive(false);
+  view.m_buttonContinue = ornaments::TapAnywhere(frame.root, "Continue");
+  frame.root.Add<WinRewardDialog>(std::move(view));
   return frame.root;
 }
 

@@ -18,12 +18,13 @@ constexpr float kLongestWaitForVideo = 5;
 
 }  // namespace
 
-ButtonWatchVideo::ButtonWatchVideo(Position where)
-    : OfferButton(where, AdPosition::kWatchVideoHome, AdPosition::kWatchVideoGame) {}
+ButtonWatchVideo::ButtonWatchVideo(Position where, View view)
+    : OfferButton(where, AdPosition::kWatchVideoHome, AdPosition::kWatchVideoGame),
+      m_view(std::move(view)) {}
 
 void ButtonWatchVideo::OnCreate() {
   using Message = Halvo::eUICommonMessage;
-  m_buttonContent->onClick.Add(this, &ButtonWatchVideo::onClickWatchVideo);
+  m_view.m_buttonContent->onClick.Add(this, &ButtonWatchVideo::onClickWatchVideo);
   Halvo::Listen(Message::InGameSpinButtonWillAppear, this,
                 &ButtonWatchVideo::OnLuckySpinButtonAppear);
   Halvo::Listen(Message::InGameSpinButtonWillDisappear, this,
@@ -67,7 +68,7 @@ void ButtonWatchVideo::OnLuckySpinButtonDisappear() {
   if (IsRunning() && node().IsActive()) Active(true);
 }
 
-void ButtonWatchVideo::HideButton() { m_buttonContent->node().SetActive(false); }
+void ButtonWatchVideo::HideButton() { m_view.m_buttonContent->node().SetActive(false); }
 
 void ButtonWatchVideo::ShowButton(bool animated, bool forceShow) {
   m_isCoolDown = ADMgr::S().GetCoolDownTime(m_adId) > 0;
@@ -77,8 +78,8 @@ void ButtonWatchVideo::ShowButton(bool animated, bool forceShow) {
   }
   if (!ADMgr::S().AskForAVideo(m_adId, false) && !forceShow) return HideButton();
 
-  Node& content = m_buttonContent->node();
-  if (content.ActiveSelf() && m_goWatchVideoEnable->ActiveSelf()) return;
+  Node& content = m_view.m_buttonContent->node();
+  if (content.ActiveSelf() && m_view.m_goWatchVideoEnable->ActiveSelf()) return;
   ShowLook(true);
   ActiveVideoButton();
   if (!animated) return;
@@ -88,27 +89,27 @@ void ButtonWatchVideo::ShowButton(bool animated, bool forceShow) {
 }
 
 void ButtonWatchVideo::ShowLook(bool available) {
-  m_buttonContent->node().SetActive(true);
-  m_goWatchVideoEnable->SetActive(available);
-  m_goWatchVideoDisable->SetActive(!available);
+  m_view.m_buttonContent->node().SetActive(true);
+  m_view.m_goWatchVideoEnable->SetActive(available);
+  m_view.m_goWatchVideoDisable->SetActive(!available);
   // Nothing may wave at a player who is thinking about a move.
-  m_goWatchVideoEnable->Require<Animator>().SetEnabled(available && AtHome());
-  m_goNameBg->SetActive(!available);
-  m_textName->node().SetActive(!available || AtHome());
-  m_textName->text.clear();
+  m_view.m_goWatchVideoEnable->Require<Animator>().SetEnabled(available && AtHome());
+  m_view.m_goNameBg->SetActive(!available);
+  m_view.m_textName->node().SetActive(!available || AtHome());
+  m_view.m_textName->text.clear();
 }
 
 void ButtonWatchVideo::RefreshButton() {
   const int seconds = ADMgr::S().GetCoolDownTime(m_adId);
   const bool wasCoolingDown = std::exchange(m_isCoolDown, seconds > 0);
   if (m_isCoolDown) {
-    m_textName->text = fmt::format("{:02}:{:02}", seconds % 3600 / 60, seconds % 60);
+    m_view.m_textName->text = fmt::format("{:02}:{:02}", seconds % 3600 / 60, seconds % 60);
   } else if (wasCoolingDown) {
     ShowButton(false, false);
   }
 }
 
-void ButtonWatchVideo::ActiveVideoButton() { m_buttonContent->interactable = true; }
+void ButtonWatchVideo::ActiveVideoButton() { m_view.m_buttonContent->interactable = true; }
 
 void ButtonWatchVideo::onClickWatchVideo() {
   if (m_isCoolDown) return;
@@ -119,7 +120,7 @@ void ButtonWatchVideo::onClickWatchVideo() {
     ActiveVideoButton();
     return ADMgr::S().RemoveRewardVideoListener(m_adId);
   }
-  m_buttonContent->interactable = false;
+  m_view.m_buttonContent->interactable = false;
   After(kLongestWaitForVideo, [this] { ActiveVideoButton(); });
   ADMgr::S().AddRewardVideoListener(m_adId,
                                     Guard(std::bind_front(&ButtonWatchVideo::videoDismiss, this)));

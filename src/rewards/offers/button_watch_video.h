@@ -10,20 +10,21 @@ class Button;
 /// spin button.
 class ButtonWatchVideo final : public OfferButton {
  public:
-  explicit ButtonWatchVideo(Position where);
+  struct View {
+    Ref<Button> m_buttonContent;
+    Ref<Node> m_goWatchVideoEnable;  // has an animator
+    Ref<Node> m_goWatchVideoDisable;
+    Ref<Text> m_textName;  // the countdown
+    Ref<Node> m_goNameBg;
+  };
+
+  ButtonWatchVideo(Position where, View view);
 
   void Active(bool animated);
   /// A video that was already asked for still pays.
   void Freeze() override;
   void OnAdFillChanged(AdFillType adType) override;
   void ActiveVideoButton();
-
-  // Bound by the template.
-  Ref<Button> m_buttonContent;
-  Ref<Node> m_goWatchVideoEnable;  // has an animator
-  Ref<Node> m_goWatchVideoDisable;
-  Ref<Text> m_textName;  // the countdown
-  Ref<Node> m_goNameBg;
 
  private:
   void OnCreate() override;
@@ -40,6 +41,7 @@ class ButtonWatchVideo final : public OfferButton {
   void onClickWatchVideo();
   void videoDismiss(bool result, AdFillType adType);
 
+  View m_view;
   bool m_isCoolDown = false;
   float m_timer = 1;  // seconds since the countdown was refreshed
 };

@@ -17,14 +17,14 @@ void Close() { UIMgr::current()->CloseUIDialog(eUIClassName::CoinShopDialog); }
 }  // namespace
 
 void CoinShopDialog::OnFirstFrame() {
-  m_buttonClose->onClick.Add(this, &CoinShopDialog::onClickClose);
-  m_buttonWatchVideo->onClick.Add(this, &CoinShopDialog::onClickWatchVideo);
-  m_buttonLuckySpin->onClick.Add(this, &CoinShopDialog::onClickLuckySpin);
+  m_view.m_buttonClose->onClick.Add(this, &CoinShopDialog::onClickClose);
+  m_view.m_buttonWatchVideo->onClick.Add(this, &CoinShopDialog::onClickWatchVideo);
+  m_view.m_buttonLuckySpin->onClick.Add(this, &CoinShopDialog::onClickLuckySpin);
 
   const bool withWheel = LuckySpinPanel::IsLuckySpinOn() && !GameMgr::S().IsInGame();
-  m_cellLuckySpin->SetActive(withWheel);
-  m_textWatchReward->text = fmt::format("+{}", kVideoCoins);
-  (withWheel ? m_goLuckySpinLine : m_goVideoLine)->SetActive(false);
+  m_view.m_cellLuckySpin->SetActive(withWheel);
+  m_view.m_textWatchReward->text = fmt::format("+{}", kVideoCoins);
+  (withWheel ? m_view.m_goLuckySpinLine : m_view.m_goVideoLine)->SetActive(false);
 }
 
 void CoinShopDialog::OnDestroy() { ADMgr::S().RemoveRewardVideoListener(AdPosition::kCoinShop); }

@@ -11,14 +11,17 @@ class Text;
 /// The ways to more coins: a video and, outside a game, the lucky wheel.
 class CoinShopDialog final : public Component {
  public:
-  // Bound by the template.
-  Ref<Node> m_cellLuckySpin;
-  Ref<Button> m_buttonClose;
-  Ref<Button> m_buttonWatchVideo;
-  Ref<Button> m_buttonLuckySpin;
-  Ref<Text> m_textWatchReward;
-  Ref<Node> m_goVideoLine;
-  Ref<Node> m_goLuckySpinLine;
+  struct View {
+    Ref<Node> m_cellLuckySpin;
+    Ref<Button> m_buttonClose;
+    Ref<Button> m_buttonWatchVideo;
+    Ref<Button> m_buttonLuckySpin;
+    Ref<Text> m_textWatchReward;
+    Ref<Node> m_goVideoLine;
+    Ref<Node> m_goLuckySpinLine;
+  };
+
+  explicit CoinShopDialog(View view) : m_view(std::move(view)) {}
 
  private:
   void OnFirstFrame() override;
@@ -28,6 +31,8 @@ class CoinShopDialog final : public Component {
   void onClickWatchVideo();
   void onClickLuckySpin();
   void videoDismiss(bool result, AdFillType adType);
+
+  View m_view;
 };
 
 Node& BuildCoinShopDialog(Node& parent);

@@ -25,23 +25,24 @@ Cell AddCell(Node& body, std::string_view picture, const kit::TextOptions& title
 
 Node& BuildCoinShopDialog(Node& parent) {
   const auto frame = kit::Dialog(parent, {.name = "CoinShopDialog", .title = "Free Coins"});
-  auto& dialog = frame.root.Add<CoinShopDialog>();
-  dialog.m_buttonClose = frame.close;
+  CoinShopDialog::View view;
+  view.m_buttonClose = frame.close;
 
   const Cell video =
       AddCell(frame.body, "items/coins_large",
               {.size = theme::kHugeText, .color = theme::kGoldInk, .bold = true},
               {.name = "WatchVideo", .term = "Watch Video", .style = kit::Style::Video});
-  dialog.m_textWatchReward = video.title;
-  dialog.m_buttonWatchVideo = video.button;
-  dialog.m_goVideoLine = video.line;
+  view.m_textWatchReward = video.title;
+  view.m_buttonWatchVideo = video.button;
+  view.m_goVideoLine = video.line;
 
   const Cell wheel = AddCell(frame.body, "items/wheel_small",
                              {.term = "LuckySpinPanel", .size = theme::kTitleText, .bold = true},
                              {.name = "LuckySpin", .term = "Spin Now", .style = kit::Style::Gold});
-  dialog.m_cellLuckySpin = wheel.root;
-  dialog.m_buttonLuckySpin = wheel.button;
-  dialog.m_goLuckySpinLine = wheel.line;
+  view.m_cellLuckySpin = wheel.root;
+  view.m_buttonLuckySpin = wheel.button;
+  view.m_goLuckySpinLine = wheel.line;
+  frame.root.Add<CoinShopDialog>(std::move(view));
   return frame.root;
 }
 

@@ -16,8 +16,6 @@ class OfferButton : public Component {
   enum class Position { Home, Game };
 
   const Position position;
-  /// Bound by the template, if at all: the developer's note on the ad policy.
-  Ref<Text> m_textPolicyInfo;
 
   /// Hides the button and switches it off.
   virtual void Freeze() = 0;
@@ -26,8 +24,11 @@ class OfferButton : public Component {
   virtual void CheckTestInfo() {}
 
  protected:
-  OfferButton(Position where, int homeAdId, int gameAdId)
-      : position(where), m_adId(where == Position::Home ? homeAdId : gameAdId) {}
+  /// `policyInfo` is the developer's note on the ad policy, if the button has one.
+  OfferButton(Position where, int homeAdId, int gameAdId, Ref<Text> policyInfo = {})
+      : position(where),
+        m_textPolicyInfo(std::move(policyInfo)),
+        m_adId(where == Position::Home ? homeAdId : gameAdId) {}
 
   void OnEnable() override;
   void OnDisable() override;
@@ -39,6 +40,7 @@ class OfferButton : public Component {
   /// Shows the note while the host's test switch is on.
   void RefreshTestInfo();
 
+  const Ref<Text> m_textPolicyInfo;
   const int m_adId;
   bool m_isActive = false;
   Vec2 m_contentPosition{0, 0};  // where the button rests

@@ -43,27 +43,28 @@ Text& AddPolicyNote(Node& holder) {
 }
 
 void AddSpin(Node& holder, Position position) {
-  auto& offer = holder.Add<ButtonSpin>(position);
-  offer.m_textPolicyInfo = AddPolicyNote(holder);
-  offer.m_contentGameObject = AddMedallion(holder, "SpinOffer");
-  Node& button = offer.m_contentGameObject->node();
+  ButtonSpin::View view;
+  view.m_textPolicyInfo = AddPolicyNote(holder);
+  view.m_contentGameObject = AddMedallion(holder, "SpinOffer");
+  Node& button = view.m_contentGameObject->node();
 
   const WheelParts wheel = AddWheel(button, {0, 0}, 92 / kWheelSize);
   PaintSegments(wheel.disc, 10);
-  offer.m_animator = button.Add<Animator>().Add(
+  view.m_animator = button.Add<Animator>().Add(
       "LuckySpin", Clip().Rotation(wheel.disc, {{0, 0}, {2.4f, -1080, Ease::InOutCubic}}));
   kit::Picture(button, place::TopRight(-12, -12, 36, 36), "items/video");
 
   Node& tag = AddTag(button, theme::kInk);
   tag.SetActive(position == Position::Game);
-  offer.m_textMainCountdown = AddFigure(tag, place::Fill(6, 0, 36, 0), TextAlign::Right);
-  offer.m_textSubCountdown = AddFigure(tag, place::Fill(48, 0, 6, 0), TextAlign::Left);
+  view.m_textMainCountdown = AddFigure(tag, place::Fill(6, 0, 36, 0), TextAlign::Right);
+  view.m_textSubCountdown = AddFigure(tag, place::Fill(48, 0, 6, 0), TextAlign::Left);
+  holder.Add<ButtonSpin>(position, std::move(view));
 }
 
 void AddWatchVideo(Node& holder, Position position) {
-  auto& offer = holder.Add<ButtonWatchVideo>(position);
-  offer.m_buttonContent = AddMedallion(holder, "VideoOffer");
-  Node& button = offer.m_buttonContent->node();
+  ButtonWatchVideo::View view;
+  view.m_buttonContent = AddMedallion(holder, "VideoOffer");
+  Node& button = view.m_buttonContent->node();
 
   Node& ready = kit::Group(button, place::Fill(), "Ready");
   Node& coins = kit::Picture(ready, kPicture, "items/coins_medium").node();
@@ -72,23 +73,25 @@ void AddWatchVideo(Node& holder, Position position) {
   ready.Add<Animator>().Add(
       "Wave",
       Clip().Rotation(coins, {{2, 0}, {2.1f, 10}, {2.25f, -10}, {2.4f, 6}, {2.5f, 0}}).Loop());
-  offer.m_goWatchVideoEnable = ready;
+  view.m_goWatchVideoEnable = ready;
 
   Image& waiting = kit::Picture(button, kPicture, "items/coins_medium", kWhite.WithAlpha(0.7f));
   waiting.grey = true;
-  offer.m_goWatchVideoDisable = waiting.node();
-  offer.m_goNameBg = AddTag(button, theme::kInk);
-  offer.m_textName = AddFigure(button, kTag);
+  view.m_goWatchVideoDisable = waiting.node();
+  view.m_goNameBg = AddTag(button, theme::kInk);
+  view.m_textName = AddFigure(button, kTag);
+  holder.Add<ButtonWatchVideo>(position, std::move(view));
 }
 
 void AddFlipCard(Node& holder, Position position) {
-  auto& offer = holder.Add<ButtonFlipCard>(position);
-  offer.m_textPolicyInfo = AddPolicyNote(holder);
-  offer.m_contentGameObject = AddMedallion(holder, "FlipOffer");
-  Node& button = offer.m_contentGameObject->node();
+  ButtonFlipCard::View view;
+  view.m_textPolicyInfo = AddPolicyNote(holder);
+  view.m_contentGameObject = AddMedallion(holder, "FlipOffer");
+  Node& button = view.m_contentGameObject->node();
   kit::Picture(button, place::Sized(76, 76), "items/flip_cards");
   Node& badge = kit::Box(button, place::TopRight(-12, -12, 32, 32), theme::kRed, 16).node();
-  offer.m_textRemaining = AddFigure(badge, place::Fill());
+  view.m_textRemaining = AddFigure(badge, place::Fill());
+  holder.Add<ButtonFlipCard>(position, std::move(view));
 }
 
 }  // namespace

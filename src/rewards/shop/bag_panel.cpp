@@ -21,10 +21,7 @@ bool IsShopOpen() {
 
 }  // namespace
 
-BagPanel::BagPanel(PageTabs tabs, Button* close, Button& test)
-    : m_tabs(std::move(tabs)), m_closeButton(close), m_buttonTest(test) {
-  hideAD = true;
-}
+BagPanel::BagPanel(View view) : m_view(std::move(view)) { hideAD = true; }
 
 void BagPanel::SetForceOpenPageIndex(int value) {
   if (value >= 0) m_nCurrentPageIndex = value;
@@ -32,15 +29,15 @@ void BagPanel::SetForceOpenPageIndex(int value) {
 
 void BagPanel::OnFirstFrame() {
   VoDialog::OnFirstFrame();
-  if (m_closeButton) m_closeButton->onClick.Add(this, &BagPanel::OnClose);
-  m_tabs.m_topToggles.at(m_nCurrentPageIndex)->SetIsOn(true);
+  if (m_view.m_closeButton) m_view.m_closeButton->onClick.Add(this, &BagPanel::OnClose);
+  m_view.m_tabs.m_topToggles.at(m_nCurrentPageIndex)->SetIsOn(true);
   RefreshPage();
   ReloadNewTags();
   Halvo::Listen(Halvo::eUICommonMessage::RefreshBagNew, this, &BagPanel::recvRefreshBagRedHints);
-  m_buttonTest->node().SetActive(WnJni::IsTestOn("CheatBag"));
-  m_buttonTest->onClick.Add(this, &BagPanel::Test);
+  m_view.m_buttonTest->node().SetActive(WnJni::IsTestOn("CheatBag"));
+  m_view.m_buttonTest->onClick.Add(this, &BagPanel::Test);
   Halvo::Send(Halvo::eGameMessage::TriggerGameUpdate, false);
-  for (const auto& tab : m_tabs.m_topToggles) {
+  for (const auto& tab : m_view.m_tabs.m_topToggles) {
     tab->onValueChanged.Add(this, &BagPanel::OnTopToggleValueChanged);
   }
 }
@@ -52,7 +49,7 @@ void BagPanel::OnDestroy() {
 }
 
 void BagPanel::OnTopToggleValueChanged(bool b) {
-  const auto page = m_tabs.OtherTabThan(m_nCurrentPageIndex);
+  const auto page = m_view.m_tabs.OtherTabThan(m_nCurrentPageIndex);
   if (!b || !page) return;
   SFXMgr::S().Basic(BasicSound::Tap);
   DataManager::S().LastOpenBagPage = m_nCurrentPageIndex = *page;
@@ -61,15 +58,16 @@ void BagPanel::OnTopToggleValueChanged(bool b) {
 
 void BagPanel::RefreshPage() {
   switch (m_nCurrentPageIndex) {
-    case kBackgrounds: return m_tabs.Show(m_pageBackGround, BuildBagPageBackGround).Reload();
-    case kCardBacks: return m_tabs.Show(m_pageCardBack, BuildBagPageCardBack).Reload();
-    case kCardFaces: return m_tabs.Show(m_pageCardFace, BuildBagPageCardFace).Reload();
-    case kWinAnimations: return m_tabs.Show(m_pageAnimation, BuildCommonPageAnimation).Reload(true);
+    case kBackgrounds: return m_view.m_tabs.Show(m_pageBackGround, BuildBagPageBackGround).Reload();
+    case kCardBacks: return m_view.m_tabs.Show(m_pageCardBack, BuildBagPageCardBack).Reload();
+    case kCardFaces: return m_view.m_tabs.Show(m_pageCardFace, BuildBagPageCardFace).Reload();
+    case kWinAnimations:
+      return m_view.m_tabs.Show(m_pageAnimation, BuildCommonPageAnimation).Reload(true);
   }
 }
 
 void BagPanel::ReloadNewTags() {
-  const auto& tags = m_tabs.m_topNewTagObjs;
+  const auto& tags = m_view.m_tabs.m_topNewTagObjs;
   tags[kBackgrounds]->SetActive(DataManager::S().GetShopBackgroundsHasNew());
   tags[kCardBacks]->SetActive(DataManager::S().GetShopCardBacksHasNew());
   tags[kCardFaces]->SetActive(false);

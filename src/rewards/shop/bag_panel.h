@@ -17,7 +17,13 @@ class BagPanel final : public VoDialog {
  public:
   enum Page { kBackgrounds, kCardBacks, kCardFaces, kWinAnimations };
 
-  BagPanel(PageTabs tabs, Button* close, Button& test);
+  struct View {
+    PageTabs m_tabs;
+    Ref<Button> m_closeButton;  // a panel has none: the top bar closes it
+    Ref<Button> m_buttonTest;
+  };
+
+  explicit BagPanel(View view);
 
   /// Before the first frame. A negative index is ignored.
   void SetForceOpenPageIndex(int value);
@@ -34,9 +40,7 @@ class BagPanel final : public VoDialog {
   /// For developers: gives two items.
   void Test();
 
-  PageTabs m_tabs;
-  Ref<Button> m_closeButton;
-  Ref<Button> m_buttonTest;
+  View m_view;
   int m_nCurrentPageIndex = kBackgrounds;
   Ref<BagPageBackGround> m_pageBackGround;
   Ref<BagPageCardBack> m_pageCardBack;

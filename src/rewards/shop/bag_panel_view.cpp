@@ -16,7 +16,8 @@ std::vector<kit::Tab> BagTabs() {
 Node& Finish(const collection_kit::Frame& frame) {
   Button& test = kit::TextButton(*frame.tabs.m_goShowRoot->Parent(), place::Bottom(0, 56, 120, 64),
                                  {.name = "Test", .text = "+2", .style = kit::Style::Plain});
-  frame.root.Add<BagPanel>(frame.tabs, frame.close, test);
+  frame.root.Add<BagPanel>(BagPanel::View{
+      .m_tabs = frame.tabs, .m_closeButton = Ref<Button>(frame.close), .m_buttonTest = test});
   return frame.root;
 }
 
@@ -34,7 +35,8 @@ Node& BuildChoicePage(Node& parent, int columns, Vec2 cellSize, float border) {
   kit::Label(page,
              place::Top(0, -kGap / 2 - kNoteHeight / 2, collection_kit::kListWidth, kNoteHeight),
              {.term = "BagFromStarBox", .size = theme::kSmallText, .color = kWhite});
-  page.Add<Page>(collection_kit::Grid(page, columns, cell, kGap + kNoteHeight));
+  page.Add<Page>(typename Page::View{
+      .m_gridTableView = collection_kit::Grid(page, columns, cell, kGap + kNoteHeight)});
   return page;
 }
 

@@ -23,21 +23,19 @@ void CoverGame(bool covered) {
 
 }  // namespace
 
-ShopPanel::ShopPanel(PageTabs tabs, Button* close) : m_tabs(std::move(tabs)), m_buttonClose(close) {
-  hideAD = true;
-}
+ShopPanel::ShopPanel(View view) : m_view(std::move(view)) { hideAD = true; }
 
 void ShopPanel::OnFirstFrame() {
   VoDialog::OnFirstFrame();
   Halvo::Listen(Halvo::eUICommonMessage::RefreshCoins, this, &ShopPanel::OnRefreshCoins);
-  m_tabs.m_topToggles.at(m_nCurrentPageIndex)->SetIsOn(true);
-  for (const auto& tab : m_tabs.m_topToggles) {
+  m_view.m_tabs.m_topToggles.at(m_nCurrentPageIndex)->SetIsOn(true);
+  for (const auto& tab : m_view.m_tabs.m_topToggles) {
     tab->onValueChanged.Add(this, &ShopPanel::OnTopToggleValueChanged);
   }
   RefreshPage();
   OnRefreshCoins();
-  if (m_buttonClose) {
-    m_buttonClose->onClick.Add(
+  if (m_view.m_buttonClose) {
+    m_view.m_buttonClose->onClick.Add(
         this, [] { UIMgr::current()->CloseUIDialog(eUIClassName::InGameShopDialog); });
   }
   CoverGame(true);
@@ -49,7 +47,7 @@ void ShopPanel::OnDestroy() {
 }
 
 void ShopPanel::OnTopToggleValueChanged(bool b) {
-  const auto page = m_tabs.OtherTabThan(m_nCurrentPageIndex);
+  const auto page = m_view.m_tabs.OtherTabThan(m_nCurrentPageIndex);
   if (!b || !page) return;
   SFXMgr::S().Basic(BasicSound::Tap);
   m_nCurrentPageIndex = *page;
@@ -58,16 +56,16 @@ void ShopPanel::OnTopToggleValueChanged(bool b) {
 
 void ShopPanel::OnRefreshCoins() {
   auto& data = DataManager::S();
-  m_tabs.m_topNewTagObjs[kCardFaces]->SetActive(data.GetShopCardFacesHasNew());
-  m_tabs.m_topNewTagObjs[kWinAnimations]->SetActive(data.GetShopWinAnimationsHasNew());
+  m_view.m_tabs.m_topNewTagObjs[kCardFaces]->SetActive(data.GetShopCardFacesHasNew());
+  m_view.m_tabs.m_topNewTagObjs[kWinAnimations]->SetActive(data.GetShopWinAnimationsHasNew());
 }
 
 void ShopPanel::RefreshPage() {
   if (m_nCurrentPageIndex == kCardFaces) {
-    m_tabs.Show(m_goPageBuyCardFace, BuildShopPageCardFace).Reload();
+    m_view.m_tabs.Show(m_goPageBuyCardFace, BuildShopPageCardFace).Reload();
     if (m_goPageAnimation) m_goPageAnimation->ForceUnRegisterEvent();
   } else {
-    m_tabs.Show(m_goPageAnimation, BuildCommonPageAnimation).Reload(false);
+    m_view.m_tabs.Show(m_goPageAnimation, BuildCommonPageAnimation).Reload(false);
   }
 }
 

@@ -15,7 +15,12 @@ class ShopPanel final : public VoDialog {
  public:
   enum Page { kCardFaces, kWinAnimations };
 
-  ShopPanel(PageTabs tabs, Button* close);
+  struct View {
+    PageTabs m_tabs;
+    Ref<Button> m_buttonClose;  // a panel has none: the top bar closes it
+  };
+
+  explicit ShopPanel(View view);
 
   int m_nCurrentPageIndex = kCardFaces;
 
@@ -30,8 +35,7 @@ class ShopPanel final : public VoDialog {
   void OnRefreshCoins();
   void RefreshPage();
 
-  PageTabs m_tabs;
-  Ref<Button> m_buttonClose;
+  View m_view;
   Ref<ShopPageCardFace> m_goPageBuyCardFace;
   Ref<CommonPageAnimation> m_goPageAnimation;
 };

@@ -9,7 +9,8 @@ std::vector<kit::Tab> ShopTabs() {
 }
 
 Node& Finish(const collection_kit::Frame& frame) {
-  frame.root.Add<ShopPanel>(frame.tabs, frame.close);
+  frame.root.Add<ShopPanel>(
+      ShopPanel::View{.m_tabs = frame.tabs, .m_buttonClose = Ref<Button>(frame.close)});
   return frame.root;
 }
 

@@ -4,19 +4,17 @@
 
 namespace patience {
 
-DailySignCheckerCtrl::DailySignCheckerCtrl(Image& mark) : progressImage(mark) {}
-
 void DailySignCheckerCtrl::setVisble(bool update, float fillA, NoArgsCallback finishCall) {
   node().SetActive(true);
   bUpdate = update;
-  progressImage->fillAmount = fillA;
+  m_view.progressImage->fillAmount = fillA;
   animationFinishCall = std::move(finishCall);
 }
 
 void DailySignCheckerCtrl::OnFrame() {
   constexpr float kFillPerFrame = 0.04f;
   if (!bUpdate) return;
-  float& fill = progressImage->fillAmount;
+  float& fill = m_view.progressImage->fillAmount;
   fill = std::min(fill + kFillPerFrame, 1.f);
   if (fill < 1) return;
   bUpdate = false;

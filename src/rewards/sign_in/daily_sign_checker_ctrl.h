@@ -11,7 +11,11 @@ class DailySignCheckerCtrl final : public Component {
  public:
   using NoArgsCallback = Action;
 
-  explicit DailySignCheckerCtrl(Image& mark);
+  struct View {
+    Ref<Image> progressImage;
+  };
+
+  explicit DailySignCheckerCtrl(View view) : m_view(std::move(view)) {}
 
   /// Shows it filled so far. With `update` it fills on, and calls back when it is whole.
   void setVisble(bool update, float fillA, NoArgsCallback finishCall);
@@ -21,7 +25,7 @@ class DailySignCheckerCtrl final : public Component {
  private:
   void OnFrame() override;
 
-  Ref<Image> progressImage;
+  View m_view;
   bool bUpdate = false;
   NoArgsCallback animationFinishCall;
 };

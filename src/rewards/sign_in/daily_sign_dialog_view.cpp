@@ -52,7 +52,8 @@ void AddReward(Note& note, int day) {
 
   Image& mark = kit::Picture(reward, place::Center(46, -2, 52, 52), "items/check_mark");
   Named(mark.node(), "duiGou").SetActive(false);
-  note.checkMark = mark.node().Add<DailySignCheckerCtrl>(mark);
+  note.checkMark =
+      mark.node().Add<DailySignCheckerCtrl>(DailySignCheckerCtrl::View{.progressImage = mark});
 }
 
 void AddCover(Note& note, int day) {

@@ -34,21 +34,21 @@ void BonusChestBehaviour::OnFirstFrame() {
   const int coinSlots = item ? kSlotCount - 1 : kSlotCount;
   const auto coins = ShareOut(m_nAddCoin, coinSlots);
   for (int slot = 0; slot < coinSlots; ++slot) {
-    m_textRewardName[slot]->text = Tr("coins");
-    m_textRewardValue[slot]->text = "+" + std::to_string(coins[slot]);
+    m_view.m_textRewardName[slot]->text = Tr("coins");
+    m_view.m_textRewardValue[slot]->text = "+" + std::to_string(coins[slot]);
   }
   CallOnce(bonusDecidedCallBack, coins[0], coins[1], coins[2], item);
 }
 
 void BonusChestBehaviour::ShowItem(const ShopItem& item) {
   // The picture also takes the room of the value, which an item does not have.
-  Node& icon = m_imageRewardIcon.back()->node();
-  const float room = m_textRewardValue.back()->node().Size().y;
+  Node& icon = m_view.m_imageRewardIcon.back()->node();
+  const float room = m_view.m_textRewardValue.back()->node().Size().y;
   icon.sizeDelta.y += room;
   icon.anchoredPosition.y -= room / 2;
-  m_imageRewardIcon.back()->sprite = item.itemThumbnailSprite;
-  m_textRewardValue.back()->text.clear();
-  m_textRewardName.back()->text =
+  m_view.m_imageRewardIcon.back()->sprite = item.itemThumbnailSprite;
+  m_view.m_textRewardValue.back()->text.clear();
+  m_view.m_textRewardName.back()->text =
       Tr(item.itemType == ShopItem::ItemType::Background ? "Backgrounds" : "CardBack");
 }
 

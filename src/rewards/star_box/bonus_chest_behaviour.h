@@ -25,11 +25,17 @@ class BonusChestBehaviour final : public Component {
   /// `coin3` is 0 exactly when there is an item.
   using BonusDecidedCallBack = std::function<void(int coin1, int coin2, int coin3, ShopItem*)>;
 
-  // Bound by the template.
-  std::array<Ref<Text>, kSlotCount> m_textRewardName;
-  std::array<Ref<Image>, kSlotCount> m_imageRewardIcon;
-  std::array<Ref<Text>, kSlotCount> m_textRewardValue;
-  Slots goRewards;
+  struct View {
+    std::array<Ref<Text>, kSlotCount> m_textRewardName;
+    std::array<Ref<Image>, kSlotCount> m_imageRewardIcon;
+    std::array<Ref<Text>, kSlotCount> m_textRewardValue;
+    Slots goRewards;
+  };
+
+  explicit BonusChestBehaviour(View view) : m_view(std::move(view)) {}
+
+  /// Where the rewards show.
+  const Slots& rewardSlots() const { return m_view.goRewards; }
 
   // Set in the frame in which the chest is made.
   ShowRewardOverCallBack showRewardOverCallBack;
@@ -45,6 +51,7 @@ class BonusChestBehaviour final : public Component {
   void OnFirstFrame() override;
   void ShowItem(const ShopItem& item);
 
+  View m_view;
   int m_nAddCoin = 0;
 };
 

@@ -11,7 +11,7 @@ constexpr Vec2 kSlotHomes[] = {{-188, 236}, {0, 264}, {188, 236}};
 constexpr float kSlotStagger = 0.12f;
 constexpr float kRiseSeconds = 0.4f;
 
-Node& AddSlot(Node& root, Chest& chest, int index) {
+Node& AddSlot(Node& root, Chest::View& chest, int index) {
   Node& slot = kit::Group(root, place::Sized(168, 212), "Reward");
   AddPrizePaper(slot);
   chest.goRewards[index] = slot;
@@ -30,10 +30,7 @@ Node& AddSlot(Node& root, Chest& chest, int index) {
 
 Node& BuildBonusChest(Node& parent) {
   Node& root = kit::Group(parent, place::Sized(0, 0), "BonusChest");
-  auto& chest = root.Add<Chest>();
-  auto& animator = root.Add<Animator>();
-  animator.SetEnabled(false);
-
+  Chest::View view;
   Clip opening =
       AddBurstingChest(root, {"items/star_box_full", "items/star_box_open", 288, Chest::kOpensAt});
   Node& ribbon =
@@ -43,7 +40,7 @@ Node& BuildBonusChest(Node& parent) {
 
   Clip waiting;
   for (int i = 0; i < Chest::kSlotCount; ++i) {
-    Node& slot = AddSlot(root, chest, i);
+    Node& slot = AddSlot(root, view, i);
     const Vec2 home = kSlotHomes[i];
     const float from = Chest::kOpensAt + i * kSlotStagger, to = from + kRiseSeconds;
     opening.Scale(slot, {{from, 0}, {to, 1, Ease::OutBack}})
@@ -52,6 +49,9 @@ Node& BuildBonusChest(Node& parent) {
     waiting.Y(slot, {{0, home.y}, {1.2f, home.y + (i % 2 ? -8 : 8)}, {2.4f, home.y}});
   }
 
+  auto& chest = root.Add<Chest>(std::move(view));
+  auto& animator = root.Add<Animator>();
+  animator.SetEnabled(false);
   opening.Signal(opening.Length(), "onShowRewardOver").Then(Chest::kWaitingState);
   animator.Add(Chest::kOpeningState, std::move(opening)).Add(Chest::kWaitingState, waiting.Loop());
   animator.On("onShowRewardOver").Add(&chest, &Chest::onShowRewardOver);

@@ -20,10 +20,10 @@ constexpr float kCloseDelay = 1;
 
 void StarBoxRewardDialog::ShowBox(Vec2 startPosition, Action closeCallBack) {
   m_pCloseCallBack = std::move(closeCallBack);
-  m_goCoverImage->SetActive(true);
-  CreateChest(*m_goBoxParent);
-  m_goBoxParent->SetPosition(startPosition);
-  tween::Move(*m_goBoxParent, {0, 0}, kArrivalSeconds)
+  m_view.m_goCoverImage->SetActive(true);
+  CreateChest(*m_view.m_goBoxParent);
+  m_view.m_goBoxParent->SetPosition(startPosition);
+  tween::Move(*m_view.m_goBoxParent, {0, 0}, kArrivalSeconds)
       .SetEase(Ease::InBack)
       .OnComplete(this, [this] { OpenChest(); });
   After(kClaimDelay, [this] { OfferClaim(); });
@@ -34,9 +34,11 @@ void StarBoxRewardDialog::onClickClaim() {
   m_buttonClaim->node().SetActive(false);
   // The button comes before the lid is up, and a quick player must still see the rewards.
   m_animatorBox->Play(BonusChestBehaviour::kOpeningState, 1);
-  m_goBottomBar->SetScale(0);
-  m_goBottomBar->SetActive(true);
-  tween::Scale(*m_goBottomBar, 1, kBarSeconds).OnComplete(this, [this] { SendRewardsOff(); });
+  m_view.m_goBottomBar->SetScale(0);
+  m_view.m_goBottomBar->SetActive(true);
+  tween::Scale(*m_view.m_goBottomBar, 1, kBarSeconds).OnComplete(this, [this] {
+    SendRewardsOff();
+  });
 }
 
 void StarBoxRewardDialog::SendRewardsOff() {
@@ -59,7 +61,8 @@ Routine StarBoxRewardDialog::FlyItem(int slot) {
   co_await Seconds(kSlotDelays[slot]);
   Node& item = *m_rewards[slot];
   tween::Sequence(*this)
-      .Append(tween::Move(item, m_goBag->Position(), kItemFlightSeconds).SetEase(Ease::InBack))
+      .Append(
+          tween::Move(item, m_view.m_goBag->Position(), kItemFlightSeconds).SetEase(Ease::InBack))
       .Join(tween::Scale(item, 0, kItemFlightSeconds).SetEase(Ease::InBack))
       .OnComplete(this, [this] { CloseSoon(); });
 }

@@ -7,11 +7,16 @@ namespace patience {
 /// Opens the star box in the middle of a win's rewards.
 class StarBoxRewardDialog final : public StarBoxScreen {
  public:
-  // Bound by the template.
-  Ref<Node> m_goBottomBar;
-  Ref<Node> m_goBag;  // where an item flies to
-  Ref<Node> m_goBoxParent;
-  Ref<Node> m_goCoverImage;
+  struct View {
+    Ref<Button> m_buttonClaim;
+    Ref<Node> m_goBottomBar;
+    Ref<Node> m_goBag;  // where an item flies to
+    Ref<Node> m_goBoxParent;
+    Ref<Node> m_goCoverImage;
+  };
+
+  explicit StarBoxRewardDialog(View view)
+      : StarBoxScreen(view.m_buttonClaim), m_view(std::move(view)) {}
 
   /// Brings the box from a world position. `closeCallBack` runs once, as the dialog closes.
   void ShowBox(Vec2 startPosition, Action closeCallBack);
@@ -23,6 +28,7 @@ class StarBoxRewardDialog final : public StarBoxScreen {
   Routine FlyItem(int slot);
   void CloseSoon();
 
+  View m_view;
   Action m_pCloseCallBack;
 };
 

@@ -11,6 +11,13 @@ class Params;
 /// Opens a full star box from the top bar. However the page is closed, it hands the rewards to a
 /// `StarBoxClaimingDialog`.
 class StarBoxRewardPanel final : public StarBoxScreen {
+ public:
+  struct View {
+    Ref<Button> m_buttonClaim;
+  };
+
+  explicit StarBoxRewardPanel(View view) : StarBoxScreen(std::move(view.m_buttonClaim)) {}
+
  private:
   void OnFirstFrame() override;
   void onClickClaim() override;

@@ -27,7 +27,7 @@ BonusChestBehaviour& StarBoxScreen::CreateChest(Node& parent) {
   m_goBonusBox = Instantiate(*ResMgr::S().GetBonusBoxPrefab("BonusChest"), parent);
   m_animatorBox = m_goBonusBox->Require<Animator>();
   auto& chest = m_goBonusBox->Require<BonusChestBehaviour>();
-  m_rewards = chest.goRewards;
+  m_rewards = chest.rewardSlots();
   chest.bonusDecidedCallBack = Guard(std::bind_front(&StarBoxScreen::Pay, this));
   return chest;
 }

@@ -10,10 +10,9 @@ class Button;
 /// What the two screens that open a star box share. The box is paid in its chest's first frame;
 /// the claim only plays the flights. The coin shop is out of reach while the screen is up.
 class StarBoxScreen : public Component {
- public:
-  Ref<Button> m_buttonClaim;  // bound by the template
-
  protected:
+  explicit StarBoxScreen(Ref<Button> claim) : m_buttonClaim(std::move(claim)) {}
+
   /// Takes the input block, which `OfferClaim` releases.
   void OnFirstFrame() override;
   void OnDestroy() override;
@@ -24,6 +23,7 @@ class StarBoxScreen : public Component {
   void OfferClaim();
   virtual void onClickClaim() = 0;
 
+  const Ref<Button> m_buttonClaim;
   Ref<Node> m_goBonusBox;
   Ref<Animator> m_animatorBox;
   BonusChestBehaviour::Slots m_rewards;

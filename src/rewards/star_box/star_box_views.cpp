@@ -13,9 +13,10 @@ namespace {
 
 constexpr float kClaimY = -328;
 
-void AddClaim(StarBoxScreen& screen) {
-  screen.m_buttonClaim = AddClaimButton(screen.node(), kClaimY);
-  kit::EaseIn(screen.m_buttonClaim->node());
+Button& AddClaim(Node& root) {
+  Button& claim = AddClaimButton(root, kClaimY);
+  kit::EaseIn(claim.node());
+  return claim;
 }
 
 /// The root of a dialog that only carries something over the screen below.
@@ -38,19 +39,20 @@ Node& BuildStarBoxRewardDialog(Node& parent) {
   // Dark enough to hide the win's rewards, which stay open behind it.
   const auto frame =
       kit::Overlay(parent, {.name = "StarBoxRewardDialog", .dim = Color::Hex(0x07261B)});
-  auto& dialog = frame.root.Add<StarBoxRewardDialog>();
-  dialog.m_goCoverImage = frame.backdrop.node();
-  kit::Picture(*dialog.m_goCoverImage, place::Sized(1100, 1100), "items/glow", theme::kFelt);
-  dialog.m_goBoxParent = kit::Group(frame.root, place::Sized(0, 0), "BoxParent");
-  AddClaim(dialog);
+  StarBoxRewardDialog::View view;
+  view.m_goCoverImage = frame.backdrop.node();
+  kit::Picture(*view.m_goCoverImage, place::Sized(1100, 1100), "items/glow", theme::kFelt);
+  view.m_goBoxParent = kit::Group(frame.root, place::Sized(0, 0), "BoxParent");
+  view.m_buttonClaim = AddClaim(frame.root);
 
   Node& bar = kit::Box(frame.root, place::Bottom(0, 136, 136, kBottomBarHeight), theme::kFelt,
                        theme::kButtonCorner)
                   .node();
-  dialog.m_goBag = kit::Icon(bar, place::Center(0, 14, 48, 48), "bag").node();
+  view.m_goBag = kit::Icon(bar, place::Center(0, 14, 48, 48), "bag").node();
   kit::Label(bar, place::AlongBottom(32, 6, 6), {.term = "Bag", .size = 20, .color = kWhite});
   bar.SetActive(false);
-  dialog.m_goBottomBar = bar;
+  view.m_goBottomBar = bar;
+  frame.root.Add<StarBoxRewardDialog>(std::move(view));
   return frame.root;
 }
 
@@ -58,7 +60,7 @@ Node& BuildStarBoxRewardPanel(Node& parent) {
   const auto page = kit::Page(parent, "StarBoxRewardPanel", theme::kFeltDark);
   page.body.Add<Mask>();
   kit::Picture(page.body, place::Sized(1100, 1100), "items/glow", theme::kFelt);
-  AddClaim(page.root.Add<StarBoxRewardPanel>());
+  page.root.Add<StarBoxRewardPanel>(StarBoxRewardPanel::View{.m_buttonClaim = AddClaim(page.root)});
   return page.root;
 }
 
@@ -73,31 +75,32 @@ Node& BuildStarFlyToBoxDialog(Node& parent) {
   Node& star = kit::Group(root, place::Sized(256, 256), "Star");
   ornaments::Rays(star, place::Fill(-160));
   kit::Picture(star, place::Fill(), "items/star");
-  root.Add<StarFlyToBoxDialog>().m_imageStar = star;
+  root.Add<StarFlyToBoxDialog>(StarFlyToBoxDialog::View{.m_imageStar = star});
   return root;
 }
 
 Node& BuildStarNotEnoughDialog(Node& parent) {
   const auto frame = kit::Dialog(parent, {.name = "StarNotEnoughDialog", .title = "Star Box"});
-  auto& dialog = frame.root.Add<StarNotEnoughDialog>();
-  dialog.m_buttonClose = frame.close;
+  StarNotEnoughDialog::View view;
+  view.m_buttonClose = frame.close;
 
   constexpr Place kBox = place::Center(0, 12, 232, 232);
   Node& stage = kit::Group(frame.body, place::Wide(192));
   kit::Picture(stage, place::Sized(300, 300), "items/glow", theme::kGold.WithAlpha(0.6f));
-  dialog.m_imageBoxBottom = kit::Picture(stage, kBox, Sprite());
-  dialog.m_imageBoxTop = kit::Picture(stage, kBox, Sprite());
+  view.m_imageBoxBottom = kit::Picture(stage, kBox, Sprite());
+  view.m_imageBoxTop = kit::Picture(stage, kBox, Sprite());
   const float shut = kBox.position.y;
   stage.Add<Animator>().Add(
       "Peek", Clip()
-                  .Y(dialog.m_imageBoxTop->node(),
+                  .Y(view.m_imageBoxTop->node(),
                      {{1, shut}, {1.2f, shut + 12}, {1.7f, shut, Ease::OutBounce}, {2.4f, shut}})
                   .Loop());
 
   AddStars(frame.body);
-  dialog.m_textHint = kit::Paragraph(frame.body, {.term = "StarNotEnoughHint"});
-  dialog.m_buttonPlay = kit::TextButton(frame.footer, kit::FooterButton(),
-                                        {.name = "Play", .term = "Play", .icon = "play"});
+  view.m_textHint = kit::Paragraph(frame.body, {.term = "StarNotEnoughHint"});
+  view.m_buttonPlay = kit::TextButton(frame.footer, kit::FooterButton(),
+                                      {.name = "Play", .term = "Play", .icon = "play"});
+  frame.root.Add<StarNotEnoughDialog>(std::move(view));
   return frame.root;
 }
 

@@ -23,7 +23,7 @@ void StarFlyToBoxDialog::PopOut() {
   const float tilt = 10 * Random().Range(0.8f, 0.9f);
   const float punch = Random().Range(0.1f, 0.2f);
 
-  Node& star = *m_imageStar;
+  Node& star = *m_view.m_imageStar;
   star.SetScale(0);
   star.SetLocalPosition({0, 0});
   tween::Sequence(*this)
@@ -35,7 +35,7 @@ void StarFlyToBoxDialog::PopOut() {
 }
 
 void StarFlyToBoxDialog::FlyToBox() {
-  Node& star = *m_imageStar;
+  Node& star = *m_view.m_imageStar;
   const Vec2 box = Ref(TopPanel::Find())->starBoxButton().node().Position();
   tween::Sequence(*this)
       .AppendInterval(kFlightDelay)
@@ -46,7 +46,7 @@ void StarFlyToBoxDialog::FlyToBox() {
 }
 
 void StarFlyToBoxDialog::Land() {
-  m_imageStar->SetActive(false);
+  m_view.m_imageStar->SetActive(false);
   Ref(TopPanel::Find())->AddOneStar();
   UIMgr::current()->CloseUIDialog(eUIClassName::StarFlyToBoxDialog);
 }

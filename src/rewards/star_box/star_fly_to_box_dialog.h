@@ -8,13 +8,19 @@ namespace patience {
 /// counts it.
 class StarFlyToBoxDialog final : public Component {
  public:
-  Ref<Node> m_imageStar;  // bound by the template
+  struct View {
+    Ref<Node> m_imageStar;
+  };
+
+  explicit StarFlyToBoxDialog(View view) : m_view(std::move(view)) {}
 
  private:
   void OnFirstFrame() override { PopOut(); }
   void PopOut();
   void FlyToBox();
   void Land();
+
+  View m_view;
 };
 
 Node& BuildStarFlyToBoxDialog(Node& parent);

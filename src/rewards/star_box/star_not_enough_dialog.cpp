@@ -13,12 +13,12 @@
 namespace patience {
 
 void StarNotEnoughDialog::OnFirstFrame() {
-  m_buttonPlay->onClick.Add(this, &StarNotEnoughDialog::onClickPlay);
-  m_buttonClose->onClick.Add(this, &StarNotEnoughDialog::onClickClose);
+  m_view.m_buttonPlay->onClick.Add(this, &StarNotEnoughDialog::onClickPlay);
+  m_view.m_buttonClose->onClick.Add(this, &StarNotEnoughDialog::onClickClose);
   const StarProgress progress = StarProgress::Now();
-  m_textHint->text = Format(m_textHint->text, progress.needed - progress.stars);
-  m_imageBoxBottom->sprite = ResMgr::S().GetBonusBoxSprite("starbox_box_2");
-  m_imageBoxTop->sprite = ResMgr::S().GetBonusBoxSprite("starbox_box_3");
+  m_view.m_textHint->text = Format(m_view.m_textHint->text, progress.needed - progress.stars);
+  m_view.m_imageBoxBottom->sprite = ResMgr::S().GetBonusBoxSprite("starbox_box_2");
+  m_view.m_imageBoxTop->sprite = ResMgr::S().GetBonusBoxSprite("starbox_box_3");
 }
 
 void StarNotEnoughDialog::onClickPlay() {

@@ -39,8 +39,9 @@ bool ButtonSpin::IsFreeSpinGuideDue() {
   return DataManager::S().NeedShowForceGuide(kFreeSpinGuide);
 }
 
-ButtonSpin::ButtonSpin(Position where)
-    : OfferButton(where, AdPosition::kSpinHome, AdPosition::kSpinGame) {}
+ButtonSpin::ButtonSpin(Position where, View view)
+    : OfferButton(where, AdPosition::kSpinHome, AdPosition::kSpinGame, view.m_textPolicyInfo),
+      m_view(std::move(view)) {}
 
 bool ButtonSpin::IsShowedBoxToSpinAnimation() { return Prefs().GetInt(kIntroShownKey) != 0; }
 
@@ -51,8 +52,8 @@ void ButtonSpin::SetSpinPanelInGameIsShowed() {
 
 void ButtonSpin::OnCreate() {
   if (!AtHome()) s_inGameSpinInstance = Ref(this);
-  m_contentGameObject->onClick.Add(this, &ButtonSpin::OnClickButton);
-  m_contentPosition = m_contentGameObject->node().anchoredPosition;
+  m_view.m_contentGameObject->onClick.Add(this, &ButtonSpin::OnClickButton);
+  m_contentPosition = m_view.m_contentGameObject->node().anchoredPosition;
   SetShown(false);
   RefreshTestInfo();
 }
@@ -66,7 +67,7 @@ void ButtonSpin::OnEnable() {
 }
 
 void ButtonSpin::OnFrame() {
-  if (!m_isActive || m_contentGameObject->node().ActiveSelf()) return;
+  if (!m_isActive || m_view.m_contentGameObject->node().ActiveSelf()) return;
   m_time += Time::Delta();
   if (m_time < m_queryInterval) return;
   m_time = 0;
@@ -114,14 +115,14 @@ void ButtonSpin::Active(bool directly) {
 
 void ButtonSpin::Switch(bool on) {
   CancelCalls();
-  tween::Kill(m_contentGameObject->node());
+  tween::Kill(m_view.m_contentGameObject->node());
   m_time = 0;
   m_isActive = on;
 }
 
 void ButtonSpin::SetShown(bool shown) {
-  m_contentGameObject->node().SetActive(shown);
-  m_contentGameObject->interactable = shown;
+  m_view.m_contentGameObject->node().SetActive(shown);
+  m_view.m_contentGameObject->interactable = shown;
 }
 
 Vec2 ButtonSpin::OutOfView() const {
@@ -129,7 +130,7 @@ Vec2 ButtonSpin::OutOfView() const {
 }
 
 void ButtonSpin::ShowSpinButton() {
-  Node& content = m_contentGameObject->node();
+  Node& content = m_view.m_contentGameObject->node();
   tween::Kill(content);
   if (!AtHome()) RefreshCountdown(VoGameConfig::GetSpinButtonTimeToLive());
   SetEnableCount(0);
@@ -147,11 +148,11 @@ void ButtonSpin::ShowSpinButton() {
 void ButtonSpin::Freeze() {
   if (!m_isActive) return;
   Switch(false);
-  tween::MoveAnchored(m_contentGameObject->node(), OutOfView(), kSlideOutSeconds)
+  tween::MoveAnchored(m_view.m_contentGameObject->node(), OutOfView(), kSlideOutSeconds)
       .SetEase(Ease::InOutSine)
       .SetId(kSlideId)
       .OnComplete(this, [this] {
-        m_contentGameObject->node().anchoredPosition = m_contentPosition;
+        m_view.m_contentGameObject->node().anchoredPosition = m_contentPosition;
         SetShown(false);
       });
   Halvo::Send(eUICommonMessage::InGameSpinButtonWillDisappear);
@@ -159,28 +160,28 @@ void ButtonSpin::Freeze() {
 
 void ButtonSpin::RefreshCountdown(double seconds) {
   const bool urgent = seconds <= kUrgentSeconds;
-  for (const auto& text : {m_textMainCountdown, m_textSubCountdown}) {
+  for (const auto& text : {m_view.m_textMainCountdown, m_view.m_textSubCountdown}) {
     text->color = Color::Hex(urgent ? 0xFF0000 : 0xF3F569);
     text->outline = kBlack.WithAlpha(urgent ? 1 : 0.5f);
   }
   const int minutes = std::floor(std::fmod(seconds, 3600) / 60);
   const int whole = std::floor(std::fmod(seconds, 60));
   const int tenths = std::floor(std::fmod(seconds * 10, 600) - whole * 10);
-  m_textMainCountdown->text =
+  m_view.m_textMainCountdown->text =
       seconds >= 60 ? fmt::format("{:02}:{:02}", minutes, whole) : fmt::format("{:02}", whole);
-  m_textSubCountdown->text = fmt::format(".{}", tenths);
+  m_view.m_textSubCountdown->text = fmt::format(".{}", tenths);
 }
 
 void ButtonSpin::PlayAnimation() {
   CancelCalls();
-  m_animator->SetEnabled(true);
-  m_animator->Play("LuckySpin");
+  m_view.m_animator->SetEnabled(true);
+  m_view.m_animator->Play("LuckySpin");
   After(kAnimationSeconds, [this] { StopAnimation(); });
 }
 
 void ButtonSpin::StopAnimation() {
   CancelCalls();
-  m_animator->SetEnabled(false);
+  m_view.m_animator->SetEnabled(false);
   After(kRestSeconds, [this] { PlayAnimation(); });
 }
 

@@ -12,7 +12,15 @@ class Button;
 /// a game the table brings it up.
 class ButtonSpin final : public OfferButton {
  public:
-  explicit ButtonSpin(Position where);
+  struct View {
+    Ref<Text> m_textPolicyInfo;
+    Ref<Button> m_contentGameObject;
+    Ref<Animator> m_animator;
+    Ref<Text> m_textMainCountdown;
+    Ref<Text> m_textSubCountdown;
+  };
+
+  ButtonSpin(Position where, View view);
 
   /// Null while there is none.
   static ButtonSpin* spinInGame() { return s_inGameSpinInstance->Get(); }
@@ -39,12 +47,6 @@ class ButtonSpin final : public OfferButton {
 
   bool forceToGuideFree = false;
 
-  // Bound by the template.
-  Ref<Button> m_contentGameObject;
-  Ref<Animator> m_animator;
-  Ref<Text> m_textMainCountdown;
-  Ref<Text> m_textSubCountdown;
-
  private:
   void OnCreate() override;
   void OnEnable() override;
@@ -61,6 +63,7 @@ class ButtonSpin final : public OfferButton {
 
   static inline RunStatic<Ref<ButtonSpin>> s_inGameSpinInstance;
 
+  View m_view;
   float m_time = 0;  // since the last look for a video
   float m_queryInterval = 0;
 };

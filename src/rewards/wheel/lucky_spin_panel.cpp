@@ -47,8 +47,8 @@ void LuckySpinPanel::OnCreate() {
     wheelMaxSpeed = kInGameSpeed;
     speedUpDuration = kInGameSpeedUpSeconds;
   }
-  m_imageClaimMask->node().SetActive(false);
-  m_imageBonusContainer->SetActive(false);
+  m_view.m_imageClaimMask->node().SetActive(false);
+  m_view.m_imageBonusContainer->SetActive(false);
 }
 
 void LuckySpinPanel::ChoosePrizes() {
@@ -68,35 +68,35 @@ void LuckySpinPanel::ChoosePrizes() {
 void LuckySpinPanel::OnFirstFrame() {
   if (m_bonusNum.empty()) return Close();
 
-  m_mainButton->onClick.Add(this, &LuckySpinPanel::OnMainButtonClicked);
-  PaintSegments(*m_wheelObject, std::ssize(m_bonusNum));
-  m_allBonusText = LabelSegments(*m_wheelObject, m_bonusNum);
+  m_view.m_mainButton->onClick.Add(this, &LuckySpinPanel::OnMainButtonClicked);
+  PaintSegments(*m_view.m_wheelObject, std::ssize(m_bonusNum));
+  m_allBonusText = LabelSegments(*m_view.m_wheelObject, m_bonusNum);
   LabelMainButton("Spin", Tr("Spin Now"));
 
   if (InGame()) {
     Halvo::Send(Halvo::eGameMessage::TriggerGameUpdate, false);
-    m_closeButton->onClick.Add(this, &LuckySpinPanel::OnCloseButtonClicked);
-    m_mainButton->node().SetScale(0);
+    m_view.m_closeButton->onClick.Add(this, &LuckySpinPanel::OnCloseButtonClicked);
+    m_view.m_mainButton->node().SetScale(0);
     return BeginSpeedUp();
   }
   if (InMenu()) {
     const int cap = VoGameConfig::GetOneDayMaxLuckySpinCount();
-    m_remainTimesText->text =
+    m_view.m_remainTimesText->text =
         fmt::format("({}/{})", cap - PlayerStorageMgr::S().todayLuckySpinCount(), cap);
   }
-  m_lamps->Alternate();
+  m_view.m_lamps->Alternate();
   if (auto* bar = TopPanel::Find()) bar->SetButtonCoinShopIsInteractable(false);
 }
 
 void LuckySpinPanel::OnFrame() {
   if (m_wheelStatus == WheelStatus::Prepare || m_wheelStatus == WheelStatus::Stop) return;
-  float& rotation = m_wheelObject->rotation;
+  float& rotation = m_view.m_wheelObject->rotation;
   if (m_wheelStatus == WheelStatus::SpeedDown) {
     SlowDown();
   } else {
     rotation = std::fmod(rotation - m_wheelCurrentSpeed * Time::Delta(), 360.f);
   }
-  m_lamps->Chase(rotation);
+  m_view.m_lamps->Chase(rotation);
 }
 
 void LuckySpinPanel::OnDestroy() {
@@ -112,24 +112,24 @@ void LuckySpinPanel::OnDestroy() {
 }
 
 void LuckySpinPanel::LabelMainButton(std::string name, std::string text) {
-  m_mainButton->node().name = std::move(name);
-  m_buttonText->text = std::move(text);
+  m_view.m_mainButton->node().name = std::move(name);
+  m_view.m_buttonText->text = std::move(text);
 }
 
 void LuckySpinPanel::ShowMainButton(Action shown) {
-  m_mainButton->interactable = false;
-  tween::Scale(m_mainButton->node(), 1, kButtonInSeconds)
+  m_view.m_mainButton->interactable = false;
+  tween::Scale(m_view.m_mainButton->node(), 1, kButtonInSeconds)
       .SetEase(Ease::OutBack)
       .OnComplete(this, [this, shown] {
-        m_mainButton->interactable = true;
+        m_view.m_mainButton->interactable = true;
         if (shown) shown();
       });
 }
 
 void LuckySpinPanel::HideMainButton() {
-  m_mainButton->interactable = false;
-  tween::Kill(m_mainButton->node());
-  tween::Scale(m_mainButton->node(), 0, kButtonOutSeconds).SetEase(Ease::InCirc);
+  m_view.m_mainButton->interactable = false;
+  tween::Kill(m_view.m_mainButton->node());
+  tween::Scale(m_view.m_mainButton->node(), 0, kButtonOutSeconds).SetEase(Ease::InCirc);
 }
 
 void LuckySpinPanel::OnMainButtonClicked() {
@@ -143,9 +143,9 @@ void LuckySpinPanel::OnMainButtonClicked() {
 }
 
 void LuckySpinPanel::Spin() {
-  m_remainTimesText->node().SetActive(false);
+  m_view.m_remainTimesText->node().SetActive(false);
   HideMainButton();
-  m_lamps->LightAll();
+  m_view.m_lamps->LightAll();
   After(kSpinDelay, [this] { BeginSpeedUp(); });
 }
 
@@ -186,15 +186,15 @@ void LuckySpinPanel::OnVideoResult(bool completed) {
   set_claimCount(SaturatingAdd(claimCount(), 1));
   if (!std::exchange(m_bAdGuide, false)) CreditWatchedVideo();
   BeginStop();
-  m_closeButton->interactable = false;
-  tween::Scale(m_closeButton->node(), 0, 0.3f);
+  m_view.m_closeButton->interactable = false;
+  tween::Scale(m_view.m_closeButton->node(), 0, 0.3f);
 }
 
 void LuckySpinPanel::BeginStop() {
   HideMainButton();
   if (m_wheelStatus != WheelStatus::LoopRoating) return;
   m_bonusIndex = Utils::RandomIndex(m_weights);
-  m_wheelStopBeganRotation = m_wheelObject->rotation;
+  m_wheelStopBeganRotation = m_view.m_wheelObject->rotation;
   m_wheelStopNeededRotationAngle = wheel::StoppingTurn(
       m_wheelStopBeganRotation, wheel::AngleOf(m_bonusIndex, std::ssize(m_bonusNum)));
   m_wheelStopPassedTime = 0;
@@ -208,7 +208,7 @@ void LuckySpinPanel::BeginStop() {
 void LuckySpinPanel::SlowDown() {
   const float turn = m_wheelStopNeededRotationAngle;
   m_wheelStopPassedTime += Time::Delta();
-  m_wheelObject->rotation =
+  m_view.m_wheelObject->rotation =
       m_wheelStopBeganRotation + wheel::TurnedAfter(m_wheelStopPassedTime, turn, wheelMaxSpeed);
   if (m_wheelStopPassedTime >= wheel::StoppingSeconds(turn, wheelMaxSpeed)) EndStop();
 }
@@ -219,15 +219,15 @@ void LuckySpinPanel::EndStop() {
   ShowMainButton([this] {
     if (InMenu()) ADMgr::S().ShowInterstitialAD(AdPosition::kLuckyWheel);
   });
-  m_lamps->Blink();
+  m_view.m_lamps->Blink();
 
-  m_imageClaimMask->node().SetActive(true);
-  m_imageBonusContainer->SetActive(true);
-  tween::Tint(*m_imageClaimMask, kBlack.WithAlpha(0.75f), 0.3f).OnComplete(this, [this] {
-    m_imageLight->color = kWhite.WithAlpha(0);
-    m_imageLight->node().SetActive(true);
-    tween::Scale(m_imageLight->node(), 1.5f, 0.5f).SetEase(Ease::InSine);
-    tween::Tint(*m_imageLight, kWhite.WithAlpha(0.7f), 0.8f);
+  m_view.m_imageClaimMask->node().SetActive(true);
+  m_view.m_imageBonusContainer->SetActive(true);
+  tween::Tint(*m_view.m_imageClaimMask, kBlack.WithAlpha(0.75f), 0.3f).OnComplete(this, [this] {
+    m_view.m_imageLight->color = kWhite.WithAlpha(0);
+    m_view.m_imageLight->node().SetActive(true);
+    tween::Scale(m_view.m_imageLight->node(), 1.5f, 0.5f).SetEase(Ease::InSine);
+    tween::Tint(*m_view.m_imageLight, kWhite.WithAlpha(0.7f), 0.8f);
   });
   PresentPrize();
 }
@@ -235,8 +235,8 @@ void LuckySpinPanel::EndStop() {
 void LuckySpinPanel::PresentPrize() {
   Node& prize = *m_allBonusText[m_bonusIndex]->node().Parent();
   m_bonusContainer = prize;
-  prize.SetParent(m_imageBonusContainer.Get(), true);
-  const Vec2 from = prize.Position(), to = m_imageLight->node().Position();
+  prize.SetParent(m_view.m_imageBonusContainer.Get(), true);
+  const Vec2 from = prize.Position(), to = m_view.m_imageLight->node().Position();
   tween::Custom(prize, kPrizeFlightSeconds, [&prize, from, to](float t) {
     prize.SetPosition(
         Utils::CalculateBezierPoint(t, from, from + Vec2{-0.5f, 0.5f}, from + Vec2{-0.5f, -1}, to));
@@ -246,9 +246,9 @@ void LuckySpinPanel::PresentPrize() {
 
 void LuckySpinPanel::Claim() {
   // A quick tap comes while the light is still rising and the prize still in flight.
-  tween::Kill(*m_imageLight);
+  tween::Kill(*m_view.m_imageLight);
   tween::Kill(*m_bonusContainer);
-  tween::Tint(*m_imageLight, kWhite.WithAlpha(0), kPrizeOutSeconds);
+  tween::Tint(*m_view.m_imageLight, kWhite.WithAlpha(0), kPrizeOutSeconds);
   tween::Scale(*m_bonusContainer, 0, kPrizeOutSeconds);
   HideMainButton();
 
@@ -269,16 +269,16 @@ void LuckySpinPanel::Claim() {
 
 void LuckySpinPanel::OnCloseButtonClicked() {
   SFXMgr::S().Basic(BasicSound::Tap);
-  m_closeButton->interactable = false;
+  m_view.m_closeButton->interactable = false;
   HideMainButton();
   PlayCloseAnimation();
 }
 
 void LuckySpinPanel::PlayCloseAnimation() {
   tween::Sequence(*this)
-      .Append(tween::Tint(*m_imageBackdrop, kClear, kCloseStepSeconds))
-      .Join(tween::Tint(*m_imageClaimMask, kClear, kCloseStepSeconds))
-      .Append(tween::Scale(*m_stage, 0, kCloseStepSeconds))
+      .Append(tween::Tint(*m_view.m_imageBackdrop, kClear, kCloseStepSeconds))
+      .Join(tween::Tint(*m_view.m_imageClaimMask, kClear, kCloseStepSeconds))
+      .Append(tween::Scale(*m_view.m_stage, 0, kCloseStepSeconds))
       .OnComplete(this, [this] { Close(); });
 }
 

@@ -24,7 +24,22 @@ class LuckySpinPanel final : public Component {
   enum class WheelStatus { Prepare, SpeedUp, LoopRoating, SpeedDown, Stop };
   using CloseCallback = Action;
 
-  explicit LuckySpinPanel(LuckySpinType type) : luckySpinType(type) {}
+  struct View {
+    Ref<Button> m_mainButton;
+    Ref<Text> m_buttonText;
+    Ref<Text> m_remainTimesText;
+    Ref<Node> m_wheelObject;
+    Ref<WheelLamps> m_lamps;
+    Ref<Image> m_imageClaimMask;
+    Ref<Node> m_imageBonusContainer;
+    Ref<Image> m_imageLight;
+    Ref<Node> m_stage;  // all that the claim mask dims
+    // Only in game:
+    Ref<Button> m_closeButton;
+    Ref<Image> m_imageBackdrop;
+  };
+
+  LuckySpinPanel(LuckySpinType type, View view) : luckySpinType(type), m_view(std::move(view)) {}
 
   /// Whether the menu wheel is on offer.
   static bool IsLuckySpinOn();
@@ -39,20 +54,6 @@ class LuckySpinPanel final : public Component {
   int videoADID = 0;
   /// The in-game wheel was stopped, by a video or for free.
   bool isWatchedVideo = false;
-
-  // Bound by the template.
-  Ref<Button> m_mainButton;
-  Ref<Text> m_buttonText;
-  Ref<Text> m_remainTimesText;
-  Ref<Node> m_wheelObject;
-  Ref<WheelLamps> m_lamps;
-  Ref<Image> m_imageClaimMask;
-  Ref<Node> m_imageBonusContainer;
-  Ref<Image> m_imageLight;
-  Ref<Node> m_stage;  // all that the claim mask dims
-  // Only in game:
-  Ref<Button> m_closeButton;
-  Ref<Image> m_imageBackdrop;
 
  private:
   void OnCreate() override;
@@ -85,6 +86,7 @@ class LuckySpinPanel final : public Component {
   void PlayCloseAnimation();
   void Close();
 
+  View m_view;
   float wheelMaxSpeed = 180;  // degrees a second
   float speedUpDuration = 0.8f;
   // Empty when the server's prizes are unusable.

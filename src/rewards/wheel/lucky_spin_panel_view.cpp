@@ -16,7 +16,7 @@ constexpr float kButtonY = -356;
 WheelLamps& AddLamps(Node& rim) {
   constexpr int kCount = 24;
   constexpr float kRadius = 233;
-  auto& lamps = rim.Add<WheelLamps>();
+  WheelLamps::View lamps;
   lamps.m_allLampSprites = {Sprite("items/lamp_blue_off"), Sprite("items/lamp_off"),
                             Sprite("items/lamp_blue_on"), Sprite("items/lamp_on")};
   for (int i = 0; i < kCount; ++i) {
@@ -25,40 +25,40 @@ WheelLamps& AddLamps(Node& rim) {
         rim, place::Center(kRadius * std::sin(angle), kRadius * std::cos(angle), 40, 40),
         Sprite()));
   }
-  return lamps;
+  return rim.Add<WheelLamps>(std::move(lamps));
 }
 
-LuckySpinPanel& AddWheelScreen(Node& root, Type type) {
-  auto& panel = root.Add<LuckySpinPanel>(type);
+void AddWheelScreen(Node& root, LuckySpinPanel::View& view) {
   Node& stage = kit::Group(root, place::Fill(), "Stage");
-  panel.m_stage = stage;
+  view.m_stage = stage;
   ornaments::Rays(stage, place::Center(kWheelCentre.x, kWheelCentre.y, 900, 900));
   const WheelParts wheel = AddWheel(stage, kWheelCentre, kWheelScale);
-  panel.m_wheelObject = wheel.disc;
-  panel.m_lamps = AddLamps(wheel.rim);
-  panel.m_remainTimesText =
+  view.m_wheelObject = wheel.disc;
+  view.m_lamps = AddLamps(wheel.rim);
+  view.m_remainTimesText =
       kit::Label(stage, place::Center(0, kButtonY - 76, 240, 40), {.color = kWhite, .bold = true});
 
-  panel.m_imageClaimMask = kit::Box(root, place::Fill(), kClear);
-  panel.m_imageBonusContainer =
+  view.m_imageClaimMask = kit::Box(root, place::Fill(), kClear);
+  view.m_imageBonusContainer =
       kit::Group(root, place::Center(kWheelCentre.x, kWheelCentre.y, 0, 0), "Bonus");
-  panel.m_imageBonusContainer->SetScale(kWheelScale);
-  panel.m_imageLight = AddPrizeLight(*panel.m_imageBonusContainer, place::Sized(360, 360));
-  panel.m_imageLight->node().SetActive(false);
+  view.m_imageBonusContainer->SetScale(kWheelScale);
+  view.m_imageLight = AddPrizeLight(*view.m_imageBonusContainer, place::Sized(360, 360));
+  view.m_imageLight->node().SetActive(false);
 
-  panel.m_mainButton = AddClaimButton(root, kButtonY);
-  panel.m_buttonText = kit::LabelOf(*panel.m_mainButton);
-  return panel;
+  view.m_mainButton = AddClaimButton(root, kButtonY);
+  view.m_buttonText = kit::LabelOf(*view.m_mainButton);
 }
 
-LuckySpinPanel& AddWheelDialog(Node& parent, std::string name, Type type, std::string title) {
+/// Answers the dialog's root.
+Node& AddWheelDialog(Node& parent, std::string name, std::string title,
+                     LuckySpinPanel::View& view) {
   const auto frame =
       kit::Overlay(parent, {.name = std::move(name), .dim = kBlack.WithAlpha(0.75f)});
-  auto& panel = AddWheelScreen(frame.root, type);
-  panel.m_imageBackdrop = frame.backdrop.node().Require<Image>();
-  ornaments::Ribbon(*panel.m_stage, place::Center(0, 392, 480, 112), std::move(title));
-  kit::EaseIn(*panel.m_stage);
-  return panel;
+  AddWheelScreen(frame.root, view);
+  view.m_imageBackdrop = frame.backdrop.node().Require<Image>();
+  ornaments::Ribbon(*view.m_stage, place::Center(0, 392, 480, 112), std::move(title));
+  kit::EaseIn(*view.m_stage);
+  return frame.root;
 }
 
 }  // namespace
@@ -66,19 +66,25 @@ LuckySpinPanel& AddWheelDialog(Node& parent, std::string name, Type type, std::s
 Node& BuildLuckySpinPanel(Node& parent) {
   const auto page = kit::Page(parent, "LuckySpinPanel", theme::kFeltDark);
   page.root.Add<Mask>();
-  AddWheelScreen(page.root, Type::InMenuToGetCoins);
+  LuckySpinPanel::View view;
+  AddWheelScreen(page.root, view);
+  page.root.Add<LuckySpinPanel>(Type::InMenuToGetCoins, std::move(view));
   return page.root;
 }
 
 Node& BuildInGameSpinDialog(Node& parent) {
-  auto& panel =
-      AddWheelDialog(parent, "InGameSpinDialog", Type::InGameToGetCoins, "LuckySpinPanel");
-  panel.m_closeButton = AddCloseButton(*panel.m_stage);
-  return panel.node();
+  LuckySpinPanel::View view;
+  Node& root = AddWheelDialog(parent, "InGameSpinDialog", "LuckySpinPanel", view);
+  view.m_closeButton = AddCloseButton(*view.m_stage);
+  root.Add<LuckySpinPanel>(Type::InGameToGetCoins, std::move(view));
+  return root;
 }
 
 Node& BuildRetainLuckySpinDialog(Node& parent) {
-  return AddWheelDialog(parent, "RetainLuckySpinDialog", Type::RetainBonus, "Welcome Back").node();
+  LuckySpinPanel::View view;
+  Node& root = AddWheelDialog(parent, "RetainLuckySpinDialog", "Welcome Back", view);
+  root.Add<LuckySpinPanel>(Type::RetainBonus, std::move(view));
+  return root;
 }
 
 }  // namespace patience

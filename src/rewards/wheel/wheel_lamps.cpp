@@ -13,8 +13,8 @@ constexpr float kBlinkSeconds = 2;
 }  // namespace
 
 void WheelLamps::Light(const std::function<bool(int)>& isLit) {
-  for (int i = 0; i < std::ssize(m_allLampImages); ++i) {
-    m_allLampImages[i]->sprite = m_allLampSprites[(i % 3 != 0) + 2 * isLit(i)];
+  for (int i = 0; i < std::ssize(m_view.m_allLampImages); ++i) {
+    m_view.m_allLampImages[i]->sprite = m_view.m_allLampSprites[(i % 3 != 0) + 2 * isLit(i)];
   }
 }
 
@@ -34,7 +34,7 @@ void WheelLamps::LightAll() {
 }
 
 void WheelLamps::Chase(float rotation) {
-  const int count = std::ssize(m_allLampImages);
+  const int count = std::ssize(m_view.m_allLampImages);
   const float clockwise = 360 - (rotation - 360 * std::floor(rotation / 360));
   const int head = static_cast<int>(clockwise / (360 / count) + 0.5f) % count;
   Light([&](int lamp) { return (lamp - head) % kChaseSpacing == 0; });

@@ -15,10 +15,13 @@ class WheelLamps final : public Component {
  public:
   static constexpr const char* kLampTweenerId = "lampAnimation";
 
-  // Bound by the template.
-  std::vector<Ref<Image>> m_allLampImages;  // clockwise from the top
-  /// Every third lamp and the others: dark, then lit.
-  std::array<Sprite, 4> m_allLampSprites;
+  struct View {
+    std::vector<Ref<Image>> m_allLampImages;  // clockwise from the top
+    /// Every third lamp and the others: dark, then lit.
+    std::array<Sprite, 4> m_allLampSprites;
+  };
+
+  explicit WheelLamps(View view) : m_view(std::move(view)) {}
 
   /// Odd and even lamps take turns, until `LightAll`.
   void Alternate();
@@ -30,6 +33,8 @@ class WheelLamps final : public Component {
 
  private:
   void Light(const std::function<bool(int lamp)>& isLit);
+
+  View m_view;
 };
 
 }  // namespace patience

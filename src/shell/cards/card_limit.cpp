@@ -19,22 +19,19 @@ SpriteRenderer& AddLayer(Node& card, const card_layout::Box& box) {
 
 }  // namespace
 
-CardLimit::CardLimit(SpriteRenderer& card, SpriteRenderer& number, SpriteRenderer& smallSuit,
-                     SpriteRenderer& bigSuit)
-    : cardSR(card),
-      numSR(number),
-      suitSR1(smallSuit),
-      suitSR2(bigSuit),
-      m_numberPlace(number.node().anchoredPosition),
-      m_smallSuitPlace(smallSuit.node().anchoredPosition) {}
+CardLimit::CardLimit(View view)
+    : m_view(std::move(view)),
+      m_numberPlace(m_view.numSR->node().anchoredPosition),
+      m_smallSuitPlace(m_view.suitSR1->node().anchoredPosition) {}
 
 void CardLimit::SetSortingOrder(int order) {
   if (std::exchange(mSortingOrder, order) != order) ApplySortingOrder();
 }
 
 void CardLimit::ApplySortingOrder() {
-  cardSR->sortingOrder = mSortingOrder;
-  numSR->sortingOrder = suitSR1->sortingOrder = suitSR2->sortingOrder = mSortingOrder + 1;
+  m_view.cardSR->sortingOrder = mSortingOrder;
+  m_view.numSR->sortingOrder = m_view.suitSR1->sortingOrder = m_view.suitSR2->sortingOrder =
+      mSortingOrder + 1;
 }
 
 void CardLimit::SetCardInfo(const CardInfo& info) {
@@ -44,17 +41,17 @@ void CardLimit::SetCardInfo(const CardInfo& info) {
 
 void CardLimit::RefreshInfo() {
   node().name = mCardInfo.NodeName();
-  cardSR->sprite = CardHelper::GetCardFrontBGSprite(mCardInfo);
-  numSR->sprite = CardHelper::GetCardNumberSprite(mCardInfo);
-  numSR->color = CardHelper::GetCardNumColor(mCardInfo);
-  suitSR1->sprite = CardHelper::GetCardSuitSprite(mCardInfo, false);
-  suitSR2->sprite = CardHelper::GetCardSuitSprite(mCardInfo, true);
+  m_view.cardSR->sprite = CardHelper::GetCardFrontBGSprite(mCardInfo);
+  m_view.numSR->sprite = CardHelper::GetCardNumberSprite(mCardInfo);
+  m_view.numSR->color = CardHelper::GetCardNumColor(mCardInfo);
+  m_view.suitSR1->sprite = CardHelper::GetCardSuitSprite(mCardInfo, false);
+  m_view.suitSR2->sprite = CardHelper::GetCardSuitSprite(mCardInfo, true);
 
   const bool large = PlayerStorageMgr::S().isLargerTextCard();
   const float shift = large ? kLargePrintShift : 0;
-  suitSR1->node().SetScale(large ? kLargePrintSmallSuitScale : kSmallSuitScale);
-  suitSR1->node().anchoredPosition = m_smallSuitPlace + shift;
-  numSR->node().anchoredPosition = m_numberPlace + Vec2(0, shift);
+  m_view.suitSR1->node().SetScale(large ? kLargePrintSmallSuitScale : kSmallSuitScale);
+  m_view.suitSR1->node().anchoredPosition = m_smallSuitPlace + shift;
+  m_view.numSR->node().anchoredPosition = m_numberPlace + Vec2(0, shift);
 }
 
 Node& BuildCardLimit(Node& parent) {
@@ -63,7 +60,12 @@ Node& BuildCardLimit(Node& parent) {
   auto& number = AddLayer(card, card_layout::kRank);
   auto& smallSuit = AddLayer(card, card_layout::kSmallSuit);
   smallSuit.pixelsPerUnit *= kLargePrintSmallSuitScale;  // so at that scale it has its natural size
-  card.Add<CardLimit>(face, number, smallSuit, AddLayer(card, card_layout::kBigSuit));
+  card.Add<CardLimit>(CardLimit::View{
+      .cardSR = face,
+      .numSR = number,
+      .suitSR1 = smallSuit,
+      .suitSR2 = AddLayer(card, card_layout::kBigSuit),
+  });
   return card;
 }
 

@@ -8,8 +8,11 @@ namespace patience {
 /// A card face that only shows itself, in four sprite layers.
 class CardLimit final : public Component {
  public:
-  CardLimit(SpriteRenderer& card, SpriteRenderer& number, SpriteRenderer& smallSuit,
-            SpriteRenderer& bigSuit);
+  struct View {
+    Ref<SpriteRenderer> cardSR, numSR, suitSR1, suitSR2;
+  };
+
+  explicit CardLimit(View view);
 
   /// The background's; the marks on it are one higher.
   int SortingOrder() const { return mSortingOrder; }
@@ -18,12 +21,12 @@ class CardLimit final : public Component {
   void SetCardInfo(const CardInfo& info);
 
  private:
-  void OnCreate() override { mSortingOrder = cardSR->sortingOrder; }
+  void OnCreate() override { mSortingOrder = m_view.cardSR->sortingOrder; }
   void OnFirstFrame() override { ApplySortingOrder(); }
   void ApplySortingOrder();
   void RefreshInfo();
 
-  Ref<SpriteRenderer> cardSR, numSR, suitSR1, suitSR2;
+  View m_view;
   Vec2 m_numberPlace;  // as the template has them
   Vec2 m_smallSuitPlace;
   CardInfo mCardInfo;

@@ -8,12 +8,6 @@
 
 namespace patience {
 
-LoadingTransition::LoadingTransition(Node& content, Node& safeArea, Image& background, Image& logo)
-    : m_loadingContent(content),
-      m_safeArea(safeArea),
-      m_rawImageBg(background),
-      m_rawImageLogo(logo) {}
-
 LoadingTransition* LoadingTransition::S() {
   const Node* node = Scene::Find("LoadingTransition");
   return node ? node->Get<LoadingTransition>() : nullptr;
@@ -25,18 +19,20 @@ void LoadingTransition::OnFirstFrame() {
 }
 
 void LoadingTransition::ShowLoading(bool isShow) {
-  m_loadingContent->SetActive(isShow);
-  if (isShow) SafeArea::FitToBottomInset(*m_safeArea);
+  m_view.m_loadingContent->SetActive(isShow);
+  if (isShow) SafeArea::FitToBottomInset(*m_view.m_safeArea);
 }
 
-void LoadingTransition::AlphaChage(float t) { m_rawImageBg->color.a = m_rawImageLogo->color.a = t; }
+void LoadingTransition::AlphaChage(float t) {
+  m_view.m_rawImageBg->color.a = m_view.m_rawImageLogo->color.a = t;
+}
 
 void LoadingTransition::TransitionSceneAsync(std::string newScene,
                                              TransitionFinishedCallback callback) {
   newSceneName = std::move(newScene);
   newSceneDoneCallback = std::move(callback);
   if (const Sprite table = DataManager::S().GetSelectedShopBackground())
-    m_rawImageBg->sprite = table;
+    m_view.m_rawImageBg->sprite = table;
   ShowLoading(true);
   AlphaChage(1);
   sceneLoadingOperation = Run(LoadingSceneAsync());

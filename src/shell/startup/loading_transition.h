@@ -13,14 +13,21 @@ class LoadingTransition final : public Component {
  public:
   using TransitionFinishedCallback = Action;
 
-  LoadingTransition(Node& content, Node& safeArea, Image& background, Image& logo);
+  struct View {
+    Ref<Node> m_loadingContent;
+    Ref<Node> m_safeArea;
+    Ref<Image> m_rawImageBg;
+    Ref<Image> m_rawImageLogo;
+  };
+
+  explicit LoadingTransition(View view) : m_view(std::move(view)) {}
 
   /// That of the node "LoadingTransition", or null.
   static LoadingTransition* S();
 
   void TransitionSceneAsync(std::string newScene, TransitionFinishedCallback callback = {});
   void Cancel();
-  bool GetIsShowing() const { return m_loadingContent->ActiveSelf(); }
+  bool GetIsShowing() const { return m_view.m_loadingContent->ActiveSelf(); }
   void ShowLoading(bool isShow);
   void AlphaChage(float t);
 
@@ -30,10 +37,7 @@ class LoadingTransition final : public Component {
   void LoadingSceneCompleted();
 
   std::string newSceneName;
-  Ref<Node> m_loadingContent;
-  Ref<Node> m_safeArea;
-  Ref<Image> m_rawImageBg;
-  Ref<Image> m_rawImageLogo;
+  View m_view;
   TransitionFinishedCallback newSceneDoneCallback;
   Task sceneLoadingOperation;
 };

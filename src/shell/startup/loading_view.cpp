@@ -50,7 +50,12 @@ Node& BuildLoadingTransition(Node& parent) {
   Image& logo = AddEmblem(content);
   Node& inset = kit::Box(content, place::AlongBottom(0), kBlack).node();
   inset.pivot.y = 0;
-  root.Add<LoadingTransition>(content, inset, background, logo);
+  root.Add<LoadingTransition>(LoadingTransition::View{
+      .m_loadingContent = content,
+      .m_safeArea = inset,
+      .m_rawImageBg = background,
+      .m_rawImageLogo = logo,
+  });
   return root;
 }
 

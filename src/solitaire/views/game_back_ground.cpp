@@ -6,15 +6,13 @@
 
 namespace patience {
 
-GameBackGround::GameBackGround(Image& image) : m_RawImageBG(image) {}
-
 void GameBackGround::OnCreate() {
   Halvo::Listen(Halvo::ePropertyMessage::ChangeTheme, this, &GameBackGround::recvChangeTheme);
 }
 
 void GameBackGround::recvChangeTheme() {
   if (const Sprite selected = DataManager::S().GetSelectedShopBackground()) {
-    m_RawImageBG->sprite = selected;
+    m_view.m_RawImageBG->sprite = selected;
   }
 }
 
@@ -23,7 +21,7 @@ Node& BuildGameBackGround(Node& canvas) {
   root.Add<Canvas>(SortingLayer::Background);
   auto& image = root.Add<Image>(Sprite("backgrounds/0"));
   image.fit = Image::Fit::Cover;
-  root.Add<GameBackGround>(image);
+  root.Add<GameBackGround>(GameBackGround::View{.m_RawImageBG = image});
   return root;
 }
 

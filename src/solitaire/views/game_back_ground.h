@@ -9,13 +9,17 @@ class Image;
 /// Shows the chosen table background behind both games.
 class GameBackGround final : public Component {
  public:
-  explicit GameBackGround(Image& image);
+  struct View {
+    Ref<Image> m_RawImageBG;
+  };
+
+  explicit GameBackGround(View view) : m_view(std::move(view)) {}
 
  private:
   void OnCreate() override;
   void recvChangeTheme();
 
-  Ref<Image> m_RawImageBG;
+  View m_view;
 };
 
 Node& BuildGameBackGround(Node& canvas);

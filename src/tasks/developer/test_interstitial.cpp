@@ -5,9 +5,7 @@
 
 namespace patience {
 
-TestInterstitial::TestInterstitial(Text& tokenText) : m_tokenText(tokenText) {}
-
-void TestInterstitial::OnFirstFrame() { m_tokenText->text = "Token: " + token; }
+void TestInterstitial::OnFirstFrame() { m_view.m_tokenText->text = "Token: " + token; }
 
 void TestInterstitial::OnClickClose() {
   LxVeltaMessenger::onInterstitialDismissed(token);

@@ -11,7 +11,11 @@ class Text;
 /// Imitates a full-screen ad, for runs without the host's ad layer.
 class TestInterstitial final : public Component {
  public:
-  explicit TestInterstitial(Text& tokenText);
+  struct View {
+    Ref<Text> m_tokenText;
+  };
+
+  explicit TestInterstitial(View view) : m_view(std::move(view)) {}
 
   /// The ad's token; set before the first frame.
   std::string token;
@@ -22,7 +26,7 @@ class TestInterstitial final : public Component {
  private:
   void OnFirstFrame() override;
 
-  Ref<Text> m_tokenText;
+  View m_view;
 };
 
 Node& BuildTestInterstitial(Node& parent);

@@ -6,8 +6,6 @@
 
 namespace patience {
 
-TutorialDoneDialog::TutorialDoneDialog(Button& ok) : m_buttonOK(ok) {}
-
 void TutorialDoneDialog::Show(NoArgsCallback closeCallback) {
   auto* dialog =
       UIMgr::current()->OpenUIDialog<TutorialDoneDialog>(eUIClassName::TutorialDoneDialog);
@@ -15,7 +13,7 @@ void TutorialDoneDialog::Show(NoArgsCallback closeCallback) {
 }
 
 void TutorialDoneDialog::OnCreate() {
-  m_buttonOK->onClick.Add(this, &TutorialDoneDialog::OnClickOK);
+  m_view.m_buttonOK->onClick.Add(this, &TutorialDoneDialog::OnClickOK);
 }
 
 void TutorialDoneDialog::OnFirstFrame() {
@@ -24,7 +22,7 @@ void TutorialDoneDialog::OnFirstFrame() {
 }
 
 void TutorialDoneDialog::OnClickOK() {
-  m_buttonOK->interactable = false;
+  m_view.m_buttonOK->interactable = false;
   UIMgr::current()->CloseUIDialog(eUIClassName::TutorialDoneDialog);
   CallOnce(m_closeCallback);
 }

@@ -12,7 +12,11 @@ class TutorialDoneDialog final : public Component {
  public:
   using NoArgsCallback = Action;
 
-  explicit TutorialDoneDialog(Button& ok);
+  struct View {
+    Ref<Button> m_buttonOK;
+  };
+
+  explicit TutorialDoneDialog(View view) : m_view(std::move(view)) {}
 
   static void Show(NoArgsCallback closeCallback);
 
@@ -21,7 +25,7 @@ class TutorialDoneDialog final : public Component {
   void OnFirstFrame() override;
   void OnClickOK();
 
-  Ref<Button> m_buttonOK;
+  View m_view;
   NoArgsCallback m_closeCallback;
 };
 

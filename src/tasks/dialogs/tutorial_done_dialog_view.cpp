@@ -10,8 +10,10 @@ Node& BuildTutorialDoneDialog(Node& parent) {
   frame.close.node().SetActive(false);
   AddShiningPicture(frame.body, "items/solitaire_emblem");
   kit::Paragraph(frame.body, {.term = "Tutorial done"});
-  frame.root.Add<TutorialDoneDialog>(
-      kit::TextButton(frame.footer, kit::FooterButton(), {.name = "OK", .term = "OK"}));
+  frame.root.Add<TutorialDoneDialog>(TutorialDoneDialog::View{
+      .m_buttonOK =
+          kit::TextButton(frame.footer, kit::FooterButton(), {.name = "OK", .term = "OK"}),
+  });
   return frame.root;
 }
 

@@ -132,9 +132,9 @@ TEST_F(PlayAids, HintAreaFollowsTheTable) {
   Arrive();
   const auto& area = *UIMgr::Opened<GameHintArea>(eUIClassName::GameHintPanel);
   Halvo::Send(eGameMessage::TriggerMoveHint, true, "Drag this", true);
-  EXPECT_TRUE(area.m_goGuideHintImage->IsActive());
+  EXPECT_TRUE(area.ShowsGuidePicture());
   Halvo::Send(eGameMessage::TriggerMoveHint, true, "And this");
-  EXPECT_FALSE(area.m_goGuideHintImage->IsActive());
+  EXPECT_FALSE(area.ShowsGuidePicture());
   Wait(0.5f);
   EXPECT_TRUE(Shows("And this"));
   Halvo::Send(eGameMessage::TriggerMoveHint, false);

@@ -25,6 +25,11 @@ std::vector<std::string> BottomRow() {
   return names;
 }
 
+/// A mark, such as "RedDot" or "Finger", on one of the bar's buttons.
+const Node& MarkOn(const BottomPanel& bar, std::string_view button, std::string_view mark) {
+  return *bar.node().FindDescendant(button)->FindChild(mark);
+}
+
 void SwitchToLeftHand() {
   PlayerStorageMgr::S().set_isUseLeftHand(true);
   Halvo::Send(Halvo::ePropertyMessage::ChangeLeftOrRightHand);
@@ -131,11 +136,11 @@ TEST_F(Bars, BagFingerStaysAwayOnceItHasBeenFollowed) {
   auto& bar = *BottomPanel::Find();
   DataManager::S().GeneratorNewBagItemBonus();
   bar.BagFingerHint();
-  ASSERT_TRUE(bar.m_spineFingerBag->IsActive());
+  ASSERT_TRUE(MarkOn(bar, "Bag", "Finger").IsActive());
   Tap("Bag", "BottomPanel");
   DataManager::S().GeneratorNewBagItemBonus();
   bar.BagFingerHint();
-  EXPECT_FALSE(bar.m_spineFingerBag->IsActive());
+  EXPECT_FALSE(MarkOn(bar, "Bag", "Finger").IsActive());
   EXPECT_EQ(Prefs().GetInt("BagFingerHint"), 1);
 }
 
@@ -173,25 +178,25 @@ TEST_F(Bars, BottomDotsPointAtWhatIsNew) {
       lab::StoreCrowns(2025, 3, 1);
     });
     const auto& bar = *BottomPanel::Find();
-    EXPECT_EQ(bar.m_goSettingRedHint->IsActive(), c.settingsDot);
+    EXPECT_EQ(MarkOn(bar, "Settings", "RedDot").IsActive(), c.settingsDot);
     Tap("Settings", "BottomPanel");
-    EXPECT_FALSE(bar.m_goSettingRedHint->IsActive());
+    EXPECT_FALSE(MarkOn(bar, "Settings", "RedDot").IsActive());
     UIMgr::current()->CloseUIDialog(eUIClassName::InGameSettingDialog);
     Wait(0.5f);
 
     Tap("NewGame");
-    EXPECT_EQ(bar.m_imageDailyChallengeRedHint->IsActive(), c.challengeDot);
-    EXPECT_FALSE(bar.m_imageShopRedHint->IsActive());
+    EXPECT_EQ(MarkOn(bar, "DailyChallenge", "RedDot").IsActive(), c.challengeDot);
+    EXPECT_FALSE(MarkOn(bar, "Shop", "RedDot").IsActive());
     DataManager::S().GeneratorNewBagItemBonus();
     Halvo::Send(Halvo::eUICommonMessage::RefreshCoins);
-    EXPECT_TRUE(bar.m_imageShopRedHint->IsActive());
+    EXPECT_TRUE(MarkOn(bar, "Shop", "RedDot").IsActive());
   }
 }
 
 TEST_F(Bars, CoinsAreCountedWhenTheyLandAndSpentAtOnce) {
   Arrive("classic");
   const int before = Coins();
-  const Text& label = *TopPanel::Find()->m_textCoins.at(1);
+  const Text& label = TopPanel::Find()->menuCoinsLabel();
   DataManager::S().AddCoin(40, true);
   Wait(0.3f);
   EXPECT_EQ(label.text, std::to_string(before));
@@ -234,12 +239,12 @@ TEST_F(Bars, TokensReportTheFirstLandingAndTheLastOnceEach) {
 TEST_F(Bars, TopLevelShowsAFullBarAndStillLeadsToTheResult) {
   Arrive("modern", "{}", [] { Prefs().SetInt("EXP", 50'000'000); });
   ASSERT_EQ(DataManager::S().Level(), 9999);
-  EXPECT_EQ(TopPanel::Find()->m_sliderExpBar->Value(), 1);
+  EXPECT_EQ(TopPanel::Find()->expBarValue(), 1);
 
   TopPanel::Find()->AutoShowMenu(TopPanel::eAddType::EXP, 10);
   Wait(1);
   EXPECT_FALSE(IsOpen("LevelUpDialog"));
-  EXPECT_EQ(TopPanel::Find()->m_sliderExpBar->Value(), 1);
+  EXPECT_EQ(TopPanel::Find()->expBarValue(), 1);
   TapOnTo("ResultDialog");
 }
 

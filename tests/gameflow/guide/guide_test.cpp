@@ -12,7 +12,7 @@ class GuideTest : public FlowTest {
  protected:
   GuideTest() { Arrive("classic", R"({"ads": "none"})"); }
 
-  static Button& Play() { return *BottomPanel::Find()->m_buttonPlay; }
+  static Button& Play() { return BottomPanel::Find()->playButton(); }
 
   /// Stores a step and offers it.
   static bool OfferStep(int step, Button* target) {

@@ -183,11 +183,11 @@ TEST_F(WinSequence, TheResultListsOtherGamesFromTheDaysSecondWin) {
     WinAs(c.nth);
     TapOnTo("ResultDialog");
     const auto& result = *UIMgr::Opened<ResultDialog>(eUIClassName::ResultDialog);
-    EXPECT_EQ(result.m_goMoreGameFrame->ActiveSelf(), c.cells > 0);
-    const Node& content = *result.m_scrollMoreGames->content;
+    EXPECT_EQ(result.moreGamesFrame().ActiveSelf(), c.cells > 0);
+    const Node& content = result.moreGamesRow();
     EXPECT_EQ(content.GetAllInChildren<MoreGameCell>().size(), c.cells);
     if (c.cells > 0) {
-      EXPECT_GE(content.Size().x, result.m_goMoreGameFrame->Size().x - 10);
+      EXPECT_GE(content.Size().x, result.moreGamesFrame().Size().x - 10);
     }
   }
 }

@@ -12,12 +12,12 @@ namespace patience {
 void ResultBonusBoxBehaviour::SetData(int nMultiples, Action onAnimatorOver) {
   m_nMultiples = nMultiples;
   m_callBackkOnAnimatorOver = std::move(onAnimatorOver);
-  for (const auto& icon : m_imageRewardIcons) {
+  for (const auto& icon : m_view.m_imageRewardIcons) {
     icon->sprite = ResMgr::S().GetCoinIcon();
     icon->SetNativeSize();
   }
-  m_textBaseCount->text = std::to_string(kWinCoins);
-  m_textRewardCount->text = WinCoinsText(1);
+  m_view.m_textBaseCount->text = std::to_string(kWinCoins);
+  m_view.m_textRewardCount->text = WinCoinsText(1);
 }
 
 void ResultBonusBoxBehaviour::Play(const char* forFive, const char* forSeven) {
@@ -34,7 +34,7 @@ void ResultBonusBoxBehaviour::ScaleNumberCallBack(int nScaleTime) {
     if (m_callBackkOnAnimatorOver) m_callBackkOnAnimatorOver();
   } else {
     SFXMgr::S().Effect(EffectSound::KnockSeal);
-    m_textRewardCount->text = WinCoinsText(nScaleTime);
+    m_view.m_textRewardCount->text = WinCoinsText(nScaleTime);
   }
 }
 

@@ -13,6 +13,14 @@ class Text;
 /// up a multiple at each knock, and then waits.
 class ResultBonusBoxBehaviour final : public Component {
  public:
+  struct View {
+    Ref<Text> m_textBaseCount;
+    Ref<Text> m_textRewardCount;
+    std::vector<Ref<Image>> m_imageRewardIcons;
+  };
+
+  explicit ResultBonusBoxBehaviour(View view) : m_view(std::move(view)) {}
+
   /// The step with which a counting clip ends.
   static constexpr int kCountOver = -1;
 
@@ -20,14 +28,10 @@ class ResultBonusBoxBehaviour final : public Component {
   void AppearOverCallBack();
   void ScaleNumberCallBack(int nScaleTime);
 
-  // Bound by the template.
-  Ref<Text> m_textBaseCount;
-  Ref<Text> m_textRewardCount;
-  std::vector<Ref<Image>> m_imageRewardIcons;
-
  private:
   void Play(const char* forFive, const char* forSeven);
 
+  View m_view;
   Action m_callBackkOnAnimatorOver;
   int m_nMultiples = 5;
 };

@@ -32,22 +32,22 @@ Clip Waiting(Node& chest, float swell) {
 
 Node& BuildResultBonusBox(Node& parent) {
   Node& root = kit::Group(parent, place::Center(0, 80, 0, 0), "ResultBonusBox");
-  auto& box = root.Add<ResultBonusBoxBehaviour>();
-  auto& animator = root.Add<Animator>();
-
+  ResultBonusBoxBehaviour::View view;
   Node& light = ornaments::Rays(root, place::Sized(620, 620));
   Node& chest = kit::Group(root, place::Sized(280, 280));
   Node& closed = kit::Picture(chest, place::Fill(), "items/chest_gold_closed").node();
   Node& open = kit::Picture(chest, place::Fill(), "items/chest_gold_open").node();
 
   Node& figures = kit::Group(root, place::Center(0, -208, 0, 0));
-  box.m_imageRewardIcons.push_back(kit::Picture(figures, place::Center(-196, 0, 0, 0), Sprite()));
-  box.m_textBaseCount = ornaments::Headline(figures, place::Center(-132, 0, 72, 56), "", 40);
+  view.m_imageRewardIcons.push_back(kit::Picture(figures, place::Center(-196, 0, 0, 0), Sprite()));
+  view.m_textBaseCount = ornaments::Headline(figures, place::Center(-132, 0, 72, 56), "", 40);
   kit::Icon(figures, place::Center(-64, 0, 44, 44), "chevron_right", theme::kGold);
   Node& sum = kit::Group(figures, place::Center(96, 0, 0, 0));
-  box.m_imageRewardIcons.push_back(kit::Picture(sum, place::Center(-96, 0, 0, 0), Sprite()));
-  box.m_textRewardCount =
+  view.m_imageRewardIcons.push_back(kit::Picture(sum, place::Center(-96, 0, 0, 0), Sprite()));
+  view.m_textRewardCount =
       ornaments::Headline(sum, place::Center(32, 0, 196, 88), "", 68, theme::kGold);
+  auto& box = root.Add<ResultBonusBoxBehaviour>(std::move(view));
+  auto& animator = root.Add<Animator>();
 
   for (Node* later : {&light, &open, &figures}) later->SetActive(false);
   chest.SetScale(0);

@@ -15,36 +15,43 @@ class Text;
 /// bonus box may multiply once. Its end leads back to the main menu.
 class ResultDialog final : public VoBbannerDlg {
  public:
+  struct View {
+    Ref<Node> m_goNoBbanner;
+    Ref<Node> m_goBbanerArea;
+    Ref<Node> m_goInnerFrame;
+    Ref<Node> m_goScoreData;
+    std::vector<Ref<Node>> m_listCaptions;  // the rows, which appear one after another
+    Ref<Text> m_textShowTimeText;
+    Ref<Text> m_textShowScoreText;
+    Ref<Text> m_textShowMoveText;
+    Ref<Text> m_textShowReward;
+    Ref<Text> m_textBeatInfo;
+    Ref<Node> m_goBestScore;
+    Ref<Node> m_goBestTime;
+    Ref<Node> m_goBestMoves;
+    Ref<Button> m_buttonStat;
+    Ref<Node> m_imageRedPoint;
+    Ref<Button> m_shareButton;
+    Ref<Node> m_goMoreGameFrame;
+    Ref<ScrollView> m_scrollMoreGames;
+    Ref<Button> m_buttonShowDone;  // the guide may take it away
+    Ref<Button> m_buttonShowFreeCoin;
+    Ref<Node> m_goVideoButtonCoinIcon;
+    Ref<Node> m_goVideoButtonVideoIcon;
+    Ref<Text> m_textMultiple;
+    Ref<Text> m_textPolicyInfo;
+  };
+
+  explicit ResultDialog(View view) : m_view(std::move(view)) {}
+
   /// `GuideVideo` is the first use, which pays without a video.
   enum class VideoButtonType { None, GuideVideo, Normal, High };
 
   void InvokeShowBbannerAD();
 
-  // Bound by the template.
-  Ref<Node> m_goNoBbanner;
-  Ref<Node> m_goBbanerArea;
-  Ref<Node> m_goInnerFrame;
-  Ref<Node> m_goScoreData;
-  std::vector<Ref<Node>> m_listCaptions;  // the rows, which appear one after another
-  Ref<Text> m_textShowTimeText;
-  Ref<Text> m_textShowScoreText;
-  Ref<Text> m_textShowMoveText;
-  Ref<Text> m_textShowReward;
-  Ref<Text> m_textBeatInfo;
-  Ref<Node> m_goBestScore;
-  Ref<Node> m_goBestTime;
-  Ref<Node> m_goBestMoves;
-  Ref<Button> m_buttonStat;
-  Ref<Node> m_imageRedPoint;
-  Ref<Button> m_shareButton;
-  Ref<Node> m_goMoreGameFrame;
-  Ref<ScrollView> m_scrollMoreGames;
-  Ref<Button> m_buttonShowDone;  // the guide may take it away
-  Ref<Button> m_buttonShowFreeCoin;
-  Ref<Node> m_goVideoButtonCoinIcon;
-  Ref<Node> m_goVideoButtonVideoIcon;
-  Ref<Text> m_textMultiple;
-  Ref<Text> m_textPolicyInfo;
+  /// The strip of other games, and the row of their cells in it.
+  const Node& moreGamesFrame() const { return *m_view.m_goMoreGameFrame; }
+  const Node& moreGamesRow() const;
 
  private:
   void OnFirstFrame() override;
@@ -78,6 +85,7 @@ class ResultDialog final : public VoBbannerDlg {
   void StopListeningToVideos();
   void onCloseRewardDialogCallBack(bool bClickWatchVideo);
 
+  View m_view;
   VideoButtonType m_videoButtonType = VideoButtonType::None;
   Vec2 m_vecShowButtonDoneScale{1, 1};
   Vec2 m_vecShowButtonFreeCoinScale{1, 1};

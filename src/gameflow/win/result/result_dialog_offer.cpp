@@ -38,9 +38,9 @@ bool BonusBoxIsDue() {
 void ResultDialog::ChooseVideo() {
   if (DataManager::S().NeedShowForceGuide(ConstData::eForceGuides::ResultDoubleAD)) {
     m_videoButtonType = GuideVideo;
-    m_goVideoButtonVideoIcon->SetActive(false);
-    m_goVideoButtonCoinIcon->anchoredPosition.x -= 50;
-    m_textMultiple->node().anchoredPosition.x -= 30;
+    m_view.m_goVideoButtonVideoIcon->SetActive(false);
+    m_view.m_goVideoButtonCoinIcon->anchoredPosition.x -= 50;
+    m_view.m_textMultiple->node().anchoredPosition.x -= 30;
   } else if (IsReady(kHighMultiple)) {
     m_videoButtonType = High;
     if (!VoGameConfig::GetResultBoxIsClickDoneMode() && BonusBoxIsDue()) {
@@ -53,13 +53,13 @@ void ResultDialog::ChooseVideo() {
     m_videoButtonType = None;
     HideFreeCoinButton();
   }
-  m_textMultiple->text =
+  m_view.m_textMultiple->text =
       "x" + std::to_string(m_videoButtonType == None ? 0 : MultipleOf(m_videoButtonType).times);
 }
 
 void ResultDialog::ShowPolicyInfo() {
   const int position = kHighMultiple.adPosition;
-  std::string& info = m_textPolicyInfo->text;
+  std::string& info = m_view.m_textPolicyInfo->text;
   if (SaturatingAdd(PlayerStorageMgr::S().totalWinCount(), 1) <
       VoGameConfig::current()->GetAdOpenLevelConfig(position)) {
     info = "Inactive";
@@ -73,9 +73,9 @@ void ResultDialog::ShowPolicyInfo() {
 }
 
 void ResultDialog::HideFreeCoinButton() {
-  m_buttonShowFreeCoin->node().SetActive(false);
-  if (!m_buttonShowDone) return;
-  Node& done = m_buttonShowDone->node();
+  m_view.m_buttonShowFreeCoin->node().SetActive(false);
+  if (!m_view.m_buttonShowDone) return;
+  Node& done = m_view.m_buttonShowDone->node();
   done.SetLocalPosition({0, done.LocalPosition().y});
 }
 
@@ -103,7 +103,7 @@ void ResultDialog::videoDismiss(bool completed) {
 }
 
 void ResultDialog::ShowMultiplied(int multiple) {
-  m_textShowReward->text = WinCoinsText(multiple);
+  m_view.m_textShowReward->text = WinCoinsText(multiple);
   HideFreeCoinButton();
   m_multipleVideoIsWatched = true;
 }
@@ -133,17 +133,17 @@ void ResultDialog::StopListeningToVideos() {
 }
 
 void ResultDialog::onCloseRewardDialogCallBack(bool bClickWatchVideo) {
-  if (!m_buttonShowDone || !m_buttonShowFreeCoin) return Close();
-  m_buttonShowDone->node().scale = m_vecShowButtonDoneScale;
-  m_buttonShowFreeCoin->node().scale = m_vecShowButtonFreeCoinScale;
-  m_buttonShowDone->interactable = m_buttonShowFreeCoin->interactable = true;
+  if (!m_view.m_buttonShowDone || !m_view.m_buttonShowFreeCoin) return Close();
+  m_view.m_buttonShowDone->node().scale = m_vecShowButtonDoneScale;
+  m_view.m_buttonShowFreeCoin->node().scale = m_vecShowButtonFreeCoinScale;
+  m_view.m_buttonShowDone->interactable = m_view.m_buttonShowFreeCoin->interactable = true;
 
   if (VoGameConfig::GetResultBoxIsClickDoneMode()) {
     Close();
   } else if (bClickWatchVideo) {
     ShowMultiplied(kHighMultiple.times);
   } else {
-    m_buttonShowFreeCoin->node().SetActive(true);
+    m_view.m_buttonShowFreeCoin->node().SetActive(true);
   }
 }
 

@@ -21,16 +21,16 @@ Node& SplitSheet(Node& parent, const Place& place) {
   return sheet;
 }
 
-Node& AddRow(ResultDialog& dialog, float height, Color color) {
+Node& AddRow(ResultDialog::View& view, float height, Color color) {
   Node& row =
-      kit::Box(*dialog.m_goScoreData, place::Wide(height), color, theme::kButtonCorner).node();
-  dialog.m_listCaptions.push_back(row);
+      kit::Box(*view.m_goScoreData, place::Wide(height), color, theme::kButtonCorner).node();
+  view.m_listCaptions.push_back(row);
   return row;
 }
 
-void AddFigure(ResultDialog& dialog, std::string_view icon, std::string term, Ref<Text>& value,
+void AddFigure(ResultDialog::View& view, std::string_view icon, std::string term, Ref<Text>& value,
                Ref<Node>& badge) {
-  Node& row = AddRow(dialog, kRowHeight, theme::kPaperShade);
+  Node& row = AddRow(view, kRowHeight, theme::kPaperShade);
   kit::Icon(row, place::Left(36, 0, 36, 36), icon, theme::kAction);
   kit::Label(row, place::Fill(68, 4, 276, 4), {.term = std::move(term), .align = TextAlign::Left});
   value = kit::Label(row, place::Right(-90, 0, 140, 56),
@@ -40,28 +40,27 @@ void AddFigure(ResultDialog& dialog, std::string_view icon, std::string term, Re
              {.term = "Best!", .size = theme::kSmallText, .color = kWhite, .bold = true});
 }
 
-void BuildInnerFrame(Node& layout, ResultDialog& dialog) {
+void BuildInnerFrame(Node& layout, ResultDialog::View& view) {
   // It stands on its lower edge, and is as tall as its rows.
   Node& frame = SplitSheet(layout, place::Center(0, -184, theme::kDialogWidth, 0));
-  dialog.m_goInnerFrame = frame;
+  view.m_goInnerFrame = frame;
   frame.pivot.y = 0;
   auto& stack = frame.Add<StackLayout>(StackLayout::Axis::Vertical, theme::kGrid);
   stack.fitContent = true;
   stack.paddingEnd = theme::kGrid;
   ornaments::Ribbon(kit::Group(frame, place::Wide(72)), place::Top(0, -14, 540, 126), "You Win!");
 
-  dialog.m_goScoreData = kit::Column(frame, place::Wide(0, theme::kDialogPadding), theme::kGrid);
-  Node& reward = AddRow(dialog, 104, kClear);
+  view.m_goScoreData = kit::Column(frame, place::Wide(0, theme::kDialogPadding), theme::kGrid);
+  Node& reward = AddRow(view, 104, kClear);
   kit::Picture(reward, place::Center(-72, 4, 112, 112), "items/coins_medium");
-  dialog.m_textShowReward =
+  view.m_textShowReward =
       kit::Label(reward, place::Center(92, 0, 200, 80),
                  {.size = 60, .color = theme::kGoldInk, .bold = true, .align = TextAlign::Left});
-  AddFigure(dialog, "score", "Score", dialog.m_textShowScoreText, dialog.m_goBestScore);
-  AddFigure(dialog, "clock", "Time", dialog.m_textShowTimeText, dialog.m_goBestTime);
-  AddFigure(dialog, "moves", "Moves", dialog.m_textShowMoveText, dialog.m_goBestMoves);
-  dialog.m_textBeatInfo =
-      kit::Label(AddRow(dialog, 72, theme::kFeltDark), place::Fill(12, 0, 12, 0),
-                 {.size = theme::kSmallText, .color = kWhite});
+  AddFigure(view, "score", "Score", view.m_textShowScoreText, view.m_goBestScore);
+  AddFigure(view, "clock", "Time", view.m_textShowTimeText, view.m_goBestTime);
+  AddFigure(view, "moves", "Moves", view.m_textShowMoveText, view.m_goBestMoves);
+  view.m_textBeatInfo = kit::Label(AddRow(view, 72, theme::kFeltDark), place::Fill(12, 0, 12, 0),
+                                   {.size = theme::kSmallText, .color = kWhite});
 
   Node& links = kit::Row(frame, place::Wide(56), 3 * theme::kGrid);
   const auto link = [&links](std::string name, std::string_view icon, std::string term) -> Button& {
@@ -75,61 +74,61 @@ void BuildInnerFrame(Node& layout, ResultDialog& dialog) {
                 .align = TextAlign::Left});
     return button;
   };
-  dialog.m_buttonStat = link("Statistics", "statistics", "Statistics");
-  dialog.m_imageRedPoint = kit::RedDot(dialog.m_buttonStat->node(), {-160, -12});
-  dialog.m_imageRedPoint->SetActive(false);
-  dialog.m_shareButton = link("Share", "share", "Share");
+  view.m_buttonStat = link("Statistics", "statistics", "Statistics");
+  view.m_imageRedPoint = kit::RedDot(view.m_buttonStat->node(), {-160, -12});
+  view.m_imageRedPoint->SetActive(false);
+  view.m_shareButton = link("Share", "share", "Share");
 }
 
-void BuildMoreGames(Node& layout, ResultDialog& dialog) {
+void BuildMoreGames(Node& layout, ResultDialog::View& view) {
   constexpr Place kStrip = place::Center(0, -264, theme::kDialogWidth, 144);
-  dialog.m_goBbanerArea = kit::Group(layout, kStrip, "BigBannerArea");
-  dialog.m_goMoreGameFrame = SplitSheet(layout, kStrip);
-  dialog.m_scrollMoreGames = kit::Scroll(*dialog.m_goMoreGameFrame, place::Fill(5), true);
+  view.m_goBbanerArea = kit::Group(layout, kStrip, "BigBannerArea");
+  view.m_goMoreGameFrame = SplitSheet(layout, kStrip);
+  view.m_scrollMoreGames = kit::Scroll(*view.m_goMoreGameFrame, place::Fill(5), true);
   // A cell without its button is top-heavy.
-  dialog.m_scrollMoreGames->content->anchoredPosition.y = -16;
-  dialog.m_scrollMoreGames->content->Add<StackLayout>(StackLayout::Axis::Horizontal).pack =
+  view.m_scrollMoreGames->content->anchoredPosition.y = -16;
+  view.m_scrollMoreGames->content->Add<StackLayout>(StackLayout::Axis::Horizontal).pack =
       StackLayout::Pack::Spread;
-  dialog.m_goMoreGameFrame->SetActive(false);
+  view.m_goMoreGameFrame->SetActive(false);
 }
 
-void BuildButtons(Node& root, ResultDialog& dialog) {
-  dialog.m_buttonShowDone =
+void BuildButtons(Node& root, ResultDialog::View& view) {
+  view.m_buttonShowDone =
       kit::TextButton(root, place::Center(-144, kButtonsY, 272, 80),
                       {.name = "Done", .term = "Done", .size = theme::kTitleText});
-  dialog.m_buttonShowFreeCoin =
+  view.m_buttonShowFreeCoin =
       kit::TextButton(root, place::Center(144, kButtonsY, 272, 80),
                       {.name = "FreeCoins", .style = kit::Style::Video, .size = 36});
-  dialog.m_buttonShowDone->dimWhenNotInteractable = false;
-  dialog.m_buttonShowFreeCoin->dimWhenNotInteractable = false;
+  view.m_buttonShowDone->dimWhenNotInteractable = false;
+  view.m_buttonShowFreeCoin->dimWhenNotInteractable = false;
 
-  dialog.m_textMultiple = kit::LabelOf(*dialog.m_buttonShowFreeCoin);
-  Node& face = *dialog.m_textMultiple->node().Parent();
-  dialog.m_goVideoButtonVideoIcon = face.Child(0);
-  kit::Put(*dialog.m_goVideoButtonVideoIcon, place::Center(-66, 0, 44, 44));
-  dialog.m_goVideoButtonCoinIcon =
+  view.m_textMultiple = kit::LabelOf(*view.m_buttonShowFreeCoin);
+  Node& face = *view.m_textMultiple->node().Parent();
+  view.m_goVideoButtonVideoIcon = face.Child(0);
+  kit::Put(*view.m_goVideoButtonVideoIcon, place::Center(-66, 0, 44, 44));
+  view.m_goVideoButtonCoinIcon =
       kit::Picture(face, place::Center(10, 0, 48, 48), "items/coin").node();
-  kit::Put(dialog.m_textMultiple->node(), place::Center(68, 0, 64, 56));
-  auto& pulse = dialog.m_buttonShowFreeCoin->node().Add<ScaleAction>();
+  kit::Put(view.m_textMultiple->node(), place::Center(68, 0, 64, 56));
+  auto& pulse = view.m_buttonShowFreeCoin->node().Add<ScaleAction>();
   pulse.SetScaleInfo(0.6f, 1.05f, -1, true, true, true);
   pulse.SetEnabled(false);
 
   Node& policy =
       kit::Box(root, place::Center(144, kButtonsY - 64, 272, 32), theme::kBar, theme::kGrid).node();
-  dialog.m_textPolicyInfo = kit::Label(policy, place::Fill(), {.size = 20, .color = kWhite});
+  view.m_textPolicyInfo = kit::Label(policy, place::Fill(), {.size = 20, .color = kWhite});
 }
 
 }  // namespace
 
 Node& BuildResultDialog(Node& parent) {
   Node& root = kit::Overlay(parent, {.name = "ResultDialog"}).root;
-  auto& dialog = root.Add<ResultDialog>();
-  dialog.hideAD = true;
-  dialog.m_goNoBbanner = kit::Group(root);
-  BuildMoreGames(*dialog.m_goNoBbanner, dialog);
-  BuildInnerFrame(*dialog.m_goNoBbanner, dialog);
-  BuildButtons(root, dialog);
+  ResultDialog::View view;
+  view.m_goNoBbanner = kit::Group(root);
+  BuildMoreGames(*view.m_goNoBbanner, view);
+  BuildInnerFrame(*view.m_goNoBbanner, view);
+  BuildButtons(root, view);
   ornaments::Confetti(root, {0, 260});
+  root.Add<ResultDialog>(std::move(view)).hideAD = true;
   return root;
 }
 

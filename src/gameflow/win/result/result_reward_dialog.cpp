@@ -24,30 +24,30 @@ constexpr int kVideoAd = kHighMultiple.adPosition;
 
 void ResultRewardDialog::SetCloseCallback(CloseCallback callback) {
   m_onCloseRewardCallBack = std::move(callback);
-  m_imageMultiples->sprite =
+  m_view.m_imageMultiples->sprite =
       ResMgr::S().GetBonusBoxSprite("starbox_shuzi_" + std::to_string(kMultiples));
-  m_imageMultiples->SetNativeSize();
-  m_textHint->text = Tr("You get a chance", kMultiples);
+  m_view.m_imageMultiples->SetNativeSize();
+  m_view.m_textHint->text = Tr("You get a chance", kMultiples);
 }
 
 void ResultRewardDialog::OnFirstFrame() {
   PlayerStorageMgr::S().set_countTimesOfResultBox(0);
   m_goRewardBox = Instantiate(*ResMgr::S().GetBonusBoxPrefab("ResultBonusBox"), node());
-  m_goRewardBox->SetSiblingIndex(m_goTitle->SiblingIndex());
+  m_goRewardBox->SetSiblingIndex(m_view.m_goTitle->SiblingIndex());
   m_goRewardBox->Require<ResultBonusBoxBehaviour>().SetData(kMultiples,
                                                             Guard([this] { onAnimtorOver(); }));
 
-  m_buttonWatch->onClick.Add(this, &ResultRewardDialog::onClickWatch);
-  m_buttonClose->onClick.Add(this, &ResultRewardDialog::onClickClose);
-  m_buttonClaim->onClick.Add(this, &ResultRewardDialog::onClickClaim);
+  m_view.m_buttonWatch->onClick.Add(this, &ResultRewardDialog::onClickWatch);
+  m_view.m_buttonClose->onClick.Add(this, &ResultRewardDialog::onClickClose);
+  m_view.m_buttonClaim->onClick.Add(this, &ResultRewardDialog::onClickClaim);
   ShowOffer(false);
-  m_goTitle->SetScale(0);
-  m_textHint->node().SetActive(false);
+  m_view.m_goTitle->SetScale(0);
+  m_view.m_textHint->node().SetActive(false);
 
   ADMgr::S().PauseBbanner();
   m_holdsBigBanner = true;
   After(
-      1.5f, [this] { tween::Scale(*m_goTitle, 1, 0.5f); }, "invokeShowTitle");
+      1.5f, [this] { tween::Scale(*m_view.m_goTitle, 1, 0.5f); }, "invokeShowTitle");
   After(
       0.1f, [] { SFXMgr::S().Effect(EffectSound::OpenBox); }, "PlayAppearSound");
 }
@@ -59,14 +59,14 @@ void ResultRewardDialog::OnDestroy() {
 }
 
 void ResultRewardDialog::ShowOffer(bool shown) {
-  m_buttonWatch->node().SetActive(shown);
-  m_buttonClose->node().SetActive(shown);
+  m_view.m_buttonWatch->node().SetActive(shown);
+  m_view.m_buttonClose->node().SetActive(shown);
 }
 
 void ResultRewardDialog::onAnimtorOver() {
   ShowOffer(true);
-  m_goTitle->SetActive(true);
-  m_textHint->node().SetActive(true);
+  m_view.m_goTitle->SetActive(true);
+  m_view.m_textHint->node().SetActive(true);
 }
 
 void ResultRewardDialog::onClickWatch() {
@@ -81,7 +81,7 @@ void ResultRewardDialog::OnVideoOver(bool completed) {
   CreditWatchedVideo();
   m_bWatchVideoSuccess = true;
   ShowOffer(false);
-  m_buttonClaim->node().SetActive(true);
+  m_view.m_buttonClaim->node().SetActive(true);
 }
 
 void ResultRewardDialog::onClickClaim() {

@@ -12,17 +12,20 @@ class Text;
 /// for a video.
 class ResultRewardDialog final : public Component {
  public:
+  struct View {
+    Ref<Node> m_goTitle;
+    Ref<Image> m_imageMultiples;
+    Ref<Text> m_textHint;
+    Ref<Button> m_buttonWatch;
+    Ref<Button> m_buttonClaim;  // hidden until the video has been watched
+    Ref<Button> m_buttonClose;
+  };
+
+  explicit ResultRewardDialog(View view) : m_view(std::move(view)) {}
+
   using CloseCallback = std::function<void(bool watched)>;
 
   void SetCloseCallback(CloseCallback callback);
-
-  // Bound by the template.
-  Ref<Node> m_goTitle;
-  Ref<Image> m_imageMultiples;
-  Ref<Text> m_textHint;
-  Ref<Button> m_buttonWatch;
-  Ref<Button> m_buttonClaim;  // hidden until the video has been watched
-  Ref<Button> m_buttonClose;
 
  private:
   void OnFirstFrame() override;
@@ -36,6 +39,7 @@ class ResultRewardDialog final : public Component {
   void onClickClose();
   void Close();
 
+  View m_view;
   Ref<Node> m_goRewardBox;
   CloseCallback m_onCloseRewardCallBack;
   bool m_bWatchVideoSuccess = false;

@@ -17,12 +17,14 @@ int ClaimsLeft() {
 
 }  // namespace
 
-ButtonFlipCard::ButtonFlipCard(Position where)
-    : OfferButton(where, AdPosition::kFlipCardHome, AdPosition::kFlipCardGame) {}
+ButtonFlipCard::ButtonFlipCard(Position where, View view)
+    : OfferButton(where, AdPosition::kFlipCardHome, AdPosition::kFlipCardGame,
+                  view.m_textPolicyInfo),
+      m_view(std::move(view)) {}
 
 void ButtonFlipCard::OnCreate() {
-  m_contentGameObject->onClick.Add(this, &ButtonFlipCard::OnClickButton);
-  m_contentPosition = m_contentGameObject->node().anchoredPosition;
+  m_view.m_contentGameObject->onClick.Add(this, &ButtonFlipCard::OnClickButton);
+  m_contentPosition = m_view.m_contentGameObject->node().anchoredPosition;
   HideFlipCardButton();
 }
 
@@ -49,16 +51,16 @@ void ButtonFlipCard::QueryIsExist() {
 
 void ButtonFlipCard::ShowFlipCardButton() {
   RefreshTestInfo();
-  Node& content = m_contentGameObject->node();
+  Node& content = m_view.m_contentGameObject->node();
   if (content.ActiveSelf()) return;
   content.anchoredPosition = m_contentPosition;
   content.SetActive(true);
-  m_textRemaining->text = std::to_string(ClaimsLeft());
+  m_view.m_textRemaining->text = std::to_string(ClaimsLeft());
 }
 
 void ButtonFlipCard::HideFlipCardButton() {
   RefreshTestInfo();
-  m_contentGameObject->node().SetActive(false);
+  m_view.m_contentGameObject->node().SetActive(false);
 }
 
 void ButtonFlipCard::OnAdFillChanged(AdFillType adType) {

@@ -10,7 +10,13 @@ class Button;
 /// it stays away until it is enabled again.
 class ButtonFlipCard final : public OfferButton {
  public:
-  explicit ButtonFlipCard(Position where);
+  struct View {
+    Ref<Text> m_textPolicyInfo;
+    Ref<Button> m_contentGameObject;
+    Ref<Text> m_textRemaining;
+  };
+
+  ButtonFlipCard(Position where, View view);
 
   void Active();
   void Freeze() override;
@@ -22,13 +28,11 @@ class ButtonFlipCard final : public OfferButton {
   void OnAdFillChanged(AdFillType adType) override;
   void CheckTestInfo() override;
 
-  // Bound by the template.
-  Ref<Button> m_contentGameObject;
-  Ref<Text> m_textRemaining;
-
  private:
   void OnCreate() override;
   void OnEnable() override;
+
+  View m_view;
 };
 
 }  // namespace patience

@@ -21,28 +21,28 @@ constexpr float kFlashDelay = 0.51f;
 
 void UIAdRewardCard::OnFirstFrame() {
   ActiveClick(false);
-  m_buttonMain->onClick.Add(this, &UIAdRewardCard::OnClickMainButton);
-  m_imageLight->node().SetActive(false);
+  m_view.m_buttonMain->onClick.Add(this, &UIAdRewardCard::OnClickMainButton);
+  m_view.m_imageLight->node().SetActive(false);
 }
 
 void UIAdRewardCard::SetData(int index, bool isOpen, int coins, const Sprite& rewardIcon,
                              ClickCallback clickCallback) {
   m_index = index;
-  m_imageRewardIcon->sprite = rewardIcon;
-  m_imageRewardIcon->SetNativeSize();
-  m_textRewardValue->text = std::to_string(coins);
+  m_view.m_imageRewardIcon->sprite = rewardIcon;
+  m_view.m_imageRewardIcon->SetNativeSize();
+  m_view.m_textRewardValue->text = std::to_string(coins);
   m_clickCallback = std::move(clickCallback);
   ShowSide(isOpen);
 }
 
 void UIAdRewardCard::ShowSide(bool isOpen) {
   m_isOpen = isOpen;
-  m_rtCardFront->SetActive(isOpen);
-  m_rtCardBack->SetActive(!isOpen);
+  m_view.m_rtCardFront->SetActive(isOpen);
+  m_view.m_rtCardBack->SetActive(!isOpen);
 }
 
 void UIAdRewardCard::Filp(float flipPosition, float delay) {
-  Node& content = *m_rtContent;
+  Node& content = *m_view.m_rtContent;
   content.pivot = {0.5f, flipPosition};
   content.anchoredPosition.y += (flipPosition - 0.5f) * content.Size().y;
   tween::Scale(content, {1, kEdgeOnScale}, kHalfFlipSeconds)
@@ -51,7 +51,7 @@ void UIAdRewardCard::Filp(float flipPosition, float delay) {
       .OnStart(this, [this] { After(kFlipSoundDelay, [this] { PlayFlipSound(); }); })
       .OnComplete(this, [this] {
         ShowSide(!m_isOpen);
-        tween::Scale(*m_rtContent, 1, kHalfFlipSeconds).SetEase(Ease::OutSine);
+        tween::Scale(*m_view.m_rtContent, 1, kHalfFlipSeconds).SetEase(Ease::OutSine);
       });
 }
 
@@ -62,10 +62,10 @@ std::string UIAdRewardCard::DriftId() const {
 }
 
 void UIAdRewardCard::Drift() {
-  m_rtContent->pivot = {0.5f, 0.5f};
-  m_rtContent->anchoredPosition = {0, 0};
+  m_view.m_rtContent->pivot = {0.5f, 0.5f};
+  m_view.m_rtContent->anchoredPosition = {0, 0};
   const auto move = [this](int step, float seconds) {
-    return tween::MoveAnchored(*m_rtContent, kDriftTargets[(m_index + step) % kDriftSteps],
+    return tween::MoveAnchored(*m_view.m_rtContent, kDriftTargets[(m_index + step) % kDriftSteps],
                                seconds);
   };
   move(0, kFirstDriftSeconds).SetEase(Ease::InSine).SetId(DriftId()).OnComplete(this, [this, move] {
@@ -77,10 +77,10 @@ void UIAdRewardCard::Drift() {
 
 void UIAdRewardCard::Flash() {
   After(kFlashDelay, [this] {
-    m_imageLight->color = kWhite.WithAlpha(0);
-    m_imageLight->node().SetActive(true);
-    tween::Fade(*m_imageLight, 1, 1).OnComplete(this, [this] {
-      tween::Fade(*m_imageLight, 0.5f, 1)
+    m_view.m_imageLight->color = kWhite.WithAlpha(0);
+    m_view.m_imageLight->node().SetActive(true);
+    tween::Fade(*m_view.m_imageLight, 1, 1).OnComplete(this, [this] {
+      tween::Fade(*m_view.m_imageLight, 0.5f, 1)
           .SetEase(Ease::Linear)
           .SetLoops(Tween::kForever, LoopType::Yoyo)
           .SetId("AdRewardCardAction2_" + std::to_string(m_index));
@@ -88,7 +88,7 @@ void UIAdRewardCard::Flash() {
   });
 }
 
-void UIAdRewardCard::ActiveClick(bool active) { m_buttonMain->interactable = active; }
+void UIAdRewardCard::ActiveClick(bool active) { m_view.m_buttonMain->interactable = active; }
 
 void UIAdRewardCard::OnClickMainButton() {
   tween::KillById(DriftId());

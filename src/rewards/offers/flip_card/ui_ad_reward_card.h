@@ -12,16 +12,19 @@ class Text;
 /// One card of the flip-card game, with coins on its face.
 class UIAdRewardCard final : public Component {
  public:
-  using ClickCallback = std::function<void(UIAdRewardCard&)>;
+  struct View {
+    Ref<Node> m_rtContent;  // flips and drifts within the card's own node
+    Ref<Node> m_rtCardBack;
+    Ref<Node> m_rtCardFront;
+    Ref<Image> m_imageRewardIcon;
+    Ref<Text> m_textRewardValue;
+    Ref<Button> m_buttonMain;
+    Ref<Image> m_imageLight;
+  };
 
-  // Bound by the template.
-  Ref<Node> m_rtContent;  // flips and drifts within the card's own node
-  Ref<Node> m_rtCardBack;
-  Ref<Node> m_rtCardFront;
-  Ref<Image> m_imageRewardIcon;
-  Ref<Text> m_textRewardValue;
-  Ref<Button> m_buttonMain;
-  Ref<Image> m_imageLight;
+  explicit UIAdRewardCard(View view) : m_view(std::move(view)) {}
+
+  using ClickCallback = std::function<void(UIAdRewardCard&)>;
 
   void SetData(int index, bool isOpen, int coins, const Sprite& rewardIcon,
                ClickCallback clickCallback);
@@ -43,6 +46,7 @@ class UIAdRewardCard final : public Component {
   void ShowSide(bool isOpen);
   std::string DriftId() const;
 
+  View m_view;
   bool m_isOpen = false;
   int m_index = 0;
   ClickCallback m_clickCallback;

@@ -56,15 +56,15 @@ void UIFlipCardDialog::OnCreate() {
   const auto& order = kAdRewardOrderDefine[claims % kAdRewardOrderDefine.size()];
   for (int slot = 0; slot < kCardCount; ++slot) {
     m_adRewards[slot] = kAdRewardValueDefine[order[slot]];
-    m_usingSpriteAdRewards[slot] = m_spriteAdRewards[order[slot]];
+    m_usingSpriteAdRewards[slot] = m_view.m_spriteAdRewards[order[slot]];
   }
 }
 
 void UIFlipCardDialog::OnFirstFrame() {
   VoDialog::OnFirstFrame();
   for (int slot = 0; slot < kCardCount; ++slot) {
-    m_cards[slot]->SetData(slot, false, m_adRewards[slot], m_usingSpriteAdRewards[slot],
-                           Guard([this](UIAdRewardCard& card) { OnClickedCard(card); }));
+    m_view.m_cards[slot]->SetData(slot, false, m_adRewards[slot], m_usingSpriteAdRewards[slot],
+                                  Guard([this](UIAdRewardCard& card) { OnClickedCard(card); }));
   }
   InitUI();
   StartAppearAnimation();
@@ -79,27 +79,28 @@ void UIFlipCardDialog::OnDestroy() {
 void UIFlipCardDialog::InitUI() {
   auto& slots = m_cardOriginalPositions;
   for (int slot = 0; slot < kCardCount; ++slot) {
-    slots[slot] = m_cards[slot]->node().anchoredPosition;
-    m_cardOriginalScales[slot] = m_cards[slot]->node().scale.x;
+    slots[slot] = m_view.m_cards[slot]->node().anchoredPosition;
+    m_cardOriginalScales[slot] = m_view.m_cards[slot]->node().scale.x;
   }
   const float edge = Utils::GetCanvasSize().y / 2;
   const PerCard<Vec2> starts{
       {{0, 0}, {slots[0].x, edge}, {slots[3].x, -edge}, {slots[4].x, -edge}, {slots[1].x, edge}}};
   for (int slot = 0; slot < kCardCount; ++slot) {
-    Node& card = m_cards[slot]->node();
+    Node& card = m_view.m_cards[slot]->node();
     card.anchoredPosition = starts[slot];
     card.SetScale(0);
     card.rotation = 180;
   }
 
-  m_titleOriginalPisition = m_rtTitle->anchoredPosition;
-  m_rtTitle->anchoredPosition.y = edge + m_rtTitle->Size().y / 2;
-  m_rtTitle->sizeDelta = kFoldedTitle;
-  m_closeButton->onClick.Add(this, &UIFlipCardDialog::OnClickClose);
-  m_claimButton->onClick.Add(this, &UIFlipCardDialog::OnClickClaim);
-  m_imageClaimMask->color = kClear;
-  for (Node* later : {&*m_rtTitle, &m_closeButton->node(), &m_claimButton->node(),
-                      &m_imageClaimMask->node(), &m_textClickHint->node()}) {
+  m_titleOriginalPisition = m_view.m_rtTitle->anchoredPosition;
+  m_view.m_rtTitle->anchoredPosition.y = edge + m_view.m_rtTitle->Size().y / 2;
+  m_view.m_rtTitle->sizeDelta = kFoldedTitle;
+  m_view.m_closeButton->onClick.Add(this, &UIFlipCardDialog::OnClickClose);
+  m_view.m_claimButton->onClick.Add(this, &UIFlipCardDialog::OnClickClaim);
+  m_view.m_imageClaimMask->color = kClear;
+  for (Node* later :
+       {&*m_view.m_rtTitle, &m_view.m_closeButton->node(), &m_view.m_claimButton->node(),
+        &m_view.m_imageClaimMask->node(), &m_view.m_textClickHint->node()}) {
     later->SetActive(false);
   }
 }
@@ -115,7 +116,7 @@ void UIFlipCardDialog::StartAppearAnimation() {
 Routine UIFlipCardDialog::DealCards() {
   co_await NextFrame();
   for (int slot = 0; slot < kCardCount; ++slot) {
-    UIAdRewardCard& card = *m_cards[slot];
+    UIAdRewardCard& card = *m_view.m_cards[slot];
     const auto inTurn = [slot](Tween move) {
       return move.SetEase(Ease::InOutSine).SetDelay(kCardAppearDelay[slot]);
     };
@@ -129,18 +130,18 @@ Routine UIFlipCardDialog::DealCards() {
 
 void UIFlipCardDialog::ShowTitle() {
   constexpr float kUnfoldDelay = 0.4f;
-  Node& title = *m_rtTitle;
+  Node& title = *m_view.m_rtTitle;
   title.SetActive(true);
   title.scale = {0.5f, 1};
   tween::MoveAnchored(title, m_titleOriginalPisition, 0.5f).SetEase(Ease::OutBack);
   tween::Size(title, kUnfoldedTitle, 0.35f).SetEase(Ease::InOutSine).SetDelay(kUnfoldDelay);
   tween::Scale(title, 1, 0.45f).SetEase(Ease::OutBack).SetDelay(kUnfoldDelay);
-  PopIn(m_closeButton->node()).SetDelay(1);
+  PopIn(m_view.m_closeButton->node()).SetDelay(1);
 }
 
 void UIFlipCardDialog::GatherCards() {
   for (int slot = 0; slot < kCardCount; ++slot) {
-    UIAdRewardCard& card = *m_cards[slot];
+    UIAdRewardCard& card = *m_view.m_cards[slot];
     tween::MoveAnchored(card.node(), {0, 0}, 0.5f)
         .SetEase(Ease::InOutSine)
         .SetDelay(kCardCombineDelay[slot])
@@ -149,9 +150,9 @@ void UIFlipCardDialog::GatherCards() {
 }
 
 void UIFlipCardDialog::ShuffleCards() {
-  for (auto& card : m_cards) std::swap(card, m_cards[Random().Range(0, kCardCount)]);
+  for (auto& card : m_view.m_cards) std::swap(card, m_view.m_cards[Random().Range(0, kCardCount)]);
   for (int slot = 0; slot < kCardCount; ++slot) {
-    UIAdRewardCard& card = *m_cards[slot];
+    UIAdRewardCard& card = *m_view.m_cards[slot];
     tween::MoveAnchored(card.node(), m_cardOriginalPositions[slot], 0.6f)
         .SetEase(Ease::InOutQuart)
         .SetDelay(kCardSeparateDelay[slot])
@@ -161,16 +162,17 @@ void UIFlipCardDialog::ShuffleCards() {
 }
 
 void UIFlipCardDialog::InvitePick() {
-  PopIn(m_textClickHint->node());
-  for (const auto& card : m_cards) card->ActiveClick(true);
+  PopIn(m_view.m_textClickHint->node());
+  for (const auto& card : m_view.m_cards) card->ActiveClick(true);
 }
 
 void UIFlipCardDialog::OnClickedCard(UIAdRewardCard& picked) {
-  Node& hint = m_textClickHint->node();
+  Node& hint = m_view.m_textClickHint->node();
   PopTo(hint, 0).OnComplete(this, [&hint] { hint.SetActive(false); });
   for (int slot = 0; slot < kCardCount; ++slot) {
-    m_cards[slot]->ActiveClick(false);
-    if (m_cards[slot] != &picked) m_cards[slot]->Filp(kMiddlePivot, (slot + 1) * 0.15f + 0.5f);
+    m_view.m_cards[slot]->ActiveClick(false);
+    if (m_view.m_cards[slot] != &picked)
+      m_view.m_cards[slot]->Filp(kMiddlePivot, (slot + 1) * 0.15f + 0.5f);
   }
   m_reward = m_adRewards[picked.index()];
   PresentCard(picked);
@@ -178,9 +180,9 @@ void UIFlipCardDialog::OnClickedCard(UIAdRewardCard& picked) {
 }
 
 void UIFlipCardDialog::PresentCard(UIAdRewardCard& card) {
-  m_imageClaimMask->node().SetActive(true);
-  tween::Tint(*m_imageClaimMask, kBlack.WithAlpha(0.5f), kPopSeconds);
-  card.node().SetParent(&m_imageClaimMask->node(), true);
+  m_view.m_imageClaimMask->node().SetActive(true);
+  tween::Tint(*m_view.m_imageClaimMask, kBlack.WithAlpha(0.5f), kPopSeconds);
+  card.node().SetParent(&m_view.m_imageClaimMask->node(), true);
   for (const Tween& move : {tween::MoveAnchored(card.node(), kPickedPosition, kPopSeconds),
                             tween::Scale(card.node(), kPickedScale, kPopSeconds)}) {
     move.SetEase(Ease::InOutSine).SetDelay(0.2f);
@@ -190,12 +192,12 @@ void UIFlipCardDialog::PresentCard(UIAdRewardCard& card) {
 }
 
 void UIFlipCardDialog::OfferClaim() {
-  PopIn(m_claimButton->node()).SetDelay(0.6f).OnStart(this, [this] {
+  PopIn(m_view.m_claimButton->node()).SetDelay(0.6f).OnStart(this, [this] {
     ADMgr::S().ShowInterstitialAD(interstitialADID);
   });
-  m_imageClaimLight->color = kWhite.WithAlpha(0);
-  tween::Tint(*m_imageClaimLight, kWhite, 0.5f).SetDelay(0.4f);
-  m_closeButton->node().SetActive(false);
+  m_view.m_imageClaimLight->color = kWhite.WithAlpha(0);
+  tween::Tint(*m_view.m_imageClaimLight, kWhite, 0.5f).SetDelay(0.4f);
+  m_view.m_closeButton->node().SetActive(false);
 }
 
 void UIFlipCardDialog::OnClickClaim() {

@@ -26,19 +26,22 @@ class UIFlipCardDialog final : public VoDialog {
   static constexpr std::array<PerCard<int>, 3> kAdRewardOrderDefine{
       {{4, 0, 2, 1, 3}, {2, 0, 1, 0, 1}, {2, 0, 0, 0, 1}}};
 
+  struct View {
+    PerCard<Ref<UIAdRewardCard>> m_cards;  // by slot; the shuffle reorders them
+    PerCard<Sprite> m_spriteAdRewards;     // by value
+    Ref<Node> m_rtTitle;
+    Ref<Button> m_closeButton;
+    Ref<Button> m_claimButton;
+    Ref<Image> m_imageClaimMask;
+    Ref<Image> m_imageClaimLight;
+    Ref<Text> m_textClickHint;
+  };
+
+  explicit UIFlipCardDialog(View view) : m_view(std::move(view)) {}
+
   // Set by the opener.
   CloseCallback closeCallback;
   int interstitialADID = 0;
-
-  // Bound by the template.
-  PerCard<Ref<UIAdRewardCard>> m_cards;  // by slot; the shuffle reorders them
-  PerCard<Sprite> m_spriteAdRewards;     // by value
-  Ref<Node> m_rtTitle;
-  Ref<Button> m_closeButton;
-  Ref<Button> m_claimButton;
-  Ref<Image> m_imageClaimMask;
-  Ref<Image> m_imageClaimLight;
-  Ref<Text> m_textClickHint;
 
   /// Notes where everything belongs and puts it out of sight.
   void InitUI();
@@ -60,6 +63,7 @@ class UIFlipCardDialog final : public VoDialog {
   void PresentCard(UIAdRewardCard& card);
   void OfferClaim();
 
+  View m_view;
   PerCard<int> m_adRewards{};
   PerCard<Sprite> m_usingSpriteAdRewards;
   Vec2 m_titleOriginalPisition{0, 0};

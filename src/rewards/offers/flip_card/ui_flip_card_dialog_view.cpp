@@ -15,8 +15,7 @@ UIAdRewardCard& AddCard(Node& table, Vec2 at) {
   Button& button =
       kit::BareButton(table, place::Center(at.x, at.y, kCardSize.x, kCardSize.y), "Card");
   button.dimWhenNotInteractable = false;
-  auto& card = button.node().Add<UIAdRewardCard>();
-  card.m_buttonMain = button;
+  UIAdRewardCard::View card{.m_buttonMain = button};
   card.m_imageLight = kit::Picture(button.node(), place::Sized(460, 460), "items/glow");
 
   Node& content = kit::Group(button.node(), place::Sized(kCardSize.x, kCardSize.y), "Content");
@@ -31,7 +30,7 @@ UIAdRewardCard& AddCard(Node& table, Vec2 at) {
   card.m_textRewardValue =
       kit::Label(front, place::AlongBottom(56, 14, 14),
                  {.size = theme::kHugeText, .color = theme::kGoldInk, .bold = true});
-  return card;
+  return button.node().Add<UIAdRewardCard>(std::move(card));
 }
 
 }  // namespace
@@ -39,27 +38,27 @@ UIAdRewardCard& AddCard(Node& table, Vec2 at) {
 Node& BuildFlipCardDialog(Node& parent) {
   Node& root =
       kit::Overlay(parent, {.name = "FlipCardDialog", .dim = kBlack.WithAlpha(0.75f)}).root;
-  auto& dialog = root.Add<UIFlipCardDialog>();
-  dialog.hideAD = true;
-  dialog.m_spriteAdRewards = {Sprite("items/coin"), Sprite("items/coins_small"),
-                              Sprite("items/coins_medium"), Sprite("items/coins_large"),
-                              Sprite("items/gift_open")};
+  UIFlipCardDialog::View view;
+  view.m_spriteAdRewards = {Sprite("items/coin"), Sprite("items/coins_small"),
+                            Sprite("items/coins_medium"), Sprite("items/coins_large"),
+                            Sprite("items/gift_open")};
 
   kit::Picture(root, place::Sized(900, 900), "items/glow", Color::Hex(0x8A4FE0, 0.6f));
-  dialog.m_rtTitle =
+  view.m_rtTitle =
       ornaments::Ribbon(root, place::Center(0, 364, 600, 123), "Lucky Cards").node().Parent();
-  dialog.m_rtTitle->Require<Image>().fit = Image::Fit::Stretch;
+  view.m_rtTitle->Require<Image>().fit = Image::Fit::Stretch;
   for (int slot = 0; slot < std::ssize(kSlots); ++slot) {
-    dialog.m_cards[slot] = AddCard(root, kSlots[slot]);
+    view.m_cards[slot] = AddCard(root, kSlots[slot]);
   }
-  dialog.m_textClickHint =
+  view.m_textClickHint =
       ornaments::Headline(root, place::Center(0, kFootY, 560, 64), "Pick a card");
 
-  dialog.m_imageClaimMask = kit::Box(root, place::Fill(), kClear);
-  dialog.m_imageClaimLight =
-      AddPrizeLight(dialog.m_imageClaimMask->node(), place::Center(0, 60, 600, 600));
-  dialog.m_claimButton = AddClaimButton(root, kFootY);
-  dialog.m_closeButton = AddCloseButton(root);
+  view.m_imageClaimMask = kit::Box(root, place::Fill(), kClear);
+  view.m_imageClaimLight =
+      AddPrizeLight(view.m_imageClaimMask->node(), place::Center(0, 60, 600, 600));
+  view.m_claimButton = AddClaimButton(root, kFootY);
+  view.m_closeButton = AddCloseButton(root);
+  root.Add<UIFlipCardDialog>(std::move(view)).hideAD = true;
   return root;
 }
 

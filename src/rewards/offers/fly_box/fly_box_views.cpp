@@ -32,39 +32,40 @@ Node& BuildFlyBox(Node& canvas) {
   constexpr float kSize = UIFlyBox::kFlyBoxGUIWidth;
   Node& root = kit::Group(canvas, place::Bottom(0, kFlightHeight, kSize, kSize), "UIFlyBox");
   root.Add<Canvas>(SortingLayer::Hud, kOrderUnderMenu);
-  auto& box = root.Add<UIFlyBox>();
-  box.m_mainButton = kit::BareButton(root, place::Fill(), "FlyBox");
-  box.m_mainButton->dimWhenNotInteractable = false;
+  UIFlyBox::View view;
+  view.m_mainButton = kit::BareButton(root, place::Fill(), "FlyBox");
+  view.m_mainButton->dimWhenNotInteractable = false;
 
-  Node& body = kit::Group(box.m_mainButton->node());
-  box.m_flyAnimator = body.Add<Animator>().Add("Flap", AddWings(body, 72, 0.18f));
+  Node& body = kit::Group(view.m_mainButton->node());
+  view.m_flyAnimator = body.Add<Animator>().Add("Flap", AddWings(body, 72, 0.18f));
   kit::Picture(body, place::Sized(80, 80), "items/fly_box");
   Node& tag = kit::Box(body, place::Bottom(0, 2, 80, 28), theme::kInk, 14).node();
   kit::Picture(tag, place::Left(14, 0, 28, 28), "items/coin");
-  box.m_coinText =
+  view.m_coinText =
       kit::Label(tag, place::Fill(28, 0, 6, 0), {.size = 20, .color = kWhite, .bold = true});
+  root.Add<UIFlyBox>(std::move(view));
   return root;
 }
 
 Node& BuildFlyBoxRewardDialog(Node& parent) {
   const auto frame = kit::Dialog(parent, {.name = "FlyBoxRewardDialog", .title = "Flying Gift"});
-  auto& dialog = frame.root.Add<UIFlyBoxRewardDialog>();
-  dialog.hideAD = true;
-  dialog.m_closeButton = frame.close;
+  UIFlyBoxRewardDialog::View view;
+  view.m_closeButton = frame.close;
 
   Node& gift = AddShiningPicture(frame.body, "items/fly_box").node();
   Node& wings = kit::Group(*gift.Parent());
   wings.Add<Animator>().Add("Flap", AddWings(wings, gift.sizeDelta.x, 1.4f));
   gift.SetParent(&wings, false);
-  dialog.m_rewardText = AddCoinLine(frame.body);
-  dialog.m_textHint = kit::Paragraph(frame.body, {.term = "FlyBoxHint", .color = theme::kQuietInk});
+  view.m_rewardText = AddCoinLine(frame.body);
+  view.m_textHint = kit::Paragraph(frame.body, {.term = "FlyBoxHint", .color = theme::kQuietInk});
 
-  dialog.m_videoButton = kit::TextButton(
+  view.m_videoButton = kit::TextButton(
       frame.footer, kit::FooterButton(),
       {.name = "WatchVideo", .style = kit::Style::Video, .size = theme::kTitleText});
-  dialog.m_videoMultipleText = kit::LabelOf(*dialog.m_videoButton);
-  dialog.m_claimButton =
+  view.m_videoMultipleText = kit::LabelOf(*view.m_videoButton);
+  view.m_claimButton =
       kit::TextButton(frame.footer, kit::FooterButton(), {.name = "Claim", .term = "Claim"});
+  frame.root.Add<UIFlyBoxRewardDialog>(std::move(view)).hideAD = true;
   return frame.root;
 }
 

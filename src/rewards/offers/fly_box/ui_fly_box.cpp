@@ -17,8 +17,8 @@ void UIFlyBox::OnCreate() {
 
 void UIFlyBox::OnFirstFrame() {
   m_originalAnchoredPosition = node().anchoredPosition;
-  m_coinText->text = "x" + std::to_string(kBaseCoins);
-  m_mainButton->onClick.Add(this, &UIFlyBox::OnClickMainButton);
+  m_view.m_coinText->text = "x" + std::to_string(kBaseCoins);
+  m_view.m_mainButton->onClick.Add(this, &UIFlyBox::OnClickMainButton);
   SetShown(false);
 }
 
@@ -38,7 +38,7 @@ void UIFlyBox::Active(bool bFirst) {
 
 void UIFlyBox::Freeze() {
   CancelFlights();
-  m_mainButton->interactable = false;
+  m_view.m_mainButton->interactable = false;
   ShowEscape();
 }
 
@@ -52,8 +52,8 @@ void UIFlyBox::CancelFlights() {
 }
 
 void UIFlyBox::SetShown(bool shown) {
-  m_mainButton->node().SetActive(shown);
-  m_mainButton->interactable = shown;
+  m_view.m_mainButton->node().SetActive(shown);
+  m_view.m_mainButton->interactable = shown;
 }
 
 Vec2 UIFlyBox::RightEnd() const {
@@ -71,7 +71,7 @@ void UIFlyBox::ShowFlyBox() {
   const Vec2 end = RightEnd(), start{-end.x, end.y};
   SetShown(true);
   node().anchoredPosition = start;
-  m_flyAnimator->speed = kAnimationNormalSpeed;
+  m_view.m_flyAnimator->speed = kAnimationNormalSpeed;
   m_flyingTweener = tween::MoveAnchored(node(), end, (end.x - start.x) / kFlyNormalSpeed)
                         .SetEase(Ease::Linear)
                         .SetLoops(2, LoopType::Yoyo)
@@ -84,7 +84,7 @@ void UIFlyBox::ShowFlyBox() {
 
 void UIFlyBox::ShowEscape() {
   const Vec2 end = RightEnd();
-  m_flyAnimator->speed = kAnimationQuickSpeed;
+  m_view.m_flyAnimator->speed = kAnimationQuickSpeed;
   m_flyingTweener =
       tween::MoveAnchored(node(), end, std::abs(end.x - node().anchoredPosition.x) / kFlyQuickSpeed)
           .SetEase(Ease::Linear)

@@ -14,6 +14,14 @@ class Text;
 /// well-paying video is ready. A tap on it opens a `UIFlyBoxRewardDialog`.
 class UIFlyBox final : public Component {
  public:
+  struct View {
+    Ref<Button> m_mainButton;
+    Ref<Text> m_coinText;
+    Ref<Animator> m_flyAnimator;
+  };
+
+  explicit UIFlyBox(View view) : m_view(std::move(view)) {}
+
   static constexpr int kBaseCoins = 10;
   static constexpr float kAdNoFillRequeryInterval = 15;
   static constexpr float kFlyBoxGUIWidth = 100;
@@ -37,11 +45,6 @@ class UIFlyBox final : public Component {
   void ShowEscape();
   void OnClickMainButton();
 
-  // Bound by the template.
-  Ref<Button> m_mainButton;
-  Ref<Text> m_coinText;
-  Ref<Animator> m_flyAnimator;
-
  private:
   void OnCreate() override;
   void OnFirstFrame() override;
@@ -55,6 +58,7 @@ class UIFlyBox final : public Component {
 
   static inline RunStatic<Ref<UIFlyBox>> s_instance;
 
+  View m_view;
   Vec2 m_originalAnchoredPosition{0, 0};
   Tween m_flyingTweener;
   int m_round = 0;

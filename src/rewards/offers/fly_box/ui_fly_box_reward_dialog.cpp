@@ -13,15 +13,15 @@ namespace patience {
 
 void UIFlyBoxRewardDialog::OnFirstFrame() {
   VoDialog::OnFirstFrame();
-  m_rewardText->text = CoinLine(baseCoins);
+  m_view.m_rewardText->text = CoinLine(baseCoins);
   m_usingMultiples = ADMgr::S().GetVideoADGrade(videoADID) == AdFillGrade::Hight
                          ? kHightVideoMultiples
                          : kMiddleVideoMultiples;
-  m_videoMultipleText->text = "x" + std::to_string(m_usingMultiples);
-  m_videoButton->onClick.Add(this, &UIFlyBoxRewardDialog::OnVideo);
-  m_closeButton->onClick.Add(this, &UIFlyBoxRewardDialog::OnClose);
-  m_claimButton->onClick.Add(this, &UIFlyBoxRewardDialog::OnClaim);
-  m_claimButton->node().SetActive(false);
+  m_view.m_videoMultipleText->text = "x" + std::to_string(m_usingMultiples);
+  m_view.m_videoButton->onClick.Add(this, &UIFlyBoxRewardDialog::OnVideo);
+  m_view.m_closeButton->onClick.Add(this, &UIFlyBoxRewardDialog::OnClose);
+  m_view.m_claimButton->onClick.Add(this, &UIFlyBoxRewardDialog::OnClaim);
+  m_view.m_claimButton->node().SetActive(false);
   Halvo::Send(Halvo::eGameMessage::TriggerGameUpdate, false);
 }
 
@@ -44,11 +44,12 @@ void UIFlyBoxRewardDialog::videoDismiss(bool result, AdFillType) {
 }
 
 void UIFlyBoxRewardDialog::GetVideoReward(int rewards) {
-  for (Node* choice : {&m_closeButton->node(), &m_videoButton->node(), &m_textHint->node()}) {
+  for (Node* choice :
+       {&m_view.m_closeButton->node(), &m_view.m_videoButton->node(), &m_view.m_textHint->node()}) {
     choice->SetActive(false);
   }
-  m_claimButton->node().SetActive(true);
-  m_rewardText->text = CoinLine(rewards);
+  m_view.m_claimButton->node().SetActive(true);
+  m_view.m_rewardText->text = CoinLine(rewards);
 }
 
 void UIFlyBoxRewardDialog::OnClaim() {
@@ -63,7 +64,7 @@ void UIFlyBoxRewardDialog::OnClose() {
 }
 
 void UIFlyBoxRewardDialog::GetCloseReward(int rewards) {
-  m_closeButton->interactable = m_videoButton->interactable = false;
+  m_view.m_closeButton->interactable = m_view.m_videoButton->interactable = false;
   DataManager::S().AddCoin(rewards, true);
   DestroySelf();
 }

@@ -12,20 +12,23 @@ class Text;
 /// pauses the game.
 class UIFlyBoxRewardDialog final : public VoDialog {
  public:
+  struct View {
+    Ref<Text> m_rewardText;
+    Ref<Button> m_videoButton;
+    Ref<Button> m_claimButton;
+    Ref<Button> m_closeButton;
+    Ref<Text> m_videoMultipleText;
+    Ref<Text> m_textHint;  // explains the choice
+  };
+
+  explicit UIFlyBoxRewardDialog(View view) : m_view(std::move(view)) {}
+
   static constexpr int kMiddleVideoMultiples = 10;
   static constexpr int kHightVideoMultiples = 15;
 
   // Set by the opener.
   int baseCoins = 0;
   int videoADID = 0;
-
-  // Bound by the template.
-  Ref<Text> m_rewardText;
-  Ref<Button> m_videoButton;
-  Ref<Button> m_claimButton;
-  Ref<Button> m_closeButton;
-  Ref<Text> m_videoMultipleText;
-  Ref<Text> m_textHint;  // explains the choice
 
   void OnVideo();
   void OnClaim();
@@ -41,6 +44,7 @@ class UIFlyBoxRewardDialog final : public VoDialog {
   void GetCloseReward(int rewards);
   void DestroySelf();
 
+  View m_view;
   int m_usingMultiples = kMiddleVideoMultiples;
 };
 

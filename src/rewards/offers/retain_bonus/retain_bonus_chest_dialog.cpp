@@ -19,11 +19,11 @@ constexpr float kClaimDelay = 2;
 }  // namespace
 
 void RetainBonusChestDialog::OnFirstFrame() {
-  m_hintText->color = kWhite.WithAlpha(0);
-  m_hintText->node().SetActive(false);
-  m_claimButton->node().SetScale(0);
-  m_claimButton->node().SetActive(false);
-  m_claimButton->onClick.Add(this, &RetainBonusChestDialog::OnClickClaim);
+  m_view.m_hintText->color = kWhite.WithAlpha(0);
+  m_view.m_hintText->node().SetActive(false);
+  m_view.m_claimButton->node().SetScale(0);
+  m_view.m_claimButton->node().SetActive(false);
+  m_view.m_claimButton->onClick.Add(this, &RetainBonusChestDialog::OnClickClaim);
 
   m_reward = VoRewardMgr::Instance()->reward();
   const size_t chests = Holders().size();
@@ -38,8 +38,9 @@ void RetainBonusChestDialog::OnFirstFrame() {
 
 std::vector<Ref<Node>> RetainBonusChestDialog::Holders() const {
   switch (m_reward.rewardId) {
-    case VoReward::RewardType::OneChest: return {m_oneChestContainer};
-    case VoReward::RewardType::DoubleChest: return {m_twoChest1stContainer, m_twoChest2ndContainer};
+    case VoReward::RewardType::OneChest: return {m_view.m_oneChestContainer};
+    case VoReward::RewardType::DoubleChest:
+      return {m_view.m_twoChest1stContainer, m_view.m_twoChest2ndContainer};
     default: return {};
   }
 }
@@ -54,14 +55,14 @@ Routine RetainBonusChestDialog::ShowChests() {
   }
 
   co_await Seconds(kClaimDelay);
-  m_hintText->node().SetActive(true);
-  m_claimButton->node().SetActive(true);
-  tween::Tint(*m_hintText, kWhite, 0.3f).SetDelay(0.4f);
-  tween::Scale(m_claimButton->node(), 1, 0.5f).SetEase(Ease::OutBack);
+  m_view.m_hintText->node().SetActive(true);
+  m_view.m_claimButton->node().SetActive(true);
+  tween::Tint(*m_view.m_hintText, kWhite, 0.3f).SetDelay(0.4f);
+  tween::Scale(m_view.m_claimButton->node(), 1, 0.5f).SetEase(Ease::OutBack);
 }
 
 void RetainBonusChestDialog::OnClickClaim() {
-  m_claimButton->interactable = false;
+  m_view.m_claimButton->interactable = false;
   VoRewardMgr::Instance()->GetReward(m_reward.rewardId);
   DataManager::S().AddCoin(TruncateToInt(m_totalCoins), true);
   SFXMgr::S().Basic(BasicSound::Tap);

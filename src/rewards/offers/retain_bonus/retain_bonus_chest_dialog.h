@@ -15,16 +15,19 @@ class Text;
 /// whatever the server answers; a reward that does not fit its kind closes the dialog at once.
 class RetainBonusChestDialog final : public Component {
  public:
+  struct View {
+    Ref<Text> m_hintText;
+    Ref<Button> m_claimButton;
+    Ref<Node> m_oneChestContainer;
+    Ref<Node> m_twoChest1stContainer;
+    Ref<Node> m_twoChest2ndContainer;
+  };
+
+  explicit RetainBonusChestDialog(View view) : m_view(std::move(view)) {}
+
   using CloseCallback = Action;
 
   CloseCallback closeCallback;  // set by the opener
-
-  // Bound by the template.
-  Ref<Text> m_hintText;
-  Ref<Button> m_claimButton;
-  Ref<Node> m_oneChestContainer;
-  Ref<Node> m_twoChest1stContainer;
-  Ref<Node> m_twoChest2ndContainer;
 
   void OnClickClaim();
 
@@ -36,6 +39,7 @@ class RetainBonusChestDialog final : public Component {
   Routine ShowChests();
   void Close();
 
+  View m_view;
   VoReward m_reward;
   std::int64_t m_totalCoins = 0;
 };

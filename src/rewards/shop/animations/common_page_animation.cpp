@@ -26,12 +26,10 @@ void SetInPool(ShopItem& animation, bool inPool) {
 
 }  // namespace
 
-CommonPageAnimation::CommonPageAnimation(Halvo::UGridListView& grid) : m_gridTableView(grid) {}
-
 void CommonPageAnimation::Reload(bool bInBag) {
   m_bInBag = bInBag;
   if (std::exchange(m_bInited, true)) {
-    m_gridTableView->ForceUpdateList();
+    m_view.m_gridTableView->ForceUpdateList();
   } else {
     Init();
   }
@@ -53,8 +51,9 @@ void CommonPageAnimation::ForceUnRegisterEvent() {
 
 void CommonPageAnimation::Init() {
   FindFirstLocked();
-  m_gridTableView->SetCellRenderer(std::bind_front(&CommonPageAnimation::OnCellRenderer, this));
-  m_gridTableView->SetDataCount(std::ssize(Animations()));
+  m_view.m_gridTableView->SetCellRenderer(
+      std::bind_front(&CommonPageAnimation::OnCellRenderer, this));
+  m_view.m_gridTableView->SetDataCount(std::ssize(Animations()));
 }
 
 void CommonPageAnimation::OnCellRenderer(Node& node, int index) {
@@ -83,7 +82,7 @@ void CommonPageAnimation::recvWinAnimationClicked(int, const Halvo::Params& para
     SetInPool(*animation, false);
   }
   Halvo::Send(Halvo::ePropertyMessage::ChangeWinAnimation);
-  m_gridTableView->ForceUpdateList();
+  m_view.m_gridTableView->ForceUpdateList();
 }
 
 void CommonPageAnimation::recvWinAnimationBought(int, const Halvo::Params& param) {
@@ -101,7 +100,7 @@ void CommonPageAnimation::recvWinAnimationBought(int, const Halvo::Params& param
   FindFirstLocked();
   // The coins go first, or the next animation would be tagged by what was just spent.
   DataManager::S().AddCoin(-animation->price(), true);
-  m_gridTableView->ForceUpdateList();
+  m_view.m_gridTableView->ForceUpdateList();
   Run(shop_guides::OfferClose(
       {ConstData::eGuideStep::CloseShopAgain, ConstData::eNewGuideStepVersion::CloseShop}));
 }

@@ -14,7 +14,11 @@ class UGridListView;
 /// the first one not yet bought is for sale.
 class CommonPageAnimation final : public Component {
  public:
-  explicit CommonPageAnimation(Halvo::UGridListView& grid);
+  struct View {
+    Ref<Halvo::UGridListView> m_gridTableView;
+  };
+
+  explicit CommonPageAnimation(View view) : m_view(std::move(view)) {}
 
   /// Whenever the page is shown. It listens to its cells from then on.
   void Reload(bool bInBag);
@@ -27,7 +31,7 @@ class CommonPageAnimation final : public Component {
   void recvWinAnimationClicked(int key, const Halvo::Params& param);
   void recvWinAnimationBought(int key, const Halvo::Params& param);
 
-  Ref<Halvo::UGridListView> m_gridTableView;
+  View m_view;
   int m_nFirstLockedIndex = -1;
   bool m_bInited = false;
   bool m_bInBag = false;

@@ -21,7 +21,9 @@ Node& BuildCell(Node& grid) {
 
 Node& BuildCommonPageAnimation(Node& parent) {
   Node& page = kit::Group(parent, place::Fill(), "WinAnimationPage");
-  page.Add<CommonPageAnimation>(collection_kit::Grid(page, kColumns, BuildCell));
+  page.Add<CommonPageAnimation>(CommonPageAnimation::View{
+      .m_gridTableView = collection_kit::Grid(page, kColumns, BuildCell),
+  });
   return page;
 }
 

@@ -17,12 +17,9 @@ constexpr int kGuidedBackground = 1;  // what the first chest gives
 
 }  // namespace
 
-BagChoicePage::BagChoicePage(Halvo::UGridListView& grid, Kind kind)
-    : m_gridTableView(grid), m_kind(kind) {}
-
 void BagChoicePage::Reload() {
   if (std::exchange(m_bInited, true)) {
-    m_gridTableView->ForceUpdateList();
+    m_view.m_gridTableView->ForceUpdateList();
   } else {
     Init();
   }
@@ -31,12 +28,12 @@ void BagChoicePage::Reload() {
 void BagChoicePage::Init() {
   const auto selected = std::ranges::find(m_kind.items, Selected, &ShopItem::status);
   if (selected != m_kind.items.end()) m_nCurrentSelectedIndex = (*selected)->index;
-  m_gridTableView->SetCellRenderer([this](Node& node, int index) {
+  m_view.m_gridTableView->SetCellRenderer([this](Node& node, int index) {
     auto& cell = node.Require<ShopItemBaseCell>();
     cell.shopItem = m_kind.items[index].get();
     cell.Reload();
   });
-  m_gridTableView->SetDataCount(std::ssize(m_kind.items));
+  m_view.m_gridTableView->SetDataCount(std::ssize(m_kind.items));
   Halvo::Listen(m_kind.clicked, this, &BagChoicePage::recvItemClicked);
 }
 
@@ -50,12 +47,12 @@ void BagChoicePage::recvItemClicked(int, const Halvo::Params& param) {
   item->set_status(Selected);
   Halvo::Send(m_kind.changed);
   if (wasNew) Halvo::Send(Message::RefreshBagNew);
-  m_gridTableView->ForceUpdateList();
+  m_view.m_gridTableView->ForceUpdateList();
   OnChosen();
 }
 
-BagPageBackGround::BagPageBackGround(Halvo::UGridListView& grid)
-    : BagChoicePage(grid,
+BagPageBackGround::BagPageBackGround(View view)
+    : BagChoicePage(std::move(view),
                     {DataManager::S().GetAllShopBackgrounds(), Message::ClickShopBackgroundItem,
                      Halvo::ePropertyMessage::ChangeTheme}) {}
 
@@ -64,9 +61,10 @@ void BagPageBackGround::OnChosen() {
       {ConstData::eGuideStep::CloseBag, ConstData::eNewGuideStepVersion::CloseBag}));
 }
 
-BagPageCardBack::BagPageCardBack(Halvo::UGridListView& grid)
-    : BagChoicePage(grid, {DataManager::S().GetAllShopCardBacks(), Message::ClickShopCardBackItem,
-                           Halvo::ePropertyMessage::ChangeCardBack}) {}
+BagPageCardBack::BagPageCardBack(View view)
+    : BagChoicePage(std::move(view),
+                    {DataManager::S().GetAllShopCardBacks(), Message::ClickShopCardBackItem,
+                     Halvo::ePropertyMessage::ChangeCardBack}) {}
 
 void BagPageBackGroundCell::OnFirstFrame() {
   Halvo::Listen(Message::EnterPanelOver, this, &BagPageBackGroundCell::recvEnterPanelOver);

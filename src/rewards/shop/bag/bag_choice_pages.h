@@ -12,6 +12,10 @@ class UGridListView;
 /// A page of the bag on which exactly one item is in use.
 class BagChoicePage : public Component {
  public:
+  struct View {
+    Ref<Halvo::UGridListView> m_gridTableView;
+  };
+
   /// Whenever the page is shown.
   void Reload();
 
@@ -22,14 +26,14 @@ class BagChoicePage : public Component {
     Halvo::ePropertyMessage changed;  // to the table
   };
 
-  BagChoicePage(Halvo::UGridListView& grid, Kind kind);
+  BagChoicePage(View view, Kind kind) : m_view(std::move(view)), m_kind(kind) {}
   virtual void OnChosen() {}
 
  private:
   void Init();
   void recvItemClicked(int key, const Halvo::Params& param);
 
-  Ref<Halvo::UGridListView> m_gridTableView;
+  View m_view;
   Kind m_kind;
   bool m_bInited = false;
   int m_nCurrentSelectedIndex = -1;
@@ -37,7 +41,7 @@ class BagChoicePage : public Component {
 
 class BagPageBackGround final : public BagChoicePage {
  public:
-  explicit BagPageBackGround(Halvo::UGridListView& grid);
+  explicit BagPageBackGround(View view);
 
  private:
   void OnChosen() override;
@@ -45,7 +49,7 @@ class BagPageBackGround final : public BagChoicePage {
 
 class BagPageCardBack final : public BagChoicePage {
  public:
-  explicit BagPageCardBack(Halvo::UGridListView& grid);
+  explicit BagPageCardBack(View view);
 };
 
 class BagPageBackGroundCell final : public ShopItemBaseCell {

@@ -19,28 +19,24 @@ const DataManager::ShopItems& Faces() { return DataManager::S().GetAllShopCardFa
 
 }  // namespace
 
-BagPageCardFace::BagPageCardFace(Halvo::USimpleListView& list,
-                                 const std::vector<Toggle*>& settingToggles)
-    : m_simpleListTableView(list), m_settingToggles(settingToggles.begin(), settingToggles.end()) {}
-
 void BagPageCardFace::Reload() {
   if (std::exchange(m_bInited, true)) {
-    m_simpleListTableView->ForceUpdateList();
+    m_view.m_simpleListTableView->ForceUpdateList();
   } else {
     Init();
   }
 }
 
 void BagPageCardFace::Init() {
-  m_simpleListTableView->SetCellRenderer([](Node& node, int row) {
+  m_view.m_simpleListTableView->SetCellRenderer([](Node& node, int row) {
     auto& cell = node.Require<BagPageCardFaceCell>();
     cell.shopItem = static_cast<ShopItemCardFace*>(Faces()[row + 1].get());
     cell.Reload();
   });
-  m_simpleListTableView->SetDataCount(std::ssize(Faces()) - 1);
+  m_view.m_simpleListTableView->SetDataCount(std::ssize(Faces()) - 1);
   Halvo::Listen(Halvo::eUICommonMessage::ClickShopCardFaceItem, this,
                 &BagPageCardFace::recvCardFaceClicked);
-  for (const auto& toggle : m_settingToggles) {
+  for (const auto& toggle : m_view.m_settingToggles) {
     toggle->onValueChanged.Add(this, &BagPageCardFace::OnSetting);
   }
 }
@@ -52,17 +48,17 @@ void BagPageCardFace::recvCardFaceClicked(int, const Halvo::Params& param) {
   const bool inUse = face->status() == ShopItem::ItemStatus::Selected;
   DataManager::S().SelectCardGroupGrade(inUse ? 1 : face->grade());
   Halvo::Send(Halvo::ePropertyMessage::ChangeCardFace);
-  m_simpleListTableView->ForceUpdateList();
+  m_view.m_simpleListTableView->ForceUpdateList();
 }
 
 void BagPageCardFace::OnSetting(bool b) {
   if (!b) return;
-  const int index = m_settingToggles.front()->IsOn() ? 0 : kLargePrint;
+  const int index = m_view.m_settingToggles.front()->IsOn() ? 0 : kLargePrint;
   if (std::exchange(m_currentSettingSelectedIndex, index) == index) return;
   SFXMgr::S().Basic(BasicSound::Tap);
   PlayerStorageMgr::S().set_isLargerTextCard(index == kLargePrint);
   Halvo::Send(Halvo::ePropertyMessage::ChangeCardSize);
-  m_simpleListTableView->ForceUpdateList();
+  m_view.m_simpleListTableView->ForceUpdateList();
 }
 
 }  // namespace patience

@@ -16,8 +16,13 @@ class USimpleListView;
 /// the first.
 class BagPageCardFace final : public Component {
  public:
-  /// The toggles are normal print, then large print; a page may go without them.
-  BagPageCardFace(Halvo::USimpleListView& list, const std::vector<Toggle*>& settingToggles);
+  struct View {
+    Ref<Halvo::USimpleListView> m_simpleListTableView;
+    /// Normal print, then large print; a page may go without them.
+    std::vector<Ref<Toggle>> m_settingToggles;
+  };
+
+  explicit BagPageCardFace(View view) : m_view(std::move(view)) {}
 
   /// Whenever the page is shown.
   void Reload();
@@ -29,8 +34,7 @@ class BagPageCardFace final : public Component {
   void recvCardFaceClicked(int key, const Halvo::Params& param);
   void OnSetting(bool b);
 
-  Ref<Halvo::USimpleListView> m_simpleListTableView;
-  std::vector<Ref<Toggle>> m_settingToggles;
+  View m_view;
   int m_currentSettingSelectedIndex = -1;
   bool m_bInited = false;
 };

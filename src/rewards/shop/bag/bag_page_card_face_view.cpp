@@ -50,7 +50,10 @@ Node& BuildBagPageCardFace(Node& parent) {
     prints[PlayerStorageMgr::S().isLargerTextCard()]->SetIsOn(true);
     listTop += kPrintHeight + kGap;
   }
-  page.Add<BagPageCardFace>(collection_kit::Rows(page, BuildGradeRow, listTop), prints);
+  page.Add<BagPageCardFace>(BagPageCardFace::View{
+      .m_simpleListTableView = collection_kit::Rows(page, BuildGradeRow, listTop),
+      .m_settingToggles = {prints.begin(), prints.end()},
+  });
   return page;
 }
 

@@ -7,13 +7,17 @@ namespace patience {
 /// One card in the shop's grid: its face in the shown grade, or a lock while it lacks that grade.
 class ShopPageCardFaceCell final : public Component {
  public:
-  ShopPageCardFaceCell(ShopCardFace& card, Node& lock) : m_shopCardFace(card), m_goLock(lock) {}
+  struct View {
+    Ref<ShopCardFace> m_shopCardFace;
+    Ref<Node> m_goLock;
+  };
+
+  explicit ShopPageCardFaceCell(View view) : m_view(std::move(view)) {}
 
   void SetFaceData(int nCardNumber, int grade);
 
  private:
-  Ref<ShopCardFace> m_shopCardFace;
-  Ref<Node> m_goLock;
+  View m_view;
 };
 
 }  // namespace patience

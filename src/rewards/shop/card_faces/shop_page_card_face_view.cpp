@@ -17,7 +17,10 @@ Node& BuildCardCell(Node& grid) {
   Node& cell =
       collection_kit::Cell(grid, CardPlace(0, 0, collection_kit::CellWidth(kColumns)).sizeDelta);
   ShopCardFace& card = BuildShopCardFace(cell, place::Fill());
-  cell.Add<ShopPageCardFaceCell>(card, collection_kit::LockedSlot(cell, 10));
+  cell.Add<ShopPageCardFaceCell>(ShopPageCardFaceCell::View{
+      .m_shopCardFace = card,
+      .m_goLock = collection_kit::LockedSlot(cell, 10),
+  });
   return cell;
 }
 

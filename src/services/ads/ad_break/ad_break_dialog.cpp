@@ -5,10 +5,8 @@
 
 namespace patience {
 
-AdBreakDialog::AdBreakDialog(Button& skip) : m_buttonSkipAd(skip) {}
-
 void AdBreakDialog::OnFirstFrame() {
-  m_buttonSkipAd->onClick.Add(this, [] { Halvo::Send(Halvo::eGameMessage::SkipDealAd); });
+  m_view.m_buttonSkipAd->onClick.Add(this, [] { Halvo::Send(Halvo::eGameMessage::SkipDealAd); });
 }
 
 }  // namespace patience

@@ -9,12 +9,16 @@ class Button;
 /// Covers the Spider table during an ad break, and lets the player skip a break whose ad is late.
 class AdBreakDialog final : public Component {
  public:
-  explicit AdBreakDialog(Button& skip);
+  struct View {
+    Ref<Button> m_buttonSkipAd;
+  };
+
+  explicit AdBreakDialog(View view) : m_view(std::move(view)) {}
 
  private:
   void OnFirstFrame() override;
 
-  Ref<Button> m_buttonSkipAd;
+  View m_view;
 };
 
 Node& BuildAdBreakDialog(Node& parent);

@@ -16,9 +16,6 @@ constexpr auto kScreen = eUIClassName::ADBreakPanel;
 
 }  // namespace
 
-ADBreakPanel::ADBreakPanel(Button& button, Image& mask, Image& loading, Text& text)
-    : m_button(button), m_imageMask(mask), m_imageLoading(loading), m_textLoading(text) {}
-
 void ADBreakPanel::Show(float lockDuration) {
   if (!UIMgr::current() || UIMgr::Opened<ADBreakPanel>(kScreen)) return;
   oldTimeScale = Time::Scale();
@@ -42,16 +39,16 @@ void ADBreakPanel::OnFirstFrame() {
   m_nTimer = Halvo::Timer::S().Post2Really(
       this, [this](int) { Unlock(); }, m_lockDuration);
   // By real time: the pause panel's video starts at time scale 0.
-  m_imageMask->color = kClear;
-  tween::Tint(*m_imageMask, kBlack.WithAlpha(0.75f), 0.15f).SetRealTime();
-  for (Node* sign : {&m_imageLoading->node(), &m_textLoading->node()}) {
+  m_view.m_imageMask->color = kClear;
+  tween::Tint(*m_view.m_imageMask, kBlack.WithAlpha(0.75f), 0.15f).SetRealTime();
+  for (Node* sign : {&m_view.m_imageLoading->node(), &m_view.m_textLoading->node()}) {
     tween::PunchScale(*sign, Vec2(0.15f), 1.5f, 6).SetRealTime();
   }
 }
 
 void ADBreakPanel::Unlock() {
   Time::SetScale(0);
-  m_button->onClick.Add(this, Hide);
+  m_view.m_button->onClick.Add(this, Hide);
 }
 
 }  // namespace patience

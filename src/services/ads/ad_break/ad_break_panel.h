@@ -13,7 +13,14 @@ class Text;
 /// still and a tap closes it, so a host that never shows the ad traps nobody.
 class ADBreakPanel final : public Component {
  public:
-  ADBreakPanel(Button& button, Image& mask, Image& loading, Text& text);
+  struct View {
+    Ref<Button> m_button;
+    Ref<Image> m_imageMask;
+    Ref<Image> m_imageLoading;
+    Ref<Text> m_textLoading;
+  };
+
+  explicit ADBreakPanel(View view) : m_view(std::move(view)) {}
 
   static void Show(float lockDuration);
   static void Hide();
@@ -26,10 +33,7 @@ class ADBreakPanel final : public Component {
 
   float m_lockDuration = 0;
   int m_nTimer = -1;
-  Ref<Button> m_button;
-  Ref<Image> m_imageMask;
-  Ref<Image> m_imageLoading;
-  Ref<Text> m_textLoading;
+  View m_view;
 };
 
 Node& BuildADBreakPanel(Node& parent);

@@ -10,12 +10,14 @@ Node& BuildADBreakPanel(Node& parent) {
   root.Add<Canvas>(SortingLayer::SystemLayer, kAboveTheBlocker);
   auto& button = root.Add<Button>();
   button.feedback = 0;
-  auto& mask = kit::Box(root, place::Fill(), kClear);
-  auto& sign = kit::Picture(root, place::Center(0, 56, 112, 112), "items/video");
-  auto& text =
-      kit::Label(root, place::Center(0, -48, 520, 56),
-                 {.term = "Loading", .size = theme::kTitleText, .color = kWhite, .bold = true});
-  root.Add<ADBreakPanel>(button, mask, sign, text);
+  root.Add<ADBreakPanel>(ADBreakPanel::View{
+      .m_button = button,
+      .m_imageMask = kit::Box(root, place::Fill(), kClear),
+      .m_imageLoading = kit::Picture(root, place::Center(0, 56, 112, 112), "items/video"),
+      .m_textLoading =
+          kit::Label(root, place::Center(0, -48, 520, 56),
+                     {.term = "Loading", .size = theme::kTitleText, .color = kWhite, .bold = true}),
+  });
   return root;
 }
 
@@ -24,9 +26,11 @@ Node& BuildAdBreakDialog(Node& parent) {
   frame.close.node().SetActive(false);
   kit::Picture(frame.body, place::Sized(96, 96), "items/video");
   kit::Paragraph(frame.body, {.term = "AdBreakText", .color = theme::kQuietInk});
-  frame.root.Add<AdBreakDialog>(
-      kit::TextButton(frame.footer, kit::FooterButton(),
-                      {.name = "Skip", .term = "Skip", .style = kit::Style::Plain}));
+  frame.root.Add<AdBreakDialog>(AdBreakDialog::View{
+      .m_buttonSkipAd =
+          kit::TextButton(frame.footer, kit::FooterButton(),
+                          {.name = "Skip", .term = "Skip", .style = kit::Style::Plain}),
+  });
   return frame.root;
 }
 
