@@ -37,8 +37,10 @@ void ShopPanel::OnFirstFrame() {
   RefreshPage();
   OnRefreshCoins();
   if (m_buttonClose) {
-    m_buttonClose->onClick.Add(
-        this, [] { UIMgr::current()->CloseUIDialog(eUIClassName::InGameShopDialog); });
+    m_buttonClose->onClick.Add(this, [] {
+      SFXMgr::S().Basic(BasicSound::CloseDialog);
+      UIMgr::current()->CloseUIDialog(eUIClassName::InGameShopDialog);
+    });
   }
   CoverGame(true);
 }
