@@ -53,5 +53,32 @@ TEST_F(Reach, EveryFeatureOpensByTappingFromLaunch) {
   WaitForText("Copied to the clipboard", {});
 }
 
+TEST_F(Reach, ADialogClosesByItsCrossWithTheClosingSound) {
+  const struct {
+    const char* flow;
+    const char* opener;
+    const char* screen;
+  } closable[] = {
+      {"modern", "BagShop", "InGameShopDialog"},
+      {"modern", "Bag", "InGameBagDialog"},
+      {"modern", "Statistics", "DailyStatisticsDialog"},
+      {"classic", "DailyTasks", "DailyTaskDialog"},
+      {"classic", "CoinShop", "CoinShopDialog"},
+      {"classic", "Name", "NameDialog"},
+  };
+  for (const auto& c : closable) {
+    SCOPED_TRACE(fmt::format("{}: {}", c.flow, c.screen));
+    Arrive(c.flow);
+    Tap(c.opener);
+    Wait(1);
+    ASSERT_TRUE(IsOpen(c.screen)) << fmt::format("{}", fmt::join(lab::OpenScreens(), " "));
+    game().TakeSounds();
+    Tap("Close", c.screen);
+    Wait(1);
+    EXPECT_FALSE(IsOpen(c.screen));
+    EXPECT_THAT(game().TakeSounds(), testing::Contains("close_dialog"));
+  }
+}
+
 }  // namespace
 }  // namespace patience

@@ -35,8 +35,10 @@ void ShopPanel::OnFirstFrame() {
   RefreshPage();
   OnRefreshCoins();
   if (m_view.m_buttonClose) {
-    m_view.m_buttonClose->onClick.Add(
-        this, [] { UIMgr::current()->CloseUIDialog(eUIClassName::InGameShopDialog); });
+    m_view.m_buttonClose->onClick.Add(this, [] {
+      SFXMgr::S().Basic(BasicSound::CloseDialog);
+      UIMgr::current()->CloseUIDialog(eUIClassName::InGameShopDialog);
+    });
   }
   CoverGame(true);
 }
