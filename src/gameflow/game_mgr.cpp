@@ -143,6 +143,7 @@ void GameMgr::StartGame(eGameDealType gameDealType, int nSpecialDifficult, int n
 
   m_eGameType = gameType;
   m_eGameDealType = gameDealType;
+  m_bWinUncounted = false;
   ChangeGameStatus(eGameStatus::InGame, 0);
   if (gameType == eGameType::Solitaire) StartSolitaire();
   if (gameType == eGameType::Spider) StartSpider(nSpecialDifficult, nSuitCount, nGameNumber);
@@ -211,6 +212,7 @@ void GameMgr::EndGame(bool bWinGame) {
   if (auto* flyBox = UIFlyBox::Current()) flyBox->Freeze();
 
   if (bWinGame) {
+    m_bWinUncounted = true;
     PlayWinAnimation();
   } else if (m_pGameData->PlayedTime() > kLongestLossWithoutAd) {
     ADMgr::S().ShowInterstitialAD(AdPosition::kLostGame);

@@ -86,6 +86,7 @@ class GameMgr final : public Halvo::TMonoSingleton<GameMgr> {
   void OnFirstFrame() override;
   void OnFrame() override;
   void OnPause(bool paused) override;
+  void OnQuit() override;
 
   /// The table of the running game; null when that is of the other kind.
   Spider::SpiderTable* RunningSpider() const;
@@ -121,6 +122,8 @@ class GameMgr final : public Halvo::TMonoSingleton<GameMgr> {
   void recvProcessDailyChallengeOver();
   void ProcessAddExp(int multiple);
   void recvProcessAddExpOver();
+  /// Counts the won game towards the daily challenge and the daily tasks.
+  void CountWinTowardsTheDay();
 
   // game_mgr_home.cpp
   void QueueLaunchTasks();
@@ -143,6 +146,7 @@ class GameMgr final : public Halvo::TMonoSingleton<GameMgr> {
   bool m_bInTutorial = false;
   bool m_bStartedCacheMoreGame = false;
   bool m_bSetUp = false;
+  bool m_bWinUncounted = false;  // won, and not yet counted towards the day
   Ref<UIMgr> m_setUpOn;
   int m_nAddStarCount = 0;   // earned by the game just left
   double m_nPausedSecs = 0;  // unix time of the last pause

@@ -64,11 +64,22 @@ void GameMgr::ProcessAddExp(int multiple) {
 }
 
 void GameMgr::recvProcessAddExpOver() {
-  // The level-up dialog also sends this when it goes down with the app. The win still counts
-  // towards the challenge and the tasks then, but nothing more is shown.
-  UIMgr* ui = Application::IsQuitting() ? nullptr : UIMgr::current();
+  // The level-up dialog also sends this when it goes down with the app. The quit has counted the
+  // win by then, and nothing more is shown.
+  if (Application::IsQuitting()) {
+    if (m_bWinUncounted) CountWinTowardsTheDay();
+    return;
+  }
+  UIMgr* ui = UIMgr::current();
   if (ui) ui->CloseUIDialog(eUIClassName::WinRewardDialog);
+  CountWinTowardsTheDay();
+  DataManager* data = DataManager::TryS();
+  if (ui && data)
+    data->ProcessDailyTask(0, ui->Guard([ui] { ui->OpenUIDialog(eUIClassName::ResultDialog); }));
+}
 
+void GameMgr::CountWinTowardsTheDay() {
+  m_bWinUncounted = false;
   using ConstData::eDailyTaskType;
   DataManager* data = DataManager::TryS();
   if (!data) return;
@@ -78,8 +89,12 @@ void GameMgr::recvProcessAddExpOver() {
   }
   data->AddDailyTaskProgress(eDailyTaskType::Play, 1);
   data->AddDailyTaskProgress(eDailyTaskType::WatchVideo, 1);
-  if (ui)
-    data->ProcessDailyTask(0, ui->Guard([ui] { ui->OpenUIDialog(eUIClassName::ResultDialog); }));
+}
+
+// Closing the game while a win is celebrated keeps what it earned towards the day. Every screen is
+// still up here, and the preferences are written once the scene has gone down.
+void GameMgr::OnQuit() {
+  if (m_bWinUncounted) CountWinTowardsTheDay();
 }
 
 }  // namespace patience

@@ -187,6 +187,44 @@ TEST_F(ChallengeTest, TheTenthCrownBringsItsMedalOnce) {
   EXPECT_EQ(Player().newMedalCount(), 1);
 }
 
+TEST_F(ChallengeTest, AWinCountsOnceThoughTheGameIsClosedBeforeItsResult) {
+  const struct {
+    const char* quitAt;  // empty: during the win animation
+    bool levelUp;
+  } cases[] = {{"", false},
+               {"BestScoreDialog", false},
+               {"DailyChallengeSuccessDialog", false},
+               {"WinRewardDialog", false},
+               {"LevelUpDialog", true},
+               {"ResultDialog", false}};
+  for (const auto& [quitAt, levelUp] : cases) {
+    SCOPED_TRACE(quitAt);
+    ArriveOn(
+        {2025, 1, 12, 10}, [] { lab::StoreCrowns(2025, 1, 9); }, "modern");
+    if (levelUp) Data().AddExp(Data().GetNextLevelNeedExp() - Data().Exp() - 1);
+    OpenCalendar();
+    Tap("Play");
+    WaitUntilClosed("DailyChallengePanel");
+    Player().set_todayWinCount(1);  // the first win of all would pass over the record
+    lab::WinSpider(game());
+    if (*quitAt) TapOnTo(quitAt);
+    game().Quit();
+    EXPECT_THAT(game().TakeExceptions(), testing::IsEmpty());
+    EXPECT_THAT(StoredDays(), testing::EndsWith(",1-9-1,1-12-1"));
+    EXPECT_EQ(StoredMedals(), "2025-1-10");
+    // The result's task dialog had taken the challenge task's reward; it waits otherwise.
+    EXPECT_EQ(Prefs().GetString("DAILYTASKLIST"),
+              fmt::format("1-finish-{:d},2-1,3-1", quitAt == std::string_view("ResultDialog")));
+
+    Relaunch();
+    lab::ClosePrompts(game());
+    EXPECT_EQ(Data().GetNextDailyChallengeDay(true), "2025-1-11");
+    ASSERT_TRUE(Flow().IsInGame());
+    EXPECT_EQ(Flow().GameDealType(), eGameDealType::Play) << "the won deal must not come back";
+    EXPECT_EQ(Record().Moves(), 0);
+  }
+}
+
 TEST_F(ChallengeTest, AWinAfterItsMonthHasLeftTheCalendarKeepsTheMedal) {
   ArriveOn(
       {2025, 2, 28, 23}, [] { lab::StoreCrowns(2025, 1, 25); }, "modern");
