@@ -139,7 +139,7 @@ TEST_F(WidgetTest, WhatASheetHidesIsNotDrawnAndAllElseLooksTheSame) {
 TEST(RasterCache, DropsTheLongestUnusedBeyondItsLimit) {
   RasterCache cache(10 * Bitmap(10, 10).Bytes());
   int drawn = 0;
-  const auto draw = [&] { return ++drawn, Bitmap(10, 10); };
+  const auto draw = [&] { return ++drawn, std::make_shared<const Bitmap>(10, 10); };
   for (int frame = 0; frame < 100; ++frame) {
     cache.Get("always", draw);
     cache.Get(std::to_string(frame), draw);
