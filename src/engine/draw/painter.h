@@ -6,6 +6,7 @@
 #include "engine/draw/raster_cache.h"
 #include "engine/draw/rasteriser.h"
 #include "engine/draw/scene_walk.h"
+#include "engine/draw/work_team.h"
 
 namespace patience {
 
@@ -51,6 +52,16 @@ class Painter final : private DebugOverlay {
   /// `framed` adds a transparent pixel on each side.
   BitmapPtr Rasterise(RasterSlot& slot, const Sprite& sprite, Vec2 size, bool grey, bool framed);
   Vec2 ToDevice(Vec2 screen) const;
+  /// Fills the bitmaps that this frame's walk asked for, side by side.
+  void RasterisePending();
+
+  /// A bitmap handed out empty during the walk, to be drawn before the frame is done.
+  struct PendingArt {
+    std::shared_ptr<Bitmap> bitmap;
+    std::string svg;
+    bool grey = false;
+    bool framed = false;
+  };
 
   RasterCache m_art{20 << 20};
   RasterCache m_lettering{2 << 20};  // apart, so that a running clock never pushes art out
@@ -61,6 +72,8 @@ class Painter final : private DebugOverlay {
   DrawList m_unsorted;
   std::vector<std::pair<DrawOrder, int>> m_orders;
   DrawList m_list;
+  std::vector<PendingArt> m_pending;
+  WorkTeam m_team;
 };
 
 }  // namespace patience

@@ -46,5 +46,39 @@ TEST_F(Painted, ExactPicturesRasteriseSoftArtAtItsResolutionOfThePresentSize) {
   EXPECT_EQ(engine().Paint(1, true).back().bitmap->width, 75);
 }
 
+// A screen that opens meets many pictures at once, and they are drawn side by side: each must come
+// out as it would alone, the slanted ones inside their transparent frame.
+TEST_F(Painted, PicturesMetInOneFrameAreEachDrawnWhole) {
+  const char* const sprites[] = {"items/coin", "items/crown",           "items/gift_closed",
+                                 "items/exp",  "items/chest_gold_body", "items/fly_box"};
+  for (int i = 0; i < 6; ++i) {
+    Image& picture = kit::Picture(canvas, place::Center(i * 20, 0, 90 + 10 * i, 80), sprites[i]);
+    if (i % 2) picture.node().rotation = 30;
+  }
+  Frame();
+  const DrawList& list = engine().Paint(1);
+  ASSERT_EQ(list.size(), 6u);
+  for (int i = 0; i < 6; ++i) {
+    SCOPED_TRACE(sprites[i]);
+    const Bitmap& drawn = *list[i].bitmap;
+    const int frame = i % 2 ? 1 : 0;
+    const Bitmap alone = Raster().DrawSvg(Sprite(sprites[i]).Svg(), drawn.width - 2 * frame,
+                                          drawn.height - 2 * frame);
+    int differing = 0, shown = 0;
+    for (int y = 0; y < drawn.height; ++y) {
+      for (int x = 0; x < drawn.width; ++x) {
+        const bool inside =
+            x >= frame && y >= frame && x < drawn.width - frame && y < drawn.height - frame;
+        const std::uint32_t expected =
+            inside ? alone.pixels[(y - frame) * alone.width + x - frame] : 0;
+        differing += drawn.pixels[y * drawn.width + x] != expected;
+        shown += expected >> 24 != 0;
+      }
+    }
+    EXPECT_EQ(differing, 0);
+    EXPECT_GT(shown, 0);
+  }
+}
+
 }  // namespace
 }  // namespace patience
