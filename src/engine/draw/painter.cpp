@@ -209,6 +209,29 @@ void Painter::Draw(const BitmapPtr& bitmap, const std::array<Vec2, 4>& points,
   m_orders.emplace_back(m_state.order, m_orders.size());
 }
 
+void Painter::DrawRound(const BitmapPtr& bitmap, const Rect& rect, Color color) {
+  // The polygon's sides touch the ellipse; each of its corners lies within the rectangle.
+  constexpr int kSides = 16;
+  static const std::array<Vec2, kSides> kPolygon = [] {
+    std::array<Vec2, kSides> corners;
+    const float reach = 0.5f / std::cos(kPi / kSides);
+    for (int i = 0; i < kSides; ++i) {
+      const float angle = (i + 0.5f) * 2 * kPi / kSides;
+      corners[i] = glm::clamp(0.5f + reach * Vec2(std::cos(angle), std::sin(angle)), 0.f, 1.f);
+    }
+    return corners;
+  }();
+  if (!bitmap || rect.IsEmpty()) return;
+  // A fan of quads from the first corner.
+  for (int i = 1; i + 2 < kSides; i += 2) {
+    const std::array<Vec2, 4> uvs{kPolygon[0], kPolygon[i], kPolygon[i + 1], kPolygon[i + 2]};
+    std::array<Vec2, 4> points;
+    std::ranges::transform(uvs, points.begin(),
+                           [&](Vec2 uv) { return rect.Min() + uv * rect.Size(); });
+    Draw(bitmap, points, uvs, color);
+  }
+}
+
 void Painter::Label(const Rect& area, const std::string& text, float size, Color color) {
   m_state = {.magnification = {1, 1},
              .clip = Rect::Between({0, 0}, Screen::Size()),

@@ -42,6 +42,9 @@ class Painter final : private DebugOverlay {
   void Draw(const BitmapPtr& bitmap, const Rect& rect, Color color, const Rect& uv = {0, 0, 1, 1});
   void Draw(const BitmapPtr& bitmap, const std::array<Vec2, 4>& points,
             const std::array<Vec2, 4>& uvs, Color color);
+  /// Draws a bitmap whose picture lies within the ellipse inscribed in `rect`, such as a glow. Only
+  /// a polygon about the ellipse is filled, a fifth less than the rectangle.
+  void DrawRound(const BitmapPtr& bitmap, const Rect& rect, Color color);
 
  private:
   void Label(const Rect& area, const std::string& text, float size, Color color) override;

@@ -80,5 +80,52 @@ TEST_F(Painted, PicturesMetInOneFrameAreEachDrawnWhole) {
   }
 }
 
+/// Draws a glow over the middle of the screen, whole or as a polygon about its circle.
+class Glow final : public Graphic {
+ public:
+  bool round = false;
+  float side = 128;  // as the win animations draw it
+
+ private:
+  void Paint(Painter& painter) override {
+    RasterSlot slot;
+    const BitmapPtr bitmap = painter.Art(slot, Sprite("items/glow"), Vec2(side));
+    const Rect rect = Rect::Around(Screen::Size() / 2.f, {620, 760});
+    if (round) return painter.DrawRound(bitmap, rect, color);
+    painter.Draw(bitmap, rect, color);
+  }
+};
+
+TEST_F(Painted, ARoundPictureDrawnAsAPolygonLooksTheSameAndFillsLess) {
+  Glow& glow = canvas.AddChild("Glow").Add<Glow>();
+  glow.color = Color::Hex(0x50DCA0, 0.4f);
+  Frame();
+  const DrawList whole = engine().Paint(1, true);
+  glow.round = true;
+  const DrawList& round = engine().Paint(1, true);
+  const auto filled = [](const DrawList& list) {
+    float area = 0;
+    for (const Quad& quad : list) {
+      const auto& v = quad.corners;
+      for (int i : {1, 2}) {
+        const Vec2 a = v[i].position - v[0].position, b = v[i + 1].position - v[0].position;
+        area += std::abs(a.x * b.y - a.y * b.x) / 2;
+      }
+    }
+    return area;
+  };
+  EXPECT_LT(filled(round), 0.81f * filled(whole));
+  const Bitmap expected = RenderToBitmap(whole, Screen::Width(), Screen::Height());
+  const Bitmap seen = RenderToBitmap(round, Screen::Width(), Screen::Height());
+  for (size_t i = 0; i < seen.pixels.size(); ++i) {
+    for (int shift = 0; shift < 32; shift += 8) {
+      const int difference =
+          int(seen.pixels[i] >> shift & 255) - int(expected.pixels[i] >> shift & 255);
+      ASSERT_LE(std::abs(difference), 1)
+          << "pixel " << i % Screen::Width() << "," << i / Screen::Width();
+    }
+  }
+}
+
 }  // namespace
 }  // namespace patience
