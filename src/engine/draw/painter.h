@@ -31,8 +31,11 @@ class Painter final : private DebugOverlay {
   void SetOrder(DrawOrder order) { m_state.order = order; }
   bool IsVisible(const Rect& rect) const;
 
-  /// A sprite's pixels for drawing it `size` units large. Null when there is nothing to draw.
+  /// A sprite's pixels for drawing it `size` units large. Null when there is nothing to draw. Those
+  /// rasterised anew are filled in by the end of the frame, all together.
   BitmapPtr Art(RasterSlot& slot, const Sprite& sprite, Vec2 size, bool grey = false);
+  /// Fills in at once what `Art` has handed out so far, for a graphic that reads the pixels.
+  void FinishArt() { RasterisePending(); }
   /// A text's pixels; `slot.drawnAt` tells their scale. Clear the slot when the text changes.
   BitmapPtr Lettering(RasterSlot& slot, const TextSpec& spec);
 

@@ -114,6 +114,7 @@ std::optional<WinShow::Staged> WinShow::Stage(Painter& painter,
   staged.face = staged.paper;
   if (faceUp && pose.opacity < 1) staged.marks = &m_faces.at(card.cardId - 1);
   if (pose.opacity < 1) return staged;
+  painter.FinishArt();  // the paper's pixels are read below
   if (faceUp) staged.face = FlatFace(painter, card.cardId, step, staged.paper);
   FromPaper<glm::ivec2>& insets = m_opaqueInsets[staged.paper.get()];
   if (insets.paper.lock() != staged.paper) insets = {staged.paper, OpaqueInsets(*staged.paper)};
@@ -134,6 +135,7 @@ BitmapPtr WinShow::FlatFace(Painter& painter, int cardId, float step, const Bitm
   const auto mark = [&](const Sprite& sprite, const Box& box, Color tint) {
     const BitmapPtr pixels = Pixels(painter, sprite, Vec2(box.width, box.height) * step);
     if (!pixels) return;
+    painter.FinishArt();
     // Rows run down the bitmap, and y up the card.
     const Vec2 centre = Vec2(box.x - kCard.x + kCard.width / 2, kCard.y + kCard.height / 2 - box.y);
     const Vec2 corner = centre * pixelsPerUnit - Vec2(pixels->width, pixels->height) / 2.f;
