@@ -8,7 +8,10 @@
 namespace patience {
 namespace {
 
-constexpr float kLargeArea = 200 * 200;  // pixels; cutting for less is not worth the quads
+constexpr float kLargeArea = 96 * 96;  // pixels; cutting for less is not worth the quads
+// Pixels; a smaller opaque quad hides whole quads too, such as the cards of a pile under the top
+// one.
+constexpr float kSmallestCover = 64 * 64;
 constexpr int kMostTexelsToInspect = 1024;
 
 float AreaOf(const Rect& rect) { return rect.IsEmpty() ? 0 : rect.width * rect.height; }
@@ -24,22 +27,27 @@ std::optional<Rect> UprightRect(const Quad& quad) {
   return upright && even && !rect.IsEmpty() ? std::optional(rect) : std::nullopt;
 }
 
-/// Recognises plain fills: a stretched handful of texels, none of which lets anything through.
-bool IsOpaque(const Quad& quad) {
+/// Whether every texel that a stretched handful of texels samples has an alpha of `alpha`; false
+/// for more texels than are worth a look.
+bool AllTexelsHave(const Quad& quad, std::uint32_t alpha) {
   const Bitmap& bitmap = *quad.bitmap;
   const glm::ivec2 size(bitmap.width, bitmap.height);
   const glm::ivec2 from = glm::max(glm::ivec2(quad.corners[1].uv * Vec2(size)) - 1, 0);
   const glm::ivec2 to = glm::min(glm::ivec2(quad.corners[3].uv * Vec2(size)) + 1, size);
-  if (quad.corners[0].color.a < 1 || (to.x - from.x) * (to.y - from.y) > kMostTexelsToInspect) {
-    return false;
-  }
+  if ((to.x - from.x) * (to.y - from.y) > kMostTexelsToInspect) return false;
   for (int y = from.y; y < to.y; ++y) {
     for (int x = from.x; x < to.x; ++x) {
-      if (bitmap.pixels[y * size.x + x] >> 24 != 255) return false;
+      if (bitmap.pixels[y * size.x + x] >> 24 != alpha) return false;
     }
   }
   return true;
 }
+
+/// Recognises plain fills: none of their texels lets anything through.
+bool IsOpaque(const Quad& quad) { return quad.corners[0].color.a >= 1 && AllTexelsHave(quad, 255); }
+
+/// Recognises what shows nothing, such as the middle of a sliced outline.
+bool IsClear(const Quad& quad) { return AllTexelsHave(quad, 0); }
 
 Quad PartOf(const Quad& quad, const Rect& whole, const Rect& part) {
   Quad cut = quad;
@@ -81,7 +89,9 @@ void RemoveOverdraw(DrawList& list) {
   kept.reserve(list.size());
   for (auto quad = list.rbegin(); quad != list.rend(); ++quad) {
     const Rect bounds = BoundsOf(*quad);
-    const bool covering = AreaOf(bounds) >= kLargeArea && UprightRect(*quad) && IsOpaque(*quad);
+    const bool large = AreaOf(bounds) >= kSmallestCover, upright = large && UprightRect(*quad);
+    if (upright && IsClear(*quad)) continue;
+    const bool covering = upright && IsOpaque(*quad);
     AddUncovered(std::move(*quad), covers, kept);
     if (covering)
       covers.push_back(Rect::Between(glm::ceil(bounds.Min()), glm::floor(bounds.Max())));

@@ -24,13 +24,12 @@ void MakeGrey(Bitmap& bitmap) {
   }
 }
 
-Bitmap Framed(const Bitmap& bitmap) {
-  Bitmap framed(bitmap.width + 2, bitmap.height + 2);
+/// Copies `bitmap` into the middle of `framed`, which is a pixel larger on each side.
+void Frame(const Bitmap& bitmap, Bitmap& framed) {
   for (int y = 0; y < bitmap.height; ++y) {
     std::copy_n(&bitmap.pixels[y * bitmap.width], bitmap.width,
                 &framed.pixels[(y + 1) * framed.width + 1]);
   }
-  return framed;
 }
 
 std::array<Vec2, 4> CornersOf(const Rect& r) {
@@ -61,6 +60,7 @@ const DrawList& Painter::PaintScene(float density, bool exact) {
   m_orders.clear();
   SceneWalk::Run(false, [this](Node& node, const DrawState& state) { PaintNode(node, state); });
   SceneGraph::Current().RunOverlaySteps(*this);
+  RasterisePending();
 
   std::ranges::sort(m_orders);
   m_list.clear();
@@ -119,13 +119,33 @@ BitmapPtr Painter::Rasterise(RasterSlot& slot, const Sprite& sprite, Vec2 size, 
 
   const glm::ivec2 pixels = glm::min(wanted, kLargestBitmapSide);
   BitmapPtr bitmap = m_art.Get(fmt::format("{} {} {}", source, pixels.x, pixels.y), [&] {
-    Bitmap drawn = Raster().DrawSvg(sprite.Svg(), pixels.x, pixels.y);
-    if (grey) MakeGrey(drawn);
-    return framed ? Framed(drawn) : drawn;
+    const int frame = framed ? 2 : 0;
+    auto blank = std::make_shared<Bitmap>(pixels.x + frame, pixels.y + frame);
+    m_pending.push_back({blank, sprite.Svg(), grey, framed});
+    return blank;
   });
   slot.bitmap = bitmap;
   slot.drawnSize = wanted;
   return bitmap;
+}
+
+// Pictures are independent of each other, so a frame that meets many for the first time (a screen
+// that opens, a deal that turns new cards) draws them on every core it may use.
+void Painter::RasterisePending() {
+  Rasteriser& raster = Raster();
+  m_team.Run(m_pending.size(), [&](size_t i) {
+    PendingArt& art = m_pending[i];
+    Bitmap& target = *art.bitmap;
+    const int frame = art.framed ? 2 : 0;
+    Bitmap drawn = raster.DrawSvg(art.svg, target.width - frame, target.height - frame);
+    if (art.grey) MakeGrey(drawn);
+    if (art.framed) {
+      Frame(drawn, target);
+    } else {
+      target.pixels = std::move(drawn.pixels);
+    }
+  });
+  m_pending.clear();
 }
 
 void Painter::DrawSprite(RasterSlot& slot, const Sprite& sprite, const Rect& rect, Color color,
@@ -150,7 +170,8 @@ BitmapPtr Painter::Lettering(RasterSlot& slot, const TextSpec& spec) {
       fmt::format("t{} {} {} {} {} {} {} {} {} {} {}", wanted.x, spec.size, int(spec.weight),
                   int(spec.align), spec.wrapWidth, text(spec.color), text(spec.outline),
                   spec.shadow, spec.rich, spec.language, spec.text);
-  BitmapPtr bitmap = m_lettering.Get(key, [&] { return Raster().DrawText(spec, wanted.x); });
+  BitmapPtr bitmap = m_lettering.Get(
+      key, [&] { return std::make_shared<const Bitmap>(Raster().DrawText(spec, wanted.x)); });
   slot.bitmap = bitmap;
   slot.drawnSize = wanted;
   slot.drawnAt = wanted.x;
@@ -186,6 +207,29 @@ void Painter::Draw(const BitmapPtr& bitmap, const std::array<Vec2, 4>& points,
         ToDevice(m_state.toScreen(points[i])), {uvs[i].x, 1 - uvs[i].y}, shade * m_state.tint};
   }
   m_orders.emplace_back(m_state.order, m_orders.size());
+}
+
+void Painter::DrawRound(const BitmapPtr& bitmap, const Rect& rect, Color color) {
+  // The polygon's sides touch the ellipse; each of its corners lies within the rectangle.
+  constexpr int kSides = 16;
+  static const std::array<Vec2, kSides> kPolygon = [] {
+    std::array<Vec2, kSides> corners;
+    const float reach = 0.5f / std::cos(kPi / kSides);
+    for (int i = 0; i < kSides; ++i) {
+      const float angle = (i + 0.5f) * 2 * kPi / kSides;
+      corners[i] = glm::clamp(0.5f + reach * Vec2(std::cos(angle), std::sin(angle)), 0.f, 1.f);
+    }
+    return corners;
+  }();
+  if (!bitmap || rect.IsEmpty()) return;
+  // A fan of quads from the first corner.
+  for (int i = 1; i + 2 < kSides; i += 2) {
+    const std::array<Vec2, 4> uvs{kPolygon[0], kPolygon[i], kPolygon[i + 1], kPolygon[i + 2]};
+    std::array<Vec2, 4> points;
+    std::ranges::transform(uvs, points.begin(),
+                           [&](Vec2 uv) { return rect.Min() + uv * rect.Size(); });
+    Draw(bitmap, points, uvs, color);
+  }
 }
 
 void Painter::Label(const Rect& area, const std::string& text, float size, Color color) {

@@ -6,6 +6,7 @@
 #include "engine/draw/raster_cache.h"
 #include "engine/draw/rasteriser.h"
 #include "engine/draw/scene_walk.h"
+#include "engine/draw/work_team.h"
 
 namespace patience {
 
@@ -30,8 +31,11 @@ class Painter final : private DebugOverlay {
   void SetOrder(DrawOrder order) { m_state.order = order; }
   bool IsVisible(const Rect& rect) const;
 
-  /// A sprite's pixels for drawing it `size` units large. Null when there is nothing to draw.
+  /// A sprite's pixels for drawing it `size` units large. Null when there is nothing to draw. Those
+  /// rasterised anew are filled in by the end of the frame, all together.
   BitmapPtr Art(RasterSlot& slot, const Sprite& sprite, Vec2 size, bool grey = false);
+  /// Fills in at once what `Art` has handed out so far, for a graphic that reads the pixels.
+  void FinishArt() { RasterisePending(); }
   /// A text's pixels; `slot.drawnAt` tells their scale. Clear the slot when the text changes.
   BitmapPtr Lettering(RasterSlot& slot, const TextSpec& spec);
 
@@ -41,6 +45,9 @@ class Painter final : private DebugOverlay {
   void Draw(const BitmapPtr& bitmap, const Rect& rect, Color color, const Rect& uv = {0, 0, 1, 1});
   void Draw(const BitmapPtr& bitmap, const std::array<Vec2, 4>& points,
             const std::array<Vec2, 4>& uvs, Color color);
+  /// Draws a bitmap whose picture lies within the ellipse inscribed in `rect`, such as a glow. Only
+  /// a polygon about the ellipse is filled, a fifth less than the rectangle.
+  void DrawRound(const BitmapPtr& bitmap, const Rect& rect, Color color);
 
  private:
   void Label(const Rect& area, const std::string& text, float size, Color color) override;
@@ -51,6 +58,16 @@ class Painter final : private DebugOverlay {
   /// `framed` adds a transparent pixel on each side.
   BitmapPtr Rasterise(RasterSlot& slot, const Sprite& sprite, Vec2 size, bool grey, bool framed);
   Vec2 ToDevice(Vec2 screen) const;
+  /// Fills the bitmaps that this frame's walk asked for, side by side.
+  void RasterisePending();
+
+  /// A bitmap handed out empty during the walk, to be drawn before the frame is done.
+  struct PendingArt {
+    std::shared_ptr<Bitmap> bitmap;
+    std::string svg;
+    bool grey = false;
+    bool framed = false;
+  };
 
   RasterCache m_art{20 << 20};
   RasterCache m_lettering{2 << 20};  // apart, so that a running clock never pushes art out
@@ -61,6 +78,8 @@ class Painter final : private DebugOverlay {
   DrawList m_unsorted;
   std::vector<std::pair<DrawOrder, int>> m_orders;
   DrawList m_list;
+  std::vector<PendingArt> m_pending;
+  WorkTeam m_team;
 };
 
 }  // namespace patience

@@ -4,10 +4,10 @@
 
 namespace patience {
 
-BitmapPtr RasterCache::Get(const std::string& key, const std::function<Bitmap()>& draw) {
+BitmapPtr RasterCache::Get(const std::string& key, const std::function<BitmapPtr()>& make) {
   auto found = m_bitmaps.find(key);
   if (found == m_bitmaps.end()) {
-    found = m_bitmaps.emplace(key, std::make_shared<const Bitmap>(draw())).first;
+    found = m_bitmaps.emplace(key, make()).first;
     m_bytes += found->second->Bytes();
   }
   Touch(*found->second);

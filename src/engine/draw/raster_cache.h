@@ -13,7 +13,8 @@ class RasterCache {
  public:
   explicit RasterCache(size_t byteLimit) : m_limit(byteLimit) {}
 
-  BitmapPtr Get(const std::string& key, const std::function<Bitmap()>& draw);
+  /// The bitmap kept under `key`, or else the one that `make` gives, kept from now on.
+  BitmapPtr Get(const std::string& key, const std::function<BitmapPtr()>& make);
   /// Notes that a bitmap obtained earlier is used in this frame.
   void Touch(const Bitmap& bitmap) const { bitmap.lastUse = m_frame; }
   /// Ends a frame. What that frame used is kept, even beyond the limit.

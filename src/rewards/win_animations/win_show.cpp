@@ -1,8 +1,10 @@
 #include "rewards/win_animations/win_show.h"
 
 #include "data/progress/data_manager.h"
+#include "engine/draw/flatten.h"
 #include "engine/draw/painter.h"
 #include "engine/services.h"
+#include "rewards/win_animations/card_parts.h"
 #include "shell/cards/card_helper.h"
 #include "shell/cards/card_layout.h"
 
@@ -31,14 +33,14 @@ float RasterStep(float magnification) {
   return step == std::end(kSteps) ? kLargest : *step;
 }
 
+void DrawParts(Painter& painter, const std::vector<CardPart>& parts, const BitmapPtr& bitmap,
+               Color color) {
+  for (const CardPart& part : parts) painter.Draw(bitmap, part.points, part.uvs, color);
+}
+
 void DrawOn(Painter& painter, const Pose& pose, const card_layout::Box& box,
             const BitmapPtr& bitmap, Color color) {
-  constexpr std::array<Vec2, 4> kCorners{{{0, 0}, {0, 1}, {1, 1}, {1, 0}}};
-  std::array<Vec2, 4> points;
-  std::ranges::transform(kCorners, points.begin(), [&](Vec2 corner) {
-    return pose.Project(Vec2(box.x, box.y) + (corner - 0.5f) * Vec2(box.width, box.height));
-  });
-  painter.Draw(bitmap, points, kCorners, color);
+  DrawParts(painter, {PartOf(pose, RectOf(box), RectOf(box))}, bitmap, color);
 }
 
 }  // namespace
@@ -63,37 +65,87 @@ void WinShow::OnFrame() {
 
 void WinShow::Paint(Painter& painter) {
   const choreography::Moment moment = Perform(m_act, m_time);
-  painter.Draw(Pixels(painter, m_glow, Vec2(kGlowRasterSide)), Rect::Around({0, 0}, kGlowSize),
-               moment.glow);
+  painter.DrawRound(Pixels(painter, m_glow, Vec2(kGlowRasterSide)), Rect::Around({0, 0}, kGlowSize),
+                    moment.glow);
   const BitmapPtr particle = Pixels(painter, m_particle, Vec2(kSparkRasterSide));
   for (const auto& spark : moment.sparks) {
     DrawOn(painter, spark.pose, kUnitBox, particle, spark.color);
   }
-  for (const auto& card : moment.cards) PaintCard(painter, card);
+  std::vector<Staged> cards;
+  for (const auto& card : moment.cards) {
+    if (auto staged = Stage(painter, card)) cards.push_back(std::move(*staged));
+  }
+  // What lies under the opaque middle of the card in front, or under the card's own, is left out.
+  constexpr float kMostSlant = 2;  // stage units; beyond, drawing a card in parts bends its face
+  for (size_t i = 0; i < cards.size(); ++i) {
+    const Staged& card = cards[i];
+    const Pose shadow = card.pose.Move(kShadowOffset);
+    DrawParts(painter, PartsAround(shadow, HiddenPart(shadow, card.pose, card.opaque)), card.paper,
+              kBlack.WithAlpha(kShadowAlpha * card.pose.opacity));
+    const bool inParts = i + 1 < cards.size() && Slant(card.pose) <= kMostSlant;
+    const Rect hidden =
+        inParts ? HiddenPart(card.pose, cards[i + 1].pose, cards[i + 1].opaque) : Rect{};
+    DrawParts(painter, PartsAround(card.pose, hidden), card.face, card.light);
+    if (!card.marks) continue;
+    const auto mark = [&](const Sprite& sprite, const card_layout::Box& box, Color color) {
+      DrawOn(painter, card.pose, box,
+             Pixels(painter, sprite, Vec2(box.width, box.height) * card.step), color);
+    };
+    mark(card.marks->number, card_layout::kRank, card.marks->ink * card.light);
+    mark(card.marks->smallSuit, card_layout::kSmallSuit, card.light);
+    mark(card.marks->bigSuit, card_layout::kBigSuit, card.light);
+  }
 }
 
-void WinShow::PaintCard(Painter& painter, const choreography::CardOnStage& card) const {
-  Pose pose = card.pose;
+std::optional<WinShow::Staged> WinShow::Stage(Painter& painter,
+                                              const choreography::CardOnStage& card) {
+  Staged staged{.pose = card.pose};
+  Pose& pose = staged.pose;
   const bool faceUp = pose.ShowsFace();
   if (!faceUp) pose.right = -pose.right;  // or the back would be mirrored
   const float step = RasterStep(pose.Magnification()), brightness = pose.Brightness();
-  const Color light{brightness, brightness, brightness, pose.opacity};
-  const auto pixels = [&](const Sprite& sprite, const card_layout::Box& box) {
-    return Pixels(painter, sprite, Vec2(box.width, box.height) * step);
-  };
+  staged.light = {brightness, brightness, brightness, pose.opacity};
 
-  const Face& face = m_faces.at(card.cardId - 1);
-  const BitmapPtr paper = pixels(faceUp ? face.front : m_back, card_layout::kCard);
-  DrawOn(painter, pose.Move(kShadowOffset), card_layout::kCard, paper,
-         kBlack.WithAlpha(kShadowAlpha * pose.opacity));
-  DrawOn(painter, pose, card_layout::kCard, paper, light);
-  if (!faceUp) return;
-  const auto mark = [&](const Sprite& sprite, const card_layout::Box& box, Color color) {
-    DrawOn(painter, pose, box, pixels(sprite, box), color);
+  const Rect whole = RectOf(card_layout::kCard);
+  staged.paper =
+      Pixels(painter, faceUp ? m_faces.at(card.cardId - 1).front : m_back, whole.Size() * step);
+  if (!staged.paper) return std::nullopt;
+  staged.step = step;
+  staged.face = staged.paper;
+  if (faceUp && pose.opacity < 1) staged.marks = &m_faces.at(card.cardId - 1);
+  if (pose.opacity < 1) return staged;
+  painter.FinishArt();  // the paper's pixels are read below
+  if (faceUp) staged.face = FlatFace(painter, card.cardId, step, staged.paper);
+  FromPaper<glm::ivec2>& insets = m_opaqueInsets[staged.paper.get()];
+  if (insets.paper.lock() != staged.paper) insets = {staged.paper, OpaqueInsets(*staged.paper)};
+  // A pixel more, as the window blends neighbouring pixels of the bitmap.
+  const Vec2 unitsPerPixel = whole.Size() / Vec2(staged.paper->width, staged.paper->height);
+  const Vec2 inset = Vec2(insets.value + 1) * unitsPerPixel;
+  staged.opaque = Rect::Between(whole.Min() + inset, whole.Max() - inset);
+  return staged;
+}
+
+BitmapPtr WinShow::FlatFace(Painter& painter, int cardId, float step, const BitmapPtr& paper) {
+  using namespace card_layout;
+  FromPaper<BitmapPtr>& flat = m_flatFaces[{cardId, step}];
+  if (flat.value && flat.paper.lock() == paper) return flat.value;
+  const Face& face = m_faces.at(cardId - 1);
+  auto flattened = std::make_shared<Bitmap>(*paper);
+  const Vec2 pixelsPerUnit = Vec2(paper->width, paper->height) / Vec2(kCard.width, kCard.height);
+  const auto mark = [&](const Sprite& sprite, const Box& box, Color tint) {
+    const BitmapPtr pixels = Pixels(painter, sprite, Vec2(box.width, box.height) * step);
+    if (!pixels) return;
+    painter.FinishArt();
+    // Rows run down the bitmap, and y up the card.
+    const Vec2 centre = Vec2(box.x - kCard.x + kCard.width / 2, kCard.y + kCard.height / 2 - box.y);
+    const Vec2 corner = centre * pixelsPerUnit - Vec2(pixels->width, pixels->height) / 2.f;
+    DrawOver(*flattened, *pixels, glm::round(corner), tint);
   };
-  mark(face.number, card_layout::kRank, face.ink * light);
-  mark(face.smallSuit, card_layout::kSmallSuit, light);
-  mark(face.bigSuit, card_layout::kBigSuit, light);
+  mark(face.number, kRank, face.ink);
+  mark(face.smallSuit, kSmallSuit, kWhite);
+  mark(face.bigSuit, kBigSuit, kWhite);
+  flat = {paper, flattened};
+  return flattened;
 }
 
 }  // namespace patience

@@ -19,17 +19,37 @@ class WinShow final : public Graphic {
     Sprite front, number, smallSuit, bigSuit;
     Color ink;
   };
+  /// Pixels worked out from those of a card's paper, as long as the paper keeps them.
+  template <class T>
+  struct FromPaper {
+    std::weak_ptr<const Bitmap> paper;
+    T value;
+  };
 
   void OnCreate() override;
   void OnFrame() override;
   void Paint(Painter& painter) override;
-  void PaintCard(Painter& painter, const choreography::CardOnStage& card) const;
+  /// A card about to be painted.
+  struct Staged {
+    choreography::Pose pose;  // turned so that the bitmap is not mirrored
+    BitmapPtr paper, face;
+    Color light;
+    Rect opaque;  // in card units; empty when the card lets through what is behind it
+    /// While a card fades, its marks are laid over its paper one by one, as they always were.
+    const Face* marks = nullptr;
+    float step = 1;
+  };
+  std::optional<Staged> Stage(Painter& painter, const choreography::CardOnStage& card);
+  /// The face with its marks, in one bitmap: one layer for the window to fill, not four.
+  BitmapPtr FlatFace(Painter& painter, int cardId, float step, const BitmapPtr& paper);
 
   const choreography::Act& m_act;
   Action m_finished;
   float m_time = 0;
   std::vector<Face> m_faces;  // by card id, from 1
   Sprite m_back, m_particle, m_glow;
+  std::map<std::pair<int, float>, FromPaper<BitmapPtr>> m_flatFaces;  // by card id and step
+  std::map<const Bitmap*, FromPaper<glm::ivec2>> m_opaqueInsets;
 };
 
 }  // namespace patience

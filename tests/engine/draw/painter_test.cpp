@@ -46,5 +46,86 @@ TEST_F(Painted, ExactPicturesRasteriseSoftArtAtItsResolutionOfThePresentSize) {
   EXPECT_EQ(engine().Paint(1, true).back().bitmap->width, 75);
 }
 
+// A screen that opens meets many pictures at once, and they are drawn side by side: each must come
+// out as it would alone, the slanted ones inside their transparent frame.
+TEST_F(Painted, PicturesMetInOneFrameAreEachDrawnWhole) {
+  const char* const sprites[] = {"items/coin", "items/crown",           "items/gift_closed",
+                                 "items/exp",  "items/chest_gold_body", "items/fly_box"};
+  for (int i = 0; i < 6; ++i) {
+    Image& picture = kit::Picture(canvas, place::Center(i * 20, 0, 90 + 10 * i, 80), sprites[i]);
+    if (i % 2) picture.node().rotation = 30;
+  }
+  Frame();
+  const DrawList& list = engine().Paint(1);
+  ASSERT_EQ(list.size(), 6u);
+  for (int i = 0; i < 6; ++i) {
+    SCOPED_TRACE(sprites[i]);
+    const Bitmap& drawn = *list[i].bitmap;
+    const int frame = i % 2 ? 1 : 0;
+    const Bitmap alone = Raster().DrawSvg(Sprite(sprites[i]).Svg(), drawn.width - 2 * frame,
+                                          drawn.height - 2 * frame);
+    int differing = 0, shown = 0;
+    for (int y = 0; y < drawn.height; ++y) {
+      for (int x = 0; x < drawn.width; ++x) {
+        const bool inside =
+            x >= frame && y >= frame && x < drawn.width - frame && y < drawn.height - frame;
+        const std::uint32_t expected =
+            inside ? alone.pixels[(y - frame) * alone.width + x - frame] : 0;
+        differing += drawn.pixels[y * drawn.width + x] != expected;
+        shown += expected >> 24 != 0;
+      }
+    }
+    EXPECT_EQ(differing, 0);
+    EXPECT_GT(shown, 0);
+  }
+}
+
+/// Draws a glow over the middle of the screen, whole or as a polygon about its circle.
+class Glow final : public Graphic {
+ public:
+  bool round = false;
+  float side = 128;  // as the win animations draw it
+
+ private:
+  void Paint(Painter& painter) override {
+    RasterSlot slot;
+    const BitmapPtr bitmap = painter.Art(slot, Sprite("items/glow"), Vec2(side));
+    const Rect rect = Rect::Around(Screen::Size() / 2.f, {620, 760});
+    if (round) return painter.DrawRound(bitmap, rect, color);
+    painter.Draw(bitmap, rect, color);
+  }
+};
+
+TEST_F(Painted, ARoundPictureDrawnAsAPolygonLooksTheSameAndFillsLess) {
+  Glow& glow = canvas.AddChild("Glow").Add<Glow>();
+  glow.color = Color::Hex(0x50DCA0, 0.4f);
+  Frame();
+  const DrawList whole = engine().Paint(1, true);
+  glow.round = true;
+  const DrawList& round = engine().Paint(1, true);
+  const auto filled = [](const DrawList& list) {
+    float area = 0;
+    for (const Quad& quad : list) {
+      const auto& v = quad.corners;
+      for (int i : {1, 2}) {
+        const Vec2 a = v[i].position - v[0].position, b = v[i + 1].position - v[0].position;
+        area += std::abs(a.x * b.y - a.y * b.x) / 2;
+      }
+    }
+    return area;
+  };
+  EXPECT_LT(filled(round), 0.81f * filled(whole));
+  const Bitmap expected = RenderToBitmap(whole, Screen::Width(), Screen::Height());
+  const Bitmap seen = RenderToBitmap(round, Screen::Width(), Screen::Height());
+  for (size_t i = 0; i < seen.pixels.size(); ++i) {
+    for (int shift = 0; shift < 32; shift += 8) {
+      const int difference =
+          int(seen.pixels[i] >> shift & 255) - int(expected.pixels[i] >> shift & 255);
+      ASSERT_LE(std::abs(difference), 1)
+          << "pixel " << i % Screen::Width() << "," << i / Screen::Width();
+    }
+  }
+}
+
 }  // namespace
 }  // namespace patience

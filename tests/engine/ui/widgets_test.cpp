@@ -1,6 +1,8 @@
+#include "engine/draw/damage.h"
 #include "engine/draw/markup.h"
 #include "engine/scene/camera.h"
 #include "engine/ui/kit/kit.h"
+#include "engine/ui/kit/theme.h"
 #include "lab/kit_sheet.h"
 #include "support/engine_test.h"
 
@@ -136,10 +138,39 @@ TEST_F(WidgetTest, WhatASheetHidesIsNotDrawnAndAllElseLooksTheSame) {
   }
 }
 
+// A pile of cards, a locked cell's box over a paper one and a sliced outline: what lies under a
+// smaller opaque quad, and the empty middle of the outline, are left out.
+TEST_F(WidgetTest, SmallerCoversAndHollowMiddlesAreNotDrawnAndAllElseLooksTheSame) {
+  kit::Picture(canvas, place::Fill(), "backgrounds/7").fit = Image::Fit::Cover;
+  const Bitmap bare = Picture();
+  kit::Box(canvas, place::Sized(150, 104), kWhite, 12);
+  kit::Box(canvas, place::Sized(152, 106), theme::kFeltDark, 12);
+  kit::Outline(canvas, place::Sized(300, 300), theme::kGold.WithAlpha(0.5f), 20, 2);
+  const Bitmap covered = Picture();
+  // Only the felt's middle is drawn at the centre: not the paper's, the outline's or the
+  // background.
+  const Vec2 centre = Screen::Size() / 2.f;
+  EXPECT_EQ(
+      std::ranges::count_if(engine().Paint(1),
+                            [&](const Quad& quad) { return BoundsOf(quad).Contains(centre); }),
+      1);
+  const Rect box = Rect::Around(Screen::Size() / 2.f, {154, 108});
+  const Rect ring = Rect::Around(Screen::Size() / 2.f, {302, 302});
+  const Rect middle = Rect::Around(Screen::Size() / 2.f, {256, 256});  // within the corners
+  int unchanged = 0;
+  for (size_t i = 0; i < bare.pixels.size(); ++i) {
+    const Vec2 at(i % bare.width, i / bare.width);
+    if (box.Contains(at) || (ring.Contains(at) && !middle.Contains(at))) continue;
+    ASSERT_NEAR(covered.pixels[i] & 255, bare.pixels[i] & 255, 1) << i;
+    unchanged += middle.Contains(at);
+  }
+  EXPECT_GT(unchanged, 250 * 250 - 154 * 108);
+}
+
 TEST(RasterCache, DropsTheLongestUnusedBeyondItsLimit) {
   RasterCache cache(10 * Bitmap(10, 10).Bytes());
   int drawn = 0;
-  const auto draw = [&] { return ++drawn, Bitmap(10, 10); };
+  const auto draw = [&] { return ++drawn, std::make_shared<const Bitmap>(10, 10); };
   for (int frame = 0; frame < 100; ++frame) {
     cache.Get("always", draw);
     cache.Get(std::to_string(frame), draw);

@@ -45,5 +45,17 @@ TEST_F(WinAnimationTest, EachTemplateReportsItsEndOnce) {
   EXPECT_EQ(ended, ConstData::kWinAnimationCount);
 }
 
+// Cards are drawn flattened with their marks, from pictures that the frame itself rasterises: the
+// first frame must not flatten them before their paper is there.
+TEST_F(WinAnimationTest, TheFirstFrameShowsTheCardsPaper) {
+  Instantiate(WinAnimationTemplates().front());
+  Wait(2);
+  const Bitmap picture = Picture();
+  const auto paperWhite = std::ranges::count_if(picture.pixels, [](std::uint32_t pixel) {
+    return (pixel & 0xFF) > 225 && (pixel >> 8 & 0xFF) > 225 && (pixel >> 16 & 0xFF) > 225;
+  });
+  EXPECT_GT(paperWhite, picture.pixels.size() / 20);
+}
+
 }  // namespace
 }  // namespace patience

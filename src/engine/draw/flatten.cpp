@@ -1,0 +1,59 @@
+#include "engine/draw/flatten.h"
+
+namespace patience {
+namespace {
+
+bool OpaqueWithin(const Bitmap& bitmap, glm::ivec2 inset) {
+  for (int y = inset.y; y < bitmap.height - inset.y; ++y) {
+    const std::uint32_t* row = &bitmap.pixels[y * bitmap.width];
+    for (int x = inset.x; x < bitmap.width - inset.x; ++x) {
+      if (row[x] >> 24 != 255) return false;
+    }
+  }
+  return true;
+}
+
+}  // namespace
+
+// The pixels are premultiplied, as a quad's are when the window blends them.
+void DrawOver(Bitmap& target, const Bitmap& layer, glm::ivec2 at, Color tint) {
+  const float alpha = Clamp01(tint.a);
+  const float scale[] = {Clamp01(tint.b) * alpha, Clamp01(tint.g) * alpha, Clamp01(tint.r) * alpha,
+                         alpha};
+  const glm::ivec2 from = glm::max(at, 0);
+  const glm::ivec2 to =
+      glm::min(at + glm::ivec2(layer.width, layer.height), glm::ivec2(target.width, target.height));
+  for (int y = from.y; y < to.y; ++y) {
+    const std::uint32_t* source = &layer.pixels[(y - at.y) * layer.width];
+    std::uint32_t* row = &target.pixels[y * target.width];
+    for (int x = from.x; x < to.x; ++x) {
+      const std::uint32_t s = source[x - at.x];
+      if (s >> 24 == 0) continue;
+      const float cover = (s >> 24) * alpha / 255;
+      std::uint32_t out = 0;
+      for (int channel = 0; channel < 4; ++channel) {
+        const int shift = 8 * channel;
+        const float value =
+            (s >> shift & 255) * scale[channel] + (row[x] >> shift & 255) * (1 - cover);
+        out |= std::uint32_t(std::clamp(value + 0.5f, 0.f, 255.f)) << shift;
+      }
+      row[x] = out;
+    }
+  }
+}
+
+glm::ivec2 OpaqueInsets(const Bitmap& bitmap) {
+  // A rectangle within an opaque one is opaque too, so the least inset is found by halving.
+  const auto inset = [&](int steps) {
+    return glm::ivec2(steps * bitmap.width / 256, steps * bitmap.height / 256);
+  };
+  constexpr int kMiddle = 128;  // in 256ths of each side
+  int none = -1, all = kMiddle;
+  while (all - none > 1) {
+    const int middle = (none + all) / 2;
+    (OpaqueWithin(bitmap, inset(middle)) ? all : none) = middle;
+  }
+  return all < kMiddle ? inset(all) : glm::ivec2(bitmap.width + 1, bitmap.height + 1) / 2;
+}
+
+}  // namespace patience

@@ -1,0 +1,92 @@
+#include "rewards/win_animations/card_parts.h"
+
+namespace patience {
+namespace {
+
+using choreography::Pose;
+
+std::array<Vec2, 4> CornersOf(const Rect& r) {
+  return {r.Min(), Vec2(r.x, r.Max().y), r.Max(), Vec2(r.Max().x, r.y)};
+}
+
+/// From the stage to the card's units, over either of the triangles that the card is drawn as.
+std::optional<std::array<Affine, 2>> ToCard(const Pose& pose) {
+  const auto corners = CornersOf(RectOf(card_layout::kCard));
+  std::array<Affine, 2> maps;
+  for (int i = 0; i < 2; ++i) {
+    const Vec2 a = corners[0], b = corners[i + 1], c = corners[i + 2];
+    const Vec2 at = pose.Project(a);
+    const Affine onStage{pose.Project(b) - at, pose.Project(c) - at, at};
+    if (!(std::abs(onStage.Determinant()) > 1e-3f)) return std::nullopt;
+    maps[i] = Affine{b - a, c - a, a} * onStage.Inverse();
+  }
+  return maps;
+}
+
+}  // namespace
+
+CardPart PartOf(const Pose& pose, const Rect& whole, const Rect& part) {
+  CardPart quad;
+  const auto corners = CornersOf(part);
+  for (int i = 0; i < 4; ++i) {
+    quad.points[i] = pose.Project(corners[i]);
+    quad.uvs[i] = (corners[i] - whole.Min()) / whole.Size();
+  }
+  return quad;
+}
+
+Rect HiddenPart(const Pose& back, const Pose& front, const Rect& opaque) {
+  constexpr float kLeeway = 0.25f;  // card units
+  constexpr int kTries = 3;
+  if (opaque.IsEmpty()) return {};
+  const auto toFront = ToCard(front), toBack = ToCard(back);
+  if (!toFront || !toBack) return {};
+  // A first guess: the upright rectangle within the opaque one as the back sees it, which holds
+  // while the two cards lie less than an eighth of a turn apart.
+  std::array<float, 4> xs, ys;
+  const auto opaqueCorners = CornersOf(opaque);
+  for (int i = 0; i < 4; ++i) {
+    const Vec2 seen = (*toBack)[0](front.Project(opaqueCorners[i]));
+    xs[i] = seen.x;
+    ys[i] = seen.y;
+  }
+  std::ranges::sort(xs);
+  std::ranges::sort(ys);
+  Rect hidden =
+      Rect::Between({xs[1], ys[1]}, {xs[2], ys[2]}).Intersection(RectOf(card_layout::kCard));
+  // Then it shrinks until each of its corners lies under the opaque rectangle, whichever of the
+  // front's triangles it falls in. Being convex, so does all between them.
+  for (int attempt = 0; attempt < kTries && !hidden.IsEmpty(); ++attempt) {
+    Vec2 outside{0, 0};
+    for (const Vec2 corner : CornersOf(hidden)) {
+      for (const Affine& map : *toFront) {
+        const Vec2 under = map(back.Project(corner));
+        outside = glm::max(outside, glm::max(opaque.Min() - under, under - opaque.Max()));
+      }
+    }
+    if (outside == Vec2(0, 0) && attempt > 0) return hidden;
+    const Vec2 shrink = outside + kLeeway;
+    hidden = Rect::Between(hidden.Min() + shrink, hidden.Max() - shrink);
+  }
+  return {};
+}
+
+std::vector<CardPart> PartsAround(const Pose& pose, const Rect& hidden) {
+  const Rect whole = RectOf(card_layout::kCard);
+  if (hidden.IsEmpty()) return {PartOf(pose, whole, whole)};
+  std::vector<CardPart> parts;
+  const Vec2 a = whole.Min(), b = hidden.Min(), c = hidden.Max(), d = whole.Max();
+  for (const Rect& rim :
+       {Rect::Between(a, {d.x, b.y}), Rect::Between({a.x, c.y}, d),
+        Rect::Between({a.x, b.y}, {b.x, c.y}), Rect::Between({c.x, b.y}, {d.x, c.y})}) {
+    if (!rim.IsEmpty()) parts.push_back(PartOf(pose, whole, rim));
+  }
+  return parts;
+}
+
+float Slant(const Pose& pose) {
+  const auto [a, b, c, d] = CornersOf(RectOf(card_layout::kCard));
+  return glm::length(pose.Project(a) + pose.Project(c) - pose.Project(b) - pose.Project(d));
+}
+
+}  // namespace patience

@@ -1,0 +1,41 @@
+#pragma once
+
+#include <array>
+#include <vector>
+
+#include "rewards/win_animations/choreography/pose.h"
+#include "shell/cards/card_layout.h"
+
+// A card of the win animations need not be drawn where the card in front of it hides it, nor its
+// shadow under itself. These find what is hidden, and the parts that are left to draw.
+
+namespace patience {
+
+inline Rect RectOf(const card_layout::Box& box) {
+  return Rect::Around({box.x, box.y}, {box.width, box.height});
+}
+
+/// A quad to draw: where its corners are seen on the stage, and where they lie on the bitmap in
+/// fractions from its bottom left. The corners go round from the bottom left, up first.
+struct CardPart {
+  std::array<Vec2, 4> points, uvs;
+};
+
+/// The part `part` of a bitmap that covers `whole`, both in card units.
+CardPart PartOf(const choreography::Pose& pose, const Rect& whole, const Rect& part);
+
+/// What of the card `back`, in card units, surely lies under the opaque rectangle `opaque` of the
+/// card `front`, as the window draws the two: each quad as the triangles 0-1-2 and 0-2-3 of its
+/// corners, over each of which the bitmap is stretched evenly. Empty when little or nothing does,
+/// as when the front is seen edgewise.
+Rect HiddenPart(const choreography::Pose& back, const choreography::Pose& front,
+                const Rect& opaque);
+
+/// What covers the card but for `hidden`: the whole card when that is empty. Where the card is
+/// seen in perspective, the parts bend its picture a little.
+std::vector<CardPart> PartsAround(const choreography::Pose& pose, const Rect& hidden);
+
+/// How far a card's picture strays from a parallelogram, in stage units.
+float Slant(const choreography::Pose& pose);
+
+}  // namespace patience

@@ -1,0 +1,86 @@
+#include "rewards/win_animations/card_parts.h"
+
+#include <gtest/gtest.h>
+
+#include "engine/draw/draw_list.h"
+
+namespace patience {
+namespace {
+
+using choreography::Pose;
+
+constexpr int kSide = 240;
+
+/// A card's bitmap at one pixel to the unit: opaque but for its rounded corners and a rim that
+/// lets half through, and shaded across so that a part drawn from the wrong place shows.
+BitmapPtr Paper() {
+  const glm::ivec2 size(card_layout::kCard.width, card_layout::kCard.height);
+  auto bitmap = std::make_shared<Bitmap>(size.x, size.y);
+  for (int y = 0; y < size.y; ++y) {
+    for (int x = 0; x < size.x; ++x) {
+      const int edge = std::min({x, y, size.x - 1 - x, size.y - 1 - y});
+      const bool corner = std::min(x, size.x - 1 - x) + std::min(y, size.y - 1 - y) < 4;
+      const std::uint32_t alpha = corner ? 0 : edge == 0 ? 128 : 255;
+      const std::uint32_t shade = (x * 3 + y * 2) % 256 * alpha / 255;
+      bitmap->pixels[y * size.x + x] = alpha << 24 | shade << 16 | alpha / 2 << 8 | alpha / 3;
+    }
+  }
+  return bitmap;
+}
+
+void Add(DrawList& list, const BitmapPtr& bitmap, const std::vector<CardPart>& parts, Color color) {
+  for (const CardPart& part : parts) {
+    Quad& quad = list.emplace_back(Quad{.bitmap = bitmap, .clip = {0, 0, kSide, kSide}});
+    for (int i = 0; i < 4; ++i) {
+      quad.corners[i] = {
+          part.points[i] + Vec2(kSide / 2), {part.uvs[i].x, 1 - part.uvs[i].y}, color};
+    }
+  }
+}
+
+// Leaving out what the card in front hides, or what a card hides of its own shadow, must not
+// change a pixel; and it should leave out most of what is hidden.
+TEST(CardParts, WhatIsLeftOutIsHiddenAndTheRestIsDrawnOnce) {
+  struct Case {
+    const char* name;
+    Pose back, front;
+    float leastHiddenShare;
+    Color backColor = kWhite;
+  };
+  const Color shadow = kBlack.WithAlpha(0.22f);
+  const Pose rolled = Pose(1.1f).Roll(0.07f).Move(10, -5);
+  const Pose tilted = Pose(1.4f).Yaw(0.13f).Pitch(0.08f).Move(0, 0, 400);
+  const Case cases[] = {
+      {"a card's shadow", rolled.Move(2, -4), rolled, 0.75f, shadow},
+      {"the shadow of a card that leans back", tilted.Move(2, -4), tilted, 0.5f, shadow},
+      {"fanned", Pose().Roll(0.02f).Move(-12, 0), Pose().Roll(-0.01f).Move(4, 2), 0.4f},
+      {"stacked face down", Pose().Yaw(0.5f).Move(0, 3), Pose().Yaw(0.5f), 0.8f},
+      {"far apart", Pose(), Pose().Move(90, 0), 0},
+      {"in front but edgewise", Pose(), Pose().Yaw(0.25f), 0},
+  };
+  const BitmapPtr paper = Paper();
+  const Rect card = RectOf(card_layout::kCard);
+  const Rect opaque = Rect::Between(card.Min() + 2.f, card.Max() - 2.f);  // a pixel beyond the rim
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const Rect hidden = HiddenPart(c.back, c.front, opaque);
+    EXPECT_GE(hidden.IsEmpty() ? 0 : hidden.width * hidden.height / (card.width * card.height),
+              c.leastHiddenShare);
+    DrawList whole, inParts;
+    Add(whole, paper, PartsAround(c.back, {}), c.backColor);
+    Add(inParts, paper, PartsAround(c.back, hidden), c.backColor);
+    for (DrawList* list : {&whole, &inParts}) Add(*list, paper, PartsAround(c.front, {}), kWhite);
+    const Bitmap expected = RenderToBitmap(whole, kSide, kSide);
+    const Bitmap seen = RenderToBitmap(inParts, kSide, kSide);
+    for (size_t i = 0; i < seen.pixels.size(); ++i) {
+      for (int shift = 0; shift < 32; shift += 8) {
+        const int difference =
+            int(seen.pixels[i] >> shift & 255) - int(expected.pixels[i] >> shift & 255);
+        ASSERT_LE(std::abs(difference), 2) << "pixel " << i % kSide << "," << i / kSide;
+      }
+    }
+  }
+}
+
+}  // namespace
+}  // namespace patience
