@@ -8,7 +8,7 @@
 namespace patience {
 namespace {
 
-constexpr float kLargeArea = 96 * 96;  // pixels; cutting for less is not worth the quads
+constexpr float kLargeArea = 200 * 200;  // pixels; cutting for less is not worth the quads
 // Pixels; a smaller opaque quad hides whole quads too, such as the cards of a pile under the top
 // one.
 constexpr float kSmallestCover = 64 * 64;

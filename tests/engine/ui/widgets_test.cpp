@@ -147,13 +147,13 @@ TEST_F(WidgetTest, SmallerCoversAndHollowMiddlesAreNotDrawnAndAllElseLooksTheSam
   kit::Box(canvas, place::Sized(152, 106), theme::kFeltDark, 12);
   kit::Outline(canvas, place::Sized(300, 300), theme::kGold.WithAlpha(0.5f), 20, 2);
   const Bitmap covered = Picture();
-  // Only the felt's middle is drawn at the centre: not the paper's, the outline's or the
-  // background.
+  // At the centre, the felt's middle is drawn over the background, which is cut only around
+  // larger covers (more quads cost more than the pixels saved); not the paper's or the outline's.
   const Vec2 centre = Screen::Size() / 2.f;
   EXPECT_EQ(
       std::ranges::count_if(engine().Paint(1),
                             [&](const Quad& quad) { return BoundsOf(quad).Contains(centre); }),
-      1);
+      2);
   const Rect box = Rect::Around(Screen::Size() / 2.f, {154, 108});
   const Rect ring = Rect::Around(Screen::Size() / 2.f, {302, 302});
   const Rect middle = Rect::Around(Screen::Size() / 2.f, {256, 256});  // within the corners
