@@ -75,6 +75,10 @@ void WinShow::Paint(Painter& painter) {
   for (const auto& card : moment.cards) {
     if (auto staged = Stage(painter, card)) cards.push_back(std::move(*staged));
   }
+  painter.FinishArt();  // all that the cards asked for at once, since settling reads the pixels
+  for (Staged& card : cards) {
+    if (card.pose.opacity >= 1) Settle(painter, card);
+  }
   // What lies under the opaque middle of the card in front, or under the card's own, is left out.
   constexpr float kMostSlant = 2;  // stage units; beyond, drawing a card in parts bends its face
   for (size_t i = 0; i < cards.size(); ++i) {
@@ -112,17 +116,33 @@ std::optional<WinShow::Staged> WinShow::Stage(Painter& painter,
   if (!staged.paper) return std::nullopt;
   staged.step = step;
   staged.face = staged.paper;
+  staged.cardId = card.cardId;
+  staged.faceUp = faceUp;
   if (faceUp && pose.opacity < 1) staged.marks = &m_faces.at(card.cardId - 1);
-  if (pose.opacity < 1) return staged;
-  painter.FinishArt();  // the paper's pixels are read below
-  if (faceUp) staged.face = FlatFace(painter, card.cardId, step, staged.paper);
-  FromPaper<glm::ivec2>& insets = m_opaqueInsets[staged.paper.get()];
-  if (insets.paper.lock() != staged.paper) insets = {staged.paper, OpaqueInsets(*staged.paper)};
-  // A pixel more, as the window blends neighbouring pixels of the bitmap.
-  const Vec2 unitsPerPixel = whole.Size() / Vec2(staged.paper->width, staged.paper->height);
-  const Vec2 inset = Vec2(insets.value + 1) * unitsPerPixel;
-  staged.opaque = Rect::Between(whole.Min() + inset, whole.Max() - inset);
+  if (faceUp && pose.opacity >= 1) AskForMarks(painter, card.cardId, step, staged.paper);
   return staged;
+}
+
+void WinShow::Settle(Painter& painter, Staged& card) {
+  if (card.faceUp) card.face = FlatFace(painter, card.cardId, card.step, card.paper);
+  FromPaper<glm::ivec2>& insets = m_opaqueInsets[card.paper.get()];
+  if (insets.paper.lock() != card.paper) insets = {card.paper, OpaqueInsets(*card.paper)};
+  // A pixel more, as the window blends neighbouring pixels of the bitmap.
+  const Rect whole = RectOf(card_layout::kCard);
+  const Vec2 unitsPerPixel = whole.Size() / Vec2(card.paper->width, card.paper->height);
+  const Vec2 inset = Vec2(insets.value + 1) * unitsPerPixel;
+  card.opaque = Rect::Between(whole.Min() + inset, whole.Max() - inset);
+}
+
+void WinShow::AskForMarks(Painter& painter, int cardId, float step, const BitmapPtr& paper) {
+  const FromPaper<BitmapPtr>& flat = m_flatFaces[{cardId, step}];
+  if (flat.value && flat.paper.lock() == paper) return;
+  const Face& face = m_faces.at(cardId - 1);
+  for (const auto& [sprite, box] : {std::pair{&face.number, card_layout::kRank},
+                                    {&face.smallSuit, card_layout::kSmallSuit},
+                                    {&face.bigSuit, card_layout::kBigSuit}}) {
+    Pixels(painter, *sprite, Vec2(box.width, box.height) * step);
+  }
 }
 
 BitmapPtr WinShow::FlatFace(Painter& painter, int cardId, float step, const BitmapPtr& paper) {
@@ -135,7 +155,6 @@ BitmapPtr WinShow::FlatFace(Painter& painter, int cardId, float step, const Bitm
   const auto mark = [&](const Sprite& sprite, const Box& box, Color tint) {
     const BitmapPtr pixels = Pixels(painter, sprite, Vec2(box.width, box.height) * step);
     if (!pixels) return;
-    painter.FinishArt();
     // Rows run down the bitmap, and y up the card.
     const Vec2 centre = Vec2(box.x - kCard.x + kCard.width / 2, kCard.y + kCard.height / 2 - box.y);
     const Vec2 corner = centre * pixelsPerUnit - Vec2(pixels->width, pixels->height) / 2.f;

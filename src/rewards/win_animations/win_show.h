@@ -38,10 +38,17 @@ class WinShow final : public Graphic {
     /// While a card fades, its marks are laid over its paper one by one, as they always were.
     const Face* marks = nullptr;
     float step = 1;
+    int cardId = 0;
+    bool faceUp = false;
   };
+  /// Asks for the card's pictures; those rasterised anew are filled in before `Settle` reads them.
   std::optional<Staged> Stage(Painter& painter, const choreography::CardOnStage& card);
+  /// Works out, from the pixels of an opaque card, its flattened face and what it hides.
+  void Settle(Painter& painter, Staged& card);
   /// The face with its marks, in one bitmap: one layer for the window to fill, not four.
   BitmapPtr FlatFace(Painter& painter, int cardId, float step, const BitmapPtr& paper);
+  /// The marks' pixels of a face that is to be flattened; nothing when it is already.
+  void AskForMarks(Painter& painter, int cardId, float step, const BitmapPtr& paper);
 
   const choreography::Act& m_act;
   Action m_finished;
