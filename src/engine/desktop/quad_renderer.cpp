@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "engine/desktop/sdl_surface.h"
+#include "engine/draw/cut.h"
 #include "engine/draw/damage.h"
 
 namespace patience {
@@ -100,7 +101,14 @@ void QuadRenderer::Evict() {
 
 void QuadRenderer::Flush(SDL_Texture* texture) {
   if (m_batch.empty()) return;
-  SDL_RenderGeometry(m_renderer, texture, m_batch.data(), m_batch.size(), nullptr, 0);
+  const auto byte = [](float value) { return static_cast<Uint8>(Clamp01(value) * 255 + 0.5f); };
+  m_sdlBatch.clear();
+  for (const Vertex& v : m_batch) {
+    m_sdlBatch.push_back({{v.position.x, v.position.y},
+                          {byte(v.color.r), byte(v.color.g), byte(v.color.b), byte(v.color.a)},
+                          {v.uv.x, v.uv.y}});
+  }
+  SDL_RenderGeometry(m_renderer, texture, m_sdlBatch.data(), m_sdlBatch.size(), nullptr, 0);
   m_batch.clear();
 }
 
@@ -115,8 +123,13 @@ void QuadRenderer::Draw(const DrawList& list, glm::ivec2 origin, std::optional<R
   // All uploads come first: one in the middle of the drawing would wait for that to finish.
   for (const Quad& quad : list) Admit(quad.bitmap);
 
+  // What crosses the edge of the target is cut to the clip here, or the renderer would cut it
+  // itself and then take its slow way for all the batch.
+  SDL_Rect viewport;
+  SDL_RenderGetViewport(m_renderer, &viewport);
+  const Rect target{0, 0, float(viewport.w), float(viewport.h)};
   SDL_Texture* texture = nullptr;
-  Rect clip;
+  Rect clip, cut;
   for (const Quad& quad : list) {
     const Rect quadClip = only ? quad.clip.Intersection(*only) : quad.clip;
     if (quadClip.IsEmpty() || (only && !BoundsOf(quad).Overlaps(*only))) continue;
@@ -128,18 +141,20 @@ void QuadRenderer::Draw(const DrawList& list, glm::ivec2 origin, std::optional<R
           place(upsideDownIn ? clip.Min() + Vec2(0, clip.height) : clip.Min());
       const SDL_Rect area{corner.x, corner.y, int(clip.width), int(clip.height)};
       SDL_RenderSetClipRect(m_renderer, &area);
+      const Rect pixels = Rect{float(area.x), float(area.y), float(area.w), float(area.h)};
+      cut = pixels.Intersection(target);
     }
-    for (const int corner : {0, 1, 2, 0, 2, 3}) {
-      const Vertex& vertex = quad.corners[corner];
-      const Vec2 at = place(vertex.position);
-      const Vec2 uv = resident.uv.Min() + vertex.uv * resident.uv.Size();
+    std::array<Vertex, 4> corners;
+    for (int i = 0; i < 4; ++i) {
+      const Vertex& vertex = quad.corners[i];
       const float alpha = Clamp01(vertex.color.a), weight = m_premultiplied ? alpha : 1;
-      const auto byte = [](float value) { return static_cast<Uint8>(Clamp01(value) * 255 + 0.5f); };
-      m_batch.push_back({{at.x, at.y},
-                         {byte(vertex.color.r * weight), byte(vertex.color.g * weight),
-                          byte(vertex.color.b * weight), byte(alpha)},
-                         {uv.x, uv.y}});
+      corners[i] = {
+          place(vertex.position),
+          resident.uv.Min() + vertex.uv * resident.uv.Size(),
+          {vertex.color.r * weight, vertex.color.g * weight, vertex.color.b * weight, alpha}};
     }
+    CutTriangle({corners[0], corners[1], corners[2]}, cut, m_batch);
+    CutTriangle({corners[0], corners[2], corners[3]}, cut, m_batch);
   }
   Flush(texture);
   SDL_RenderSetClipRect(m_renderer, nullptr);

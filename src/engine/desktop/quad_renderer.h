@@ -45,7 +45,8 @@ class QuadRenderer {
   std::vector<glm::ivec3> m_shelves;  // next free x, y, height
   bool m_atlasFull = false;
   std::unordered_map<const Bitmap*, Resident> m_residents;
-  std::vector<SDL_Vertex> m_batch;
+  std::vector<Vertex> m_batch;  // in the target's pixels, with the atlas's uvs
+  std::vector<SDL_Vertex> m_sdlBatch;
   long m_frame = 0;
 };
 

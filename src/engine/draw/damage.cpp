@@ -1,5 +1,6 @@
 #include "engine/draw/damage.h"
 
+#include <bit>
 #include <unordered_map>
 
 namespace patience {
@@ -7,7 +8,11 @@ namespace {
 
 size_t HashOf(const Quad& quad) {
   size_t hash = std::hash<const Bitmap*>()(quad.bitmap.get());
-  const auto mix = [&](float value) { hash = hash * 1000003 ^ std::hash<float>()(value); };
+  // The bits themselves, as hashing each float's bytes costs more than all the rest of a frame's
+  // matching. Both zeros compare equal, so they hash alike.
+  const auto mix = [&](float value) {
+    hash = hash * 1000003 ^ (value == 0 ? 0 : std::bit_cast<uint32_t>(value));
+  };
   for (const Vertex& v : quad.corners) {
     for (const float value :
          {v.position.x, v.position.y, v.uv.x, v.uv.y, v.color.r, v.color.g, v.color.b, v.color.a}) {
