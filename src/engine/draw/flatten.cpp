@@ -56,4 +56,29 @@ glm::ivec2 OpaqueInsets(const Bitmap& bitmap) {
   return all < kMiddle ? inset(all) : glm::ivec2(bitmap.width + 1, bitmap.height + 1) / 2;
 }
 
+std::vector<glm::ivec2> OpaqueRuns(const Bitmap& bitmap) {
+  std::vector<glm::ivec2> runs(bitmap.height, glm::ivec2(0, 0));
+  for (int y = 0; y < bitmap.height; ++y) {
+    const std::uint32_t* row = &bitmap.pixels[y * bitmap.width];
+    for (int x = 0; x < bitmap.width;) {
+      if (row[x] >> 24 != 255) {
+        ++x;
+        continue;
+      }
+      const int start = x;
+      while (x < bitmap.width && row[x] >> 24 == 255) ++x;
+      if (x - start > runs[y].y - runs[y].x) runs[y] = {start, x};
+    }
+  }
+  return runs;
+}
+
+bool WithinRuns(const std::vector<glm::ivec2>& runs, glm::ivec2 min, glm::ivec2 max) {
+  if (min.y < 0 || max.y > int(runs.size()) || min.x >= max.x || min.y >= max.y) return false;
+  for (int y = min.y; y < max.y; ++y) {
+    if (runs[y].x > min.x || runs[y].y < max.x) return false;
+  }
+  return true;
+}
+
 }  // namespace patience

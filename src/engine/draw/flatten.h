@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 #include "engine/core/geometry.h"
 #include "engine/draw/bitmap.h"
 
@@ -17,5 +19,13 @@ void DrawOver(Bitmap& target, const Bitmap& layer, glm::ivec2 at, Color tint = k
 /// through. The same share is taken from each side's length. At least half the size when there is
 /// no such rectangle.
 glm::ivec2 OpaqueInsets(const Bitmap& bitmap);
+
+/// Where each row of a bitmap, from the top, lets nothing through: the first column of its widest
+/// opaque run and the column past its end. Both are 0 in a row that has no opaque pixel.
+std::vector<glm::ivec2> OpaqueRuns(const Bitmap& bitmap);
+
+/// Whether the runs hold every pixel from `min` up to but not including `max`, in pixels from the
+/// top left; false when that holds no pixel. Pixels outside the bitmap are not opaque.
+bool WithinRuns(const std::vector<glm::ivec2>& runs, glm::ivec2 min, glm::ivec2 max);
 
 }  // namespace patience

@@ -1,5 +1,7 @@
 #include "rewards/win_animations/card_parts.h"
 
+#include "engine/draw/flatten.h"
+
 namespace patience {
 namespace {
 
@@ -71,15 +73,60 @@ Rect HiddenPart(const Pose& back, const Pose& front, const Rect& opaque) {
   return {};
 }
 
-std::vector<CardPart> PartsAround(const Pose& pose, const Rect& hidden) {
+std::vector<Rect> RimsAround(const Rect& hidden) {
   const Rect whole = RectOf(card_layout::kCard);
-  if (hidden.IsEmpty()) return {PartOf(pose, whole, whole)};
-  std::vector<CardPart> parts;
+  if (hidden.IsEmpty()) return {whole};
+  std::vector<Rect> rims;
   const Vec2 a = whole.Min(), b = hidden.Min(), c = hidden.Max(), d = whole.Max();
   for (const Rect& rim :
        {Rect::Between(a, {d.x, b.y}), Rect::Between({a.x, c.y}, d),
         Rect::Between({a.x, b.y}, {b.x, c.y}), Rect::Between({c.x, b.y}, {d.x, c.y})}) {
-    if (!rim.IsEmpty()) parts.push_back(PartOf(pose, whole, rim));
+    if (!rim.IsEmpty()) rims.push_back(rim);
+  }
+  return rims;
+}
+
+std::vector<CardPart> PartsAround(const Pose& pose, const Rect& hidden) {
+  const Rect whole = RectOf(card_layout::kCard);
+  std::vector<CardPart> parts;
+  for (const Rect& rim : RimsAround(hidden)) parts.push_back(PartOf(pose, whole, rim));
+  return parts;
+}
+
+// Each point of the part lies in one of the front's triangles, and so where that triangle's map
+// takes it: within what the map makes of the part's corners, the part being convex.
+Rect SeenOn(const Pose& back, const Rect& part, const Pose& front) {
+  const auto toFront = ToCard(front);
+  if (!toFront) return {};
+  Vec2 min(INFINITY), max(-INFINITY);
+  for (const Vec2 corner : CornersOf(part)) {
+    for (const Affine& map : *toFront) {
+      const Vec2 under = map(back.Project(corner));
+      min = glm::min(min, under);
+      max = glm::max(max, under);
+    }
+  }
+  return Rect::Between(min, max);
+}
+
+std::vector<CardPart> PartsNotUnder(const Pose& back, const Rect& hidden, const Pose& front,
+                                    const std::vector<glm::ivec2>& runs, glm::ivec2 paperSize) {
+  const Rect whole = RectOf(card_layout::kCard);
+  const Vec2 pixelsPerUnit = Vec2(paperSize) / whole.Size();
+  // A pixel more, as the window blends neighbouring pixels of the bitmap; and as far again as a
+  // card drawn in parts may bend its face.
+  const float bend = Slant(front) / std::max(front.Magnification(), 1e-3f);
+  const int margin = 1 + int(std::ceil(bend * std::max(pixelsPerUnit.x, pixelsPerUnit.y)));
+  std::vector<CardPart> parts;
+  for (const Rect& rim : RimsAround(hidden)) {
+    // In the bitmap's pixels, whose rows run down the card.
+    const Rect under = SeenOn(back, rim, front);
+    const Vec2 from = Vec2(under.x - whole.x, whole.Max().y - under.Max().y) * pixelsPerUnit;
+    const Vec2 to = from + under.Size() * pixelsPerUnit;
+    if (under.IsEmpty() || !WithinRuns(runs, glm::ivec2(glm::floor(from)) - margin,
+                                       glm::ivec2(glm::ceil(to)) + margin)) {
+      parts.push_back(PartOf(back, whole, rim));
+    }
   }
   return parts;
 }

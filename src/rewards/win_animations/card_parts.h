@@ -31,9 +31,24 @@ CardPart PartOf(const choreography::Pose& pose, const Rect& whole, const Rect& p
 Rect HiddenPart(const choreography::Pose& back, const choreography::Pose& front,
                 const Rect& opaque);
 
+/// The rectangles, in card units, that cover the card but for `hidden`: the whole card when that
+/// is empty.
+std::vector<Rect> RimsAround(const Rect& hidden);
+
 /// What covers the card but for `hidden`: the whole card when that is empty. Where the card is
 /// seen in perspective, the parts bend its picture a little.
 std::vector<CardPart> PartsAround(const choreography::Pose& pose, const Rect& hidden);
+
+/// The upright rectangle, in the card units of `front`, that holds what the window draws of
+/// `front` where `part` of the card `back` lies. Empty when the front is seen edgewise.
+Rect SeenOn(const choreography::Pose& back, const Rect& part, const choreography::Pose& front);
+
+/// Like `PartsAround`, without the parts that surely lie under the card `front`, whose bitmap of
+/// `paperSize` pixels has these opaque runs (`OpaqueRuns`). So a card's shadow leaves out the thin
+/// rims on the side away from the light, which its rounded corners keep out of `hidden`.
+std::vector<CardPart> PartsNotUnder(const choreography::Pose& back, const Rect& hidden,
+                                    const choreography::Pose& front,
+                                    const std::vector<glm::ivec2>& runs, glm::ivec2 paperSize);
 
 /// How far a card's picture strays from a parallelogram, in stage units.
 float Slant(const choreography::Pose& pose);

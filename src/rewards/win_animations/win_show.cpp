@@ -4,7 +4,6 @@
 #include "engine/draw/flatten.h"
 #include "engine/draw/painter.h"
 #include "engine/services.h"
-#include "rewards/win_animations/card_parts.h"
 #include "shell/cards/card_helper.h"
 #include "shell/cards/card_layout.h"
 
@@ -83,8 +82,7 @@ void WinShow::Paint(Painter& painter) {
   constexpr float kMostSlant = 2;  // stage units; beyond, drawing a card in parts bends its face
   for (size_t i = 0; i < cards.size(); ++i) {
     const Staged& card = cards[i];
-    const Pose shadow = card.pose.Move(kShadowOffset);
-    DrawParts(painter, PartsAround(shadow, HiddenPart(shadow, card.pose, card.opaque)), card.paper,
+    DrawParts(painter, ShadowParts(card), card.paper,
               kBlack.WithAlpha(kShadowAlpha * card.pose.opacity));
     const bool inParts = i + 1 < cards.size() && Slant(card.pose) <= kMostSlant;
     const Rect hidden =
@@ -125,13 +123,24 @@ std::optional<WinShow::Staged> WinShow::Stage(Painter& painter,
 
 void WinShow::Settle(Painter& painter, Staged& card) {
   if (card.faceUp) card.face = FlatFace(painter, card.cardId, card.step, card.paper);
-  FromPaper<glm::ivec2>& insets = m_opaqueInsets[card.paper.get()];
-  if (insets.paper.lock() != card.paper) insets = {card.paper, OpaqueInsets(*card.paper)};
+  FromPaper<Opacity>& opacity = m_opacity[card.paper.get()];
+  if (opacity.paper.lock() != card.paper) {
+    opacity = {card.paper, {OpaqueInsets(*card.paper), OpaqueRuns(*card.paper)}};
+  }
   // A pixel more, as the window blends neighbouring pixels of the bitmap.
   const Rect whole = RectOf(card_layout::kCard);
   const Vec2 unitsPerPixel = whole.Size() / Vec2(card.paper->width, card.paper->height);
-  const Vec2 inset = Vec2(insets.value + 1) * unitsPerPixel;
+  const Vec2 inset = Vec2(opacity.value.insets + 1) * unitsPerPixel;
   card.opaque = Rect::Between(whole.Min() + inset, whole.Max() - inset);
+  card.opaqueRuns = &opacity.value.runs;
+}
+
+std::vector<CardPart> WinShow::ShadowParts(const Staged& card) const {
+  const Pose shadow = card.pose.Move(kShadowOffset);
+  const Rect hidden = HiddenPart(shadow, card.pose, card.opaque);
+  if (!card.opaqueRuns) return PartsAround(shadow, hidden);
+  return PartsNotUnder(shadow, hidden, card.pose, *card.opaqueRuns,
+                       {card.paper->width, card.paper->height});
 }
 
 void WinShow::AskForMarks(Painter& painter, int cardId, float step, const BitmapPtr& paper) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/draw/graphic.h"
+#include "rewards/win_animations/card_parts.h"
 #include "rewards/win_animations/choreography/act.h"
 
 namespace patience {
@@ -35,6 +36,7 @@ class WinShow final : public Graphic {
     BitmapPtr paper, face;
     Color light;
     Rect opaque;  // in card units; empty when the card lets through what is behind it
+    const std::vector<glm::ivec2>* opaqueRuns = nullptr;  // of the paper's rows, when it is opaque
     /// While a card fades, its marks are laid over its paper one by one, as they always were.
     const Face* marks = nullptr;
     float step = 1;
@@ -45,6 +47,8 @@ class WinShow final : public Graphic {
   std::optional<Staged> Stage(Painter& painter, const choreography::CardOnStage& card);
   /// Works out, from the pixels of an opaque card, its flattened face and what it hides.
   void Settle(Painter& painter, Staged& card);
+  /// The parts of the card's shadow that the card itself does not hide.
+  std::vector<CardPart> ShadowParts(const Staged& card) const;
   /// The face with its marks, in one bitmap: one layer for the window to fill, not four.
   BitmapPtr FlatFace(Painter& painter, int cardId, float step, const BitmapPtr& paper);
   /// The marks' pixels of a face that is to be flattened; nothing when it is already.
@@ -56,7 +60,11 @@ class WinShow final : public Graphic {
   std::vector<Face> m_faces;  // by card id, from 1
   Sprite m_back, m_particle, m_glow;
   std::map<std::pair<int, float>, FromPaper<BitmapPtr>> m_flatFaces;  // by card id and step
-  std::map<const Bitmap*, FromPaper<glm::ivec2>> m_opaqueInsets;
+  struct Opacity {
+    glm::ivec2 insets;
+    std::vector<glm::ivec2> runs;
+  };
+  std::map<const Bitmap*, FromPaper<Opacity>> m_opacity;
 };
 
 }  // namespace patience

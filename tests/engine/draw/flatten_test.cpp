@@ -112,5 +112,32 @@ TEST(Flatten, OpaqueInsetsLeaveOutEveryPixelThatLetsLightThrough) {
   }
 }
 
+TEST(Flatten, OpaqueRunsHoldOnlyPixelsThatLetNothingThrough) {
+  // Row 0 clear, row 1 with two opaque runs around a hole, row 2 opaque but for its ends.
+  Bitmap bitmap(8, 3);
+  const std::uint32_t rows[3][8] = {
+      {0, 0, 0, 0, 0, 0, 0, 0},
+      {~0u, ~0u, 0x80FFFFFF, ~0u, ~0u, ~0u, ~0u, 0},
+      {0x40000000, ~0u, ~0u, ~0u, ~0u, ~0u, ~0u, 0x40000000},
+  };
+  for (int y = 0; y < 3; ++y) std::ranges::copy(rows[y], &bitmap.pixels[y * 8]);
+  const auto runs = OpaqueRuns(bitmap);
+  EXPECT_EQ(runs, (std::vector<glm::ivec2>{{0, 0}, {3, 7}, {1, 7}}));
+  struct Case {
+    glm::ivec2 min, max;
+    bool within;
+  };
+  const Case cases[] = {
+      {{3, 1}, {7, 3}, true},  {{2, 1}, {7, 3}, false},  // the hole
+      {{3, 0}, {7, 2}, false},                           // the clear row
+      {{1, 2}, {8, 3}, false},                           // the clear end
+      {{1, 2}, {7, 4}, false},                           // below the bitmap
+      {{4, 2}, {4, 3}, false},                           // no pixel at all
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(WithinRuns(runs, c.min, c.max), c.within) << c.min.x << "," << c.min.y;
+  }
+}
+
 }  // namespace
 }  // namespace patience

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/draw/draw_list.h"
+#include "engine/draw/flatten.h"
 
 namespace patience {
 namespace {
@@ -46,12 +47,16 @@ TEST(CardParts, WhatIsLeftOutIsHiddenAndTheRestIsDrawnOnce) {
     Pose back, front;
     float leastHiddenShare;
     Color backColor = kWhite;
+    size_t mostPartsNotUnder = 4;  // of the back
   };
   const Color shadow = kBlack.WithAlpha(0.22f);
   const Pose rolled = Pose(1.1f).Roll(0.07f).Move(10, -5);
+  const Pose upright = Pose().Move(10, -5);
   const Pose tilted = Pose(1.4f).Yaw(0.13f).Pitch(0.08f).Move(0, 0, 400);
   const Case cases[] = {
       {"a card's shadow", rolled.Move(2, -4), rolled, 0.75f, shadow},
+      {"a shadow whose side away from the light lies under the card", upright.Move(4, -6), upright,
+       0.75f, shadow, 3},
       {"the shadow of a card that leans back", tilted.Move(2, -4), tilted, 0.5f, shadow},
       {"fanned", Pose().Roll(0.02f).Move(-12, 0), Pose().Roll(-0.01f).Move(4, 2), 0.4f},
       {"stacked face down", Pose().Yaw(0.5f).Move(0, 3), Pose().Yaw(0.5f), 0.8f},
@@ -66,17 +71,25 @@ TEST(CardParts, WhatIsLeftOutIsHiddenAndTheRestIsDrawnOnce) {
     const Rect hidden = HiddenPart(c.back, c.front, opaque);
     EXPECT_GE(hidden.IsEmpty() ? 0 : hidden.width * hidden.height / (card.width * card.height),
               c.leastHiddenShare);
-    DrawList whole, inParts;
+    const auto notUnder =
+        PartsNotUnder(c.back, hidden, c.front, OpaqueRuns(*paper), {paper->width, paper->height});
+    EXPECT_LE(notUnder.size(), c.mostPartsNotUnder);
+    DrawList whole, inParts, withoutWhatIsUnder;
     Add(whole, paper, PartsAround(c.back, {}), c.backColor);
     Add(inParts, paper, PartsAround(c.back, hidden), c.backColor);
-    for (DrawList* list : {&whole, &inParts}) Add(*list, paper, PartsAround(c.front, {}), kWhite);
+    Add(withoutWhatIsUnder, paper, notUnder, c.backColor);
+    for (DrawList* list : {&whole, &inParts, &withoutWhatIsUnder}) {
+      Add(*list, paper, PartsAround(c.front, {}), kWhite);
+    }
     const Bitmap expected = RenderToBitmap(whole, kSide, kSide);
-    const Bitmap seen = RenderToBitmap(inParts, kSide, kSide);
-    for (size_t i = 0; i < seen.pixels.size(); ++i) {
-      for (int shift = 0; shift < 32; shift += 8) {
-        const int difference =
-            int(seen.pixels[i] >> shift & 255) - int(expected.pixels[i] >> shift & 255);
-        ASSERT_LE(std::abs(difference), 2) << "pixel " << i % kSide << "," << i / kSide;
+    for (const DrawList* list : {&inParts, &withoutWhatIsUnder}) {
+      const Bitmap seen = RenderToBitmap(*list, kSide, kSide);
+      for (size_t i = 0; i < seen.pixels.size(); ++i) {
+        for (int shift = 0; shift < 32; shift += 8) {
+          const int difference =
+              int(seen.pixels[i] >> shift & 255) - int(expected.pixels[i] >> shift & 255);
+          ASSERT_LE(std::abs(difference), 2) << "pixel " << i % kSide << "," << i / kSide;
+        }
       }
     }
   }
