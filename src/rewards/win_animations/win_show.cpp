@@ -13,7 +13,7 @@ namespace {
 using choreography::Pose;
 
 constexpr card_layout::Box kUnitBox{0, 0, 1, 1};
-constexpr Vec2 kGlowSize{620, 760};
+constexpr Vec2 kGlowSize{500, 612};
 constexpr float kGlowRasterSide = 128;
 constexpr float kSparkRasterSide = 40;
 constexpr Vec2 kShadowOffset{2, -4};
