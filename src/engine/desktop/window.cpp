@@ -169,7 +169,8 @@ bool Window::Present(const DrawList& list) {
   if (!whole && list == m_shown) return false;
   SDL_Renderer* renderer = m_sdl->renderer.get();
   const glm::ivec2 size = glm::round(m_screenSize * Density());
-  const Rect changed = whole ? Rect{} : Damage(m_shown, list);
+  const Rect all{0, 0, float(size.x), float(size.y)};
+  const Rect changed = whole ? Rect{} : Damage(m_shown, list, all);
   if (!whole && changed.IsEmpty()) {  // the change lies outside every clip
     m_shown = list;
     return false;
@@ -177,9 +178,8 @@ bool Window::Present(const DrawList& list) {
   // The canvas pays when what it spares outweighs its copy; and when it has to be filled first,
   // only if the frame before paid too, so that frames which come and go between the two ways do not
   // fill it each time.
-  const Rect all{0, 0, float(size.x), float(size.y)};
   const bool cheaper =
-      !whole &&
+      !whole && changed.Intersection(all) != all &&
       CoverOf(list, changed) + kCanvasCopyInLayers * all.width * all.height < CoverOf(list, all);
   SDL_Texture* canvas = cheaper && (m_canvasHolds || m_lastCheaper) ? Canvas(size) : nullptr;
   m_lastCheaper = cheaper;

@@ -33,6 +33,9 @@ class Extent {
                               : Rect::Between(glm::min(m_rect.Min(), rect.Min()),
                                               glm::max(m_rect.Max(), rect.Max()));
   }
+  bool Holds(const Rect& rect) const {
+    return !m_rect.IsEmpty() && m_rect.Intersection(rect) == rect;
+  }
   Rect Pixels() const {
     return m_rect.IsEmpty() ? Rect{}
                             : Rect::Between(glm::floor(m_rect.Min()), glm::ceil(m_rect.Max()));
@@ -64,7 +67,7 @@ float CoverOf(const DrawList& list, const Rect& area) {
 
 // A pixel looks the same when the quads over it are the same, in the same order. So each quad of
 // `after` is matched with an equal one of `before`, in order; what stays unmatched is damage.
-Rect Damage(const DrawList& before, const DrawList& after) {
+Rect Damage(const DrawList& before, const DrawList& after, std::optional<Rect> enough) {
   std::unordered_multimap<size_t, size_t> unmatched;  // by hash, the index in `before`
   unmatched.reserve(before.size());
   for (size_t i = 0; i < before.size(); ++i) unmatched.emplace(HashOf(before[i]), i);
@@ -81,6 +84,7 @@ Rect Damage(const DrawList& before, const DrawList& after) {
     }
     if (match == to) {
       damage.Add(BoundsOf(quad));
+      if (enough && damage.Holds(*enough)) return damage.Pixels();
       continue;
     }
     last = match->second;

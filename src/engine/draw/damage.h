@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "engine/draw/draw_list.h"
 
 namespace patience {
@@ -11,7 +13,8 @@ Rect BoundsOf(const Quad& quad);
 float CoverOf(const DrawList& list, const Rect& area);
 
 /// The smallest rectangle, in whole device pixels, outside which `after` gives the same picture as
-/// `before`: around what came, went, changed or was reordered. Empty for equal lists.
-Rect Damage(const DrawList& before, const DrawList& after);
+/// `before`: around what came, went, changed or was reordered. Empty for equal lists. Once it holds
+/// all of `enough`, the search stops and returns a rectangle that does.
+Rect Damage(const DrawList& before, const DrawList& after, std::optional<Rect> enough = {});
 
 }  // namespace patience

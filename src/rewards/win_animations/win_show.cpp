@@ -78,13 +78,16 @@ void WinShow::Paint(Painter& painter) {
   for (Staged& card : cards) {
     if (card.pose.opacity >= 1) Settle(painter, card);
   }
-  // What lies under the opaque middle of the card in front, or under the card's own, is left out.
+  // What lies under the opaque middle of the card in front, or under the card's own, is left out;
+  // but a card seen small costs more drawn in parts, and its shadow in rims, than they spare.
   constexpr float kMostSlant = 2;  // stage units; beyond, drawing a card in parts bends its face
+  constexpr float kLeastMagnificationInParts = 0.7f;
   for (size_t i = 0; i < cards.size(); ++i) {
     const Staged& card = cards[i];
-    DrawParts(painter, ShadowParts(card), card.paper,
-              kBlack.WithAlpha(kShadowAlpha * card.pose.opacity));
-    const bool inParts = i + 1 < cards.size() && Slant(card.pose) <= kMostSlant;
+    const bool small = card.pose.Magnification() < kLeastMagnificationInParts;
+    DrawParts(painter, small ? PartsAround(card.pose.Move(kShadowOffset), {}) : ShadowParts(card),
+              card.paper, kBlack.WithAlpha(kShadowAlpha * card.pose.opacity));
+    const bool inParts = !small && i + 1 < cards.size() && Slant(card.pose) <= kMostSlant;
     const Rect hidden =
         inParts ? HiddenPart(card.pose, cards[i + 1].pose, cards[i + 1].opaque) : Rect{};
     DrawParts(painter, PartsAround(card.pose, hidden), card.face, card.light);

@@ -66,6 +66,12 @@ TEST(Damage, BoundsEveryPixelThatAChangeAltersAndNoMore) {
     edit(after);
     const Rect damage = Damage(before, after);
     EXPECT_EQ(damage, expected);
+    // What is enough to know stops the search only once the damage holds it.
+    EXPECT_EQ(Damage(before, after, Rect{0, 0, kSide, kSide}), expected);
+    const Rect part{5, 5, 2, 2};
+    if (damage.Intersection(part) == part) {
+      EXPECT_EQ(Damage(before, after, part).Intersection(part), part);
+    }
     const Bitmap was = RenderToBitmap(before, kSide, kSide),
                  is = RenderToBitmap(after, kSide, kSide);
     for (int y = 0; y < kSide; ++y) {
