@@ -1,7 +1,7 @@
 #include "engine/draw/damage.h"
 
+#include <algorithm>
 #include <bit>
-#include <unordered_map>
 
 namespace patience {
 namespace {
@@ -68,29 +68,33 @@ float CoverOf(const DrawList& list, const Rect& area) {
 // A pixel looks the same when the quads over it are the same, in the same order. So each quad of
 // `after` is matched with an equal one of `before`, in order; what stays unmatched is damage.
 Rect Damage(const DrawList& before, const DrawList& after, std::optional<Rect> enough) {
-  std::unordered_multimap<size_t, size_t> unmatched;  // by hash, the index in `before`
-  unmatched.reserve(before.size());
-  for (size_t i = 0; i < before.size(); ++i) unmatched.emplace(HashOf(before[i]), i);
+  // By hash, then by index in `before`: the first candidate that fits is the earliest.
+  std::vector<std::pair<size_t, size_t>> byHash;
+  byHash.reserve(before.size());
+  for (size_t i = 0; i < before.size(); ++i) byHash.emplace_back(HashOf(before[i]), i);
+  std::ranges::sort(byHash);
+  std::vector<bool> matched(before.size(), false);
 
   Extent damage;
   std::optional<size_t> last;  // the match of the last quad that kept its place
   for (const Quad& quad : after) {
-    auto [from, to] = unmatched.equal_range(HashOf(quad));
-    auto match = to;
-    for (auto it = from; it != to; ++it) {
-      const bool inOrder = !last || it->second > *last;
-      if (inOrder && before[it->second] == quad && (match == to || it->second < match->second))
-        match = it;
-    }
-    if (match == to) {
+    const auto candidates =
+        std::ranges::equal_range(byHash, HashOf(quad), {}, &std::pair<size_t, size_t>::first);
+    const auto match = std::ranges::find_if(candidates, [&](const auto& candidate) {
+      const size_t index = candidate.second;
+      return !matched[index] && (!last || index > *last) && before[index] == quad;
+    });
+    if (match == candidates.end()) {
       damage.Add(BoundsOf(quad));
       if (enough && damage.Holds(*enough)) return damage.Pixels();
       continue;
     }
     last = match->second;
-    unmatched.erase(match);
+    matched[match->second] = true;
   }
-  for (const auto& [hash, index] : unmatched) damage.Add(BoundsOf(before[index]));
+  for (size_t i = 0; i < before.size(); ++i) {
+    if (!matched[i]) damage.Add(BoundsOf(before[i]));
+  }
   return damage.Pixels();
 }
 
