@@ -115,16 +115,23 @@ std::vector<CardPart> PartsNotUnder(const Pose& back, const Rect& hidden, const 
   const Vec2 pixelsPerUnit = Vec2(paperSize) / whole.Size();
   // A pixel more, as the window blends neighbouring pixels of the bitmap; and as far again as a
   // card drawn in parts may bend its face.
+  // Beyond the bitmap, nothing is opaque; so are a pose's odd numbers, which make no pixel.
+  const float mostPixels = float(std::max(paperSize.x, paperSize.y) + 2);
   const float bend = Slant(front) / std::max(front.Magnification(), 1e-3f);
-  const int margin = 1 + int(std::ceil(bend * std::max(pixelsPerUnit.x, pixelsPerUnit.y)));
+  const float bendPixels = bend * std::max(pixelsPerUnit.x, pixelsPerUnit.y);
+  const int margin = 1 + int(bendPixels < mostPixels ? std::ceil(bendPixels) : mostPixels);
+  const auto pixel = [&](Vec2 at) {
+    return glm::ivec2(glm::clamp(at, Vec2(-mostPixels), Vec2(mostPixels)));
+  };
   std::vector<CardPart> parts;
   for (const Rect& rim : RimsAround(hidden)) {
     // In the bitmap's pixels, whose rows run down the card.
     const Rect under = SeenOn(back, rim, front);
     const Vec2 from = Vec2(under.x - whole.x, whole.Max().y - under.Max().y) * pixelsPerUnit;
     const Vec2 to = from + under.Size() * pixelsPerUnit;
-    if (under.IsEmpty() || !WithinRuns(runs, glm::ivec2(glm::floor(from)) - margin,
-                                       glm::ivec2(glm::ceil(to)) + margin)) {
+    const bool seen = std::isfinite(from.x + from.y + to.x + to.y);
+    if (!seen || under.IsEmpty() ||
+        !WithinRuns(runs, pixel(glm::floor(from)) - margin, pixel(glm::ceil(to)) + margin)) {
       parts.push_back(PartOf(back, whole, rim));
     }
   }
