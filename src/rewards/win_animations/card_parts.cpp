@@ -25,6 +25,23 @@ std::optional<std::array<Affine, 2>> ToCard(const Pose& pose) {
   return maps;
 }
 
+/// The upright rectangle, in the card units of the front, that holds what the window draws of the
+/// front where `part` of the card `back` lies. Each point of the part lies in one of the front's
+/// triangles, and so where that triangle's map takes it: within what the map makes of the part's
+/// corners, the part being convex.
+Rect SeenOn(const Pose& back, const Rect& part, const std::array<Affine, 2>& toFront) {
+  Vec2 min(INFINITY), max(-INFINITY);
+  for (const Vec2 corner : CornersOf(part)) {
+    const Vec2 seen = back.Project(corner);
+    for (const Affine& map : toFront) {
+      const Vec2 under = map(seen);
+      min = glm::min(min, under);
+      max = glm::max(max, under);
+    }
+  }
+  return Rect::Between(min, max);
+}
+
 }  // namespace
 
 CardPart PartOf(const Pose& pose, const Rect& whole, const Rect& part) {
@@ -93,22 +110,6 @@ std::vector<CardPart> PartsAround(const Pose& pose, const Rect& hidden) {
   return parts;
 }
 
-// Each point of the part lies in one of the front's triangles, and so where that triangle's map
-// takes it: within what the map makes of the part's corners, the part being convex.
-Rect SeenOn(const Pose& back, const Rect& part, const Pose& front) {
-  const auto toFront = ToCard(front);
-  if (!toFront) return {};
-  Vec2 min(INFINITY), max(-INFINITY);
-  for (const Vec2 corner : CornersOf(part)) {
-    for (const Affine& map : *toFront) {
-      const Vec2 under = map(back.Project(corner));
-      min = glm::min(min, under);
-      max = glm::max(max, under);
-    }
-  }
-  return Rect::Between(min, max);
-}
-
 std::vector<CardPart> PartsNotUnder(const Pose& back, const Rect& hidden, const Pose& front,
                                     const std::vector<glm::ivec2>& runs, glm::ivec2 paperSize) {
   const Rect whole = RectOf(card_layout::kCard);
@@ -123,10 +124,11 @@ std::vector<CardPart> PartsNotUnder(const Pose& back, const Rect& hidden, const 
   const auto pixel = [&](Vec2 at) {
     return glm::ivec2(glm::clamp(at, Vec2(-mostPixels), Vec2(mostPixels)));
   };
+  const auto toFront = ToCard(front);
   std::vector<CardPart> parts;
   for (const Rect& rim : RimsAround(hidden)) {
     // In the bitmap's pixels, whose rows run down the card.
-    const Rect under = SeenOn(back, rim, front);
+    const Rect under = toFront ? SeenOn(back, rim, *toFront) : Rect{};
     const Vec2 from = Vec2(under.x - whole.x, whole.Max().y - under.Max().y) * pixelsPerUnit;
     const Vec2 to = from + under.Size() * pixelsPerUnit;
     const bool seen = std::isfinite(from.x + from.y + to.x + to.y);

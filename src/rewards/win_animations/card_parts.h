@@ -39,10 +39,6 @@ std::vector<Rect> RimsAround(const Rect& hidden);
 /// seen in perspective, the parts bend its picture a little.
 std::vector<CardPart> PartsAround(const choreography::Pose& pose, const Rect& hidden);
 
-/// The upright rectangle, in the card units of `front`, that holds what the window draws of
-/// `front` where `part` of the card `back` lies. Empty when the front is seen edgewise.
-Rect SeenOn(const choreography::Pose& back, const Rect& part, const choreography::Pose& front);
-
 /// Like `PartsAround`, without the parts that surely lie under the card `front`, whose bitmap of
 /// `paperSize` pixels has these opaque runs (`OpaqueRuns`). So a card's shadow leaves out the thin
 /// rims on the side away from the light, which its rounded corners keep out of `hidden`.
