@@ -12,8 +12,7 @@ constexpr int kMinimisedFrameRate = 5;  // enough for the host's reminders
 // Finding that a picture has not changed costs more than the game's frame itself, so a picture at
 // rest is looked at only every few frames, until there is input or it changes.
 constexpr int kFramesUntilAtRest = 6;
-constexpr int kLookIntervalAtRest = 8;  // a change that comes by itself shows within 0.14 s  // a
-                                        // change that comes by itself shows within 0.14 s
+constexpr int kLookIntervalAtRest = 8;  // a change that comes by itself shows within 0.14 s
 
 const Window::Options& UnlessInUse(const DataFolderLock& lock, const Window::Options& window) {
   if (lock.HeldElsewhere()) throw std::runtime_error(DataFolderLock::kInUseMessage);

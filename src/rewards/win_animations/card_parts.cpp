@@ -115,8 +115,8 @@ std::vector<CardPart> PartsNotUnder(const Pose& back, const Rect& hidden, const 
   const Rect whole = RectOf(card_layout::kCard);
   const Vec2 pixelsPerUnit = Vec2(paperSize) / whole.Size();
   // A pixel more, as the window blends neighbouring pixels of the bitmap; and as far again as a
-  // card drawn in parts may bend its face.
-  // Beyond the bitmap, nothing is opaque; so are a pose's odd numbers, which make no pixel.
+  // card drawn in parts may bend its face. Nothing beyond the bitmap is opaque, so what lies far
+  // outside it may be taken nearer; a pose whose numbers make no pixel keeps its rims.
   const float mostPixels = float(std::max(paperSize.x, paperSize.y) + 2);
   const float bend = Slant(front) / std::max(front.Magnification(), 1e-3f);
   const float bendPixels = bend * std::max(pixelsPerUnit.x, pixelsPerUnit.y);

@@ -85,8 +85,8 @@ void WinShow::Paint(Painter& painter) {
   for (size_t i = 0; i < cards.size(); ++i) {
     const Staged& card = cards[i];
     const bool small = card.pose.Magnification() < kLeastMagnificationInParts;
-    DrawParts(painter, small ? PartsAround(card.pose.Move(kShadowOffset), {}) : ShadowParts(card),
-              card.paper, kBlack.WithAlpha(kShadowAlpha * card.pose.opacity));
+    DrawParts(painter, ShadowParts(card, small), card.paper,
+              kBlack.WithAlpha(kShadowAlpha * card.pose.opacity));
     const bool inParts = !small && i + 1 < cards.size() && Slant(card.pose) <= kMostSlant;
     const Rect hidden =
         inParts ? HiddenPart(card.pose, cards[i + 1].pose, cards[i + 1].opaque) : Rect{};
@@ -138,8 +138,9 @@ void WinShow::Settle(Painter& painter, Staged& card) {
   card.opaqueRuns = &opacity.value.runs;
 }
 
-std::vector<CardPart> WinShow::ShadowParts(const Staged& card) const {
+std::vector<CardPart> WinShow::ShadowParts(const Staged& card, bool whole) const {
   const Pose shadow = card.pose.Move(kShadowOffset);
+  if (whole) return PartsAround(shadow, {});
   const Rect hidden = HiddenPart(shadow, card.pose, card.opaque);
   if (!card.opaqueRuns) return PartsAround(shadow, hidden);
   return PartsNotUnder(shadow, hidden, card.pose, *card.opaqueRuns,

@@ -47,8 +47,8 @@ class WinShow final : public Graphic {
   std::optional<Staged> Stage(Painter& painter, const choreography::CardOnStage& card);
   /// Works out, from the pixels of an opaque card, its flattened face and what it hides.
   void Settle(Painter& painter, Staged& card);
-  /// The parts of the card's shadow that the card itself does not hide.
-  std::vector<CardPart> ShadowParts(const Staged& card) const;
+  /// The parts of the card's shadow that the card itself does not hide; all of it when `whole`.
+  std::vector<CardPart> ShadowParts(const Staged& card, bool whole) const;
   /// The face with its marks, in one bitmap: one layer for the window to fill, not four.
   BitmapPtr FlatFace(Painter& painter, int cardId, float step, const BitmapPtr& paper);
   /// The marks' pixels of a face that is to be flattened; nothing when it is already.
