@@ -112,7 +112,7 @@ void QuadRenderer::Flush(SDL_Texture* texture) {
   m_batch.clear();
 }
 
-void QuadRenderer::Draw(const DrawList& list, glm::ivec2 origin, std::optional<Rect> only,
+void QuadRenderer::Draw(std::span<const Quad> list, glm::ivec2 origin, std::optional<Rect> only,
                         int upsideDownIn) {
   const auto place = [&](Vec2 at) {
     at += origin;

@@ -4,6 +4,7 @@
 
 #include <glm/vec3.hpp>
 #include <optional>
+#include <span>
 #include <unordered_map>
 
 #include "engine/desktop/owned.h"
@@ -19,7 +20,7 @@ class QuadRenderer {
   /// `origin` is where the list's top left goes. With `only`, which is in the list's pixels, what
   /// lies outside it is left as it was. With `upsideDownIn`, the picture is turned upside down
   /// within a target of that height.
-  void Draw(const DrawList& list, glm::ivec2 origin, std::optional<Rect> only = {},
+  void Draw(std::span<const Quad> list, glm::ivec2 origin, std::optional<Rect> only = {},
             int upsideDownIn = 0);
 
  private:

@@ -25,6 +25,24 @@ void ClearMargins(SDL_Renderer* renderer) {
   SDL_RenderClear(renderer);
 }
 
+using Texture = Owned<SDL_Texture, SDL_DestroyTexture>;
+
+bool IsOfSize(SDL_Texture* texture, glm::ivec2 size) {
+  glm::ivec2 now;
+  return texture && SDL_QueryTexture(texture, nullptr, nullptr, &now.x, &now.y) == 0 && now == size;
+}
+
+/// A texture to draw on, which the window copies pixel for pixel; none when there can be none.
+Texture MakeTarget(SDL_Renderer* renderer, glm::ivec2 size) {
+  Texture texture(SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET,
+                                    size.x, size.y));
+  if (texture) {
+    SDL_SetTextureBlendMode(texture.get(), SDL_BLENDMODE_NONE);
+    SDL_SetTextureScaleMode(texture.get(), SDL_ScaleModeNearest);
+  }
+  return texture;
+}
+
 template <class T>
 T Checked(T result) {
   if (!result) throw std::runtime_error(fmt::format("cannot open a window: {}", SDL_GetError()));
@@ -70,7 +88,8 @@ struct Window::Sdl {
   Owned<SDL_Window, SDL_DestroyWindow> window;
   Owned<SDL_Renderer, SDL_DestroyRenderer> renderer;
   QuadRenderer quads{renderer.get()};
-  Owned<SDL_Texture, SDL_DestroyTexture> canvas;
+  Texture canvas;
+  Texture backdrop;  // holds the quads of m_backdrop
 };
 
 Window::Window(const Options& options)
@@ -150,23 +169,39 @@ void Window::Handle(const SDL_Event& event, Engine& engine) {
 
 SDL_Texture* Window::Canvas(glm::ivec2 size) {
   auto& canvas = m_sdl->canvas;
-  if (glm::ivec2 now; canvas &&
-                      SDL_QueryTexture(canvas.get(), nullptr, nullptr, &now.x, &now.y) == 0 &&
-                      now == size) {
-    return canvas.get();
+  if (!IsOfSize(canvas.get(), size)) {
+    m_canvasHolds = false;
+    canvas = MakeTarget(m_sdl->renderer.get(), size);
   }
-  m_canvasHolds = false;
-  canvas.reset(SDL_CreateTexture(m_sdl->renderer.get(), SDL_PIXELFORMAT_ARGB8888,
-                                 SDL_TEXTUREACCESS_TARGET, size.x, size.y));
-  if (!canvas) return nullptr;
-  SDL_SetTextureBlendMode(canvas.get(), SDL_BLENDMODE_NONE);
-  SDL_SetTextureScaleMode(canvas.get(), SDL_ScaleModeNearest);
   return canvas.get();
+}
+
+size_t Window::Backdrop(const DrawList& list, const DrawList& before, glm::ivec2 size) {
+  auto& texture = m_sdl->backdrop;
+  if (IsOfSize(texture.get(), size) && !m_backdrop.empty() && m_backdrop.size() <= list.size() &&
+      std::equal(m_backdrop.begin(), m_backdrop.end(), list.begin())) {
+    return m_backdrop.size();
+  }
+  const Rect all{0, 0, float(size.x), float(size.y)};
+  const size_t still = StillBack(before, list, all, kCanvasCopyInLayers);
+  m_backdrop.assign(list.begin(), list.begin() + still);
+  if (still > 0 && !IsOfSize(texture.get(), size))
+    texture = MakeTarget(m_sdl->renderer.get(), size);
+  if (!texture) m_backdrop.clear();
+  if (m_backdrop.empty()) return 0;
+
+  SDL_Renderer* renderer = m_sdl->renderer.get();
+  SDL_SetRenderTarget(renderer, texture.get());
+  ClearMargins(renderer);
+  m_sdl->quads.Draw(m_backdrop, {0, 0}, {}, size.y);
+  SDL_SetRenderTarget(renderer, nullptr);
+  return still;
 }
 
 bool Window::Present(const DrawList& list) {
   const bool whole = std::exchange(m_damaged, false);
   if (!whole && list == m_shown) return false;
+  if (whole) m_backdrop.clear();
   SDL_Renderer* renderer = m_sdl->renderer.get();
   const glm::ivec2 size = glm::round(m_screenSize * Density());
   const Rect all{0, 0, float(size.x), float(size.y)};
@@ -183,12 +218,19 @@ bool Window::Present(const DrawList& list) {
       CoverOf(list, changed) + kCanvasCopyInLayers * all.width * all.height < CoverOf(list, all);
   SDL_Texture* canvas = cheaper && (m_canvasHolds || m_lastCheaper) ? Canvas(size) : nullptr;
   m_lastCheaper = cheaper;
-  m_shown = list;
+  const DrawList before = std::exchange(m_shown, list);
   const Vec2 origin = Origin();
+  const SDL_Rect screen{int(origin.x), int(origin.y), size.x, size.y};
   if (!canvas) {
     m_canvasHolds = false;
+    // What stays at the back, such as the table under a win's cards, is copied instead of drawn.
+    const size_t behind = Backdrop(list, before, size);
     ClearMargins(renderer);
-    m_sdl->quads.Draw(list, origin);
+    if (behind > 0) {
+      SDL_RenderCopyEx(renderer, m_sdl->backdrop.get(), nullptr, &screen, 0, nullptr,
+                       SDL_FLIP_VERTICAL);
+    }
+    m_sdl->quads.Draw(std::span(list).subspan(behind), origin);
     SDL_RenderPresent(renderer);
     return true;
   }
@@ -209,7 +251,6 @@ bool Window::Present(const DrawList& list) {
   }
   SDL_SetRenderTarget(renderer, nullptr);
   ClearMargins(renderer);
-  const SDL_Rect screen{int(origin.x), int(origin.y), size.x, size.y};
   SDL_RenderCopyEx(renderer, canvas, nullptr, &screen, 0, nullptr, SDL_FLIP_VERTICAL);
   SDL_RenderPresent(renderer);
   return true;

@@ -46,10 +46,13 @@ class Window {
   Vec2 ToScreen(int windowX, int windowY) const;
   /// The canvas that keeps the last frame, in device pixels; null when there can be none.
   SDL_Texture* Canvas(glm::ivec2 size);
+  /// How many quads at the back of the list the backdrop holds, once it is drawn if need be.
+  size_t Backdrop(const DrawList& list, const DrawList& before, glm::ivec2 size);
 
   Vec2 m_screenSize;
   std::unique_ptr<Sdl> m_sdl;
   DrawList m_shown;
+  DrawList m_backdrop;
   bool m_damaged = true;
   bool m_canvasHolds = false;  // the canvas holds the frame shown
   bool m_lastCheaper = false;  // the last frame would have cost less through the canvas

@@ -98,4 +98,10 @@ Rect Damage(const DrawList& before, const DrawList& after, std::optional<Rect> e
   return damage.Pixels();
 }
 
+size_t StillBack(const DrawList& before, const DrawList& after, const Rect& area, float layers) {
+  const size_t still = std::ranges::mismatch(before, after).in2 - after.begin();
+  const DrawList back(after.begin(), after.begin() + still);
+  return CoverOf(back, area) > layers * area.width * area.height ? still : 0;
+}
+
 }  // namespace patience

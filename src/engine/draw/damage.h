@@ -17,4 +17,9 @@ float CoverOf(const DrawList& list, const Rect& area);
 /// all of `enough`, the search stops and returns a rectangle that does.
 Rect Damage(const DrawList& before, const DrawList& after, std::optional<Rect> enough = {});
 
+/// How many quads at the back of `after` are those at the back of `before`, when together they
+/// fill more than `layers` times `area`; else none. Kept drawn apart, such quads need not be drawn
+/// again while they stay.
+size_t StillBack(const DrawList& before, const DrawList& after, const Rect& area, float layers);
+
 }  // namespace patience

@@ -1,5 +1,7 @@
 #include "rewards/win_animations/card_parts.h"
 
+#include <optional>
+
 #include "engine/draw/flatten.h"
 
 namespace patience {

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <map>
+#include <optional>
+
 #include "engine/draw/graphic.h"
 #include "rewards/win_animations/card_parts.h"
 #include "rewards/win_animations/choreography/act.h"

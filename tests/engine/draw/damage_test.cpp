@@ -98,5 +98,33 @@ TEST(Damage, CoversWholePixelsAroundWhatItHolds) {
   EXPECT_EQ(Damage({}, before), (Rect{2, 3, 5, 5}));
 }
 
+// The back of the picture is kept apart only when copying it, a layer's worth, costs less than
+// drawing it again.
+TEST(Damage, KeepsTheBackThatStaysWhenItFillsMoreThanTheLayersGiven) {
+  const BitmapPtr blue = Solid(0xFF0000FF), glass = Solid(0x40FFFFFF), red = Solid(0xFFFF0000);
+  const Rect all{0, 0, kSide, kSide};
+  const Quad table = At(blue, all), glow = At(glass, {0, 0, kSide, kSide / 2});
+  const DrawList before = {table, glow, At(red, {4, 4, 10, 10})};
+  const struct {
+    const char* name;
+    DrawList after;
+    size_t still;
+  } cases[] = {
+      {"a card moves over a table and a glow", {table, glow, At(red, {8, 4, 10, 10})}, 2},
+      {"nothing moves", before, 3},
+      {"the table alone stays: a layer is not worth a copy", {table, At(red, {8, 4, 10, 10})}, 0},
+      {"the glow changes", {table, At(glass, {0, 0, kSide, kSide / 4}), before[2]}, 0},
+      {"the table changes", {At(red, all), glow, before[2]}, 0},
+      {"quads come on top", {table, glow, before[2], At(red, {30, 30, 4, 4})}, 3},
+      {"nothing is shown", {}, 0},
+  };
+  for (const auto& [name, after, still] : cases) {
+    SCOPED_TRACE(name);
+    EXPECT_EQ(StillBack(before, after, all, 1), still);
+  }
+  // What lies outside the area counts for nothing.
+  EXPECT_EQ(StillBack(before, before, {kSide, 0, kSide, kSide}, 0), 0u);
+}
+
 }  // namespace
 }  // namespace patience
