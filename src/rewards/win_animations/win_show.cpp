@@ -79,9 +79,17 @@ void WinShow::Paint(Painter& painter) {
     if (card.pose.opacity >= 1) Settle(painter, card);
   }
   // What lies under the opaque middle of the card in front, or under the card's own, is left out;
-  // but a card seen small costs more drawn in parts, and its shadow in rims, than they spare.
+  // but a card seen small costs more drawn in parts, and its shadow in rims, than they spare. So
+  // does a card of which the card in front hides less than most: its parts cost up to three more
+  // quads, each about as dear as a thousand pixels (measured on the heaviest act).
   constexpr float kMostSlant = 2;  // stage units; beyond, drawing a card in parts bends its face
   constexpr float kLeastMagnificationInParts = 0.7f;
+  constexpr float kLeastHiddenShare = 0.6f;
+  const Rect whole = RectOf(card_layout::kCard);
+  const auto worthLeavingOut = [&](const Rect& hidden) {
+    return !hidden.IsEmpty() &&
+           hidden.width * hidden.height >= kLeastHiddenShare * whole.width * whole.height;
+  };
   for (size_t i = 0; i < cards.size(); ++i) {
     const Staged& card = cards[i];
     const bool small = card.pose.Magnification() < kLeastMagnificationInParts;
@@ -90,7 +98,8 @@ void WinShow::Paint(Painter& painter) {
     const bool inParts = !small && i + 1 < cards.size() && Slant(card.pose) <= kMostSlant;
     const Rect hidden =
         inParts ? HiddenPart(card.pose, cards[i + 1].pose, cards[i + 1].opaque) : Rect{};
-    DrawParts(painter, PartsAround(card.pose, hidden), card.face, card.light);
+    DrawParts(painter, PartsAround(card.pose, worthLeavingOut(hidden) ? hidden : Rect{}), card.face,
+              card.light);
     if (!card.marks) continue;
     const auto mark = [&](const Sprite& sprite, const card_layout::Box& box, Color color) {
       DrawOn(painter, card.pose, box,
