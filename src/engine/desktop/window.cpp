@@ -205,17 +205,25 @@ bool Window::Present(const DrawList& list) {
   SDL_Renderer* renderer = m_sdl->renderer.get();
   const glm::ivec2 size = glm::round(m_screenSize * Density());
   const Rect all{0, 0, float(size.x), float(size.y)};
-  const Rect changed = whole ? Rect{} : Damage(m_shown, list, all);
+  // The canvas pays when what it spares outweighs its copy. Once the change is too large for that,
+  // the rest of it makes no difference.
+  std::vector<Rect> bounds;
+  bounds.reserve(list.size());
+  for (const Quad& quad : list) bounds.push_back(BoundsOf(quad));
+  const float copy = kCanvasCopyInLayers * all.width * all.height,
+              everything = CoverOf(bounds, all);
+  const auto pays = [&](const Rect& changed) {
+    return changed.Intersection(all) != all && CoverOf(bounds, changed) + copy < everything;
+  };
+  const Rect changed =
+      whole ? Rect{} : Damage(m_shown, list, [&](const Rect& found) { return !pays(found); });
   if (!whole && changed.IsEmpty()) {  // the change lies outside every clip
     m_shown = list;
     return false;
   }
-  // The canvas pays when what it spares outweighs its copy; and when it has to be filled first,
-  // only if the frame before paid too, so that frames which come and go between the two ways do not
-  // fill it each time.
-  const bool cheaper =
-      !whole && changed.Intersection(all) != all &&
-      CoverOf(list, changed) + kCanvasCopyInLayers * all.width * all.height < CoverOf(list, all);
+  // When the canvas has to be filled first, it is, only if the frame before paid too, so that
+  // frames which come and go between the two ways do not fill it each time.
+  const bool cheaper = !whole && pays(changed);
   SDL_Texture* canvas = cheaper && (m_canvasHolds || m_lastCheaper) ? Canvas(size) : nullptr;
   m_lastCheaper = cheaper;
   const DrawList before = std::exchange(m_shown, list);

@@ -9,18 +9,16 @@ namespace {
 size_t HashOf(const Quad& quad) {
   size_t hash = std::hash<const Bitmap*>()(quad.bitmap.get());
   // The bits themselves, as hashing each float's bytes costs more than all the rest of a frame's
-  // matching. Both zeros compare equal, so they hash alike.
+  // matching. Both zeros compare equal, so they hash alike. Two corners and a tint tell nearly any
+  // two quads apart; the few that share them are told apart by comparing them whole.
   const auto mix = [&](float value) {
     hash = hash * 1000003 ^ (value == 0 ? 0 : std::bit_cast<uint32_t>(value));
   };
-  for (const Vertex& v : quad.corners) {
-    for (const float value :
-         {v.position.x, v.position.y, v.uv.x, v.uv.y, v.color.r, v.color.g, v.color.b, v.color.a}) {
-      mix(value);
-    }
-  }
-  for (const float value : {quad.clip.x, quad.clip.y, quad.clip.width, quad.clip.height})
+  const auto& [a, b, c, d] = quad.corners;
+  for (const float value : {a.position.x, a.position.y, c.position.x, c.position.y, a.uv.x, c.uv.y,
+                            a.color.r, a.color.a, quad.clip.x, quad.clip.width}) {
     mix(value);
+  }
   return hash;
 }
 
@@ -32,9 +30,6 @@ class Extent {
     m_rect = m_rect.IsEmpty() ? rect
                               : Rect::Between(glm::min(m_rect.Min(), rect.Min()),
                                               glm::max(m_rect.Max(), rect.Max()));
-  }
-  bool Holds(const Rect& rect) const {
-    return !m_rect.IsEmpty() && m_rect.Intersection(rect) == rect;
   }
   Rect Pixels() const {
     return m_rect.IsEmpty() ? Rect{}
@@ -65,9 +60,19 @@ float CoverOf(const DrawList& list, const Rect& area) {
   return pixels;
 }
 
+float CoverOf(std::span<const Rect> bounds, const Rect& area) {
+  float pixels = 0;
+  for (const Rect& rect : bounds) {
+    const Rect part = rect.Intersection(area);
+    if (!part.IsEmpty()) pixels += part.width * part.height;
+  }
+  return pixels;
+}
+
 // A pixel looks the same when the quads over it are the same, in the same order. So each quad of
 // `after` is matched with an equal one of `before`, in order; what stays unmatched is damage.
-Rect Damage(const DrawList& before, const DrawList& after, std::optional<Rect> enough) {
+Rect Damage(const DrawList& before, const DrawList& after,
+            const std::function<bool(const Rect&)>& enough) {
   // By hash, then by index in `before`: the first candidate that fits is the earliest.
   std::vector<std::pair<size_t, size_t>> byHash;
   byHash.reserve(before.size());
@@ -76,6 +81,15 @@ Rect Damage(const DrawList& before, const DrawList& after, std::optional<Rect> e
   std::vector<bool> matched(before.size(), false);
 
   Extent damage;
+  // The question may cost a walk over the list, so it is asked each time the quads that added to
+  // the damage have doubled.
+  size_t added = 0;
+  const auto add = [&](const Rect& bounds) {
+    damage.Add(bounds);
+    ++added;
+    return enough && std::has_single_bit(added) && !damage.Pixels().IsEmpty() &&
+           enough(damage.Pixels());
+  };
   std::optional<size_t> last;  // the match of the last quad that kept its place
   for (const Quad& quad : after) {
     const auto candidates =
@@ -85,15 +99,14 @@ Rect Damage(const DrawList& before, const DrawList& after, std::optional<Rect> e
       return !matched[index] && (!last || index > *last) && before[index] == quad;
     });
     if (match == candidates.end()) {
-      damage.Add(BoundsOf(quad));
-      if (enough && damage.Holds(*enough)) return damage.Pixels();
+      if (add(BoundsOf(quad))) return damage.Pixels();
       continue;
     }
     last = match->second;
     matched[match->second] = true;
   }
   for (size_t i = 0; i < before.size(); ++i) {
-    if (!matched[i]) damage.Add(BoundsOf(before[i]));
+    if (!matched[i] && add(BoundsOf(before[i]))) break;
   }
   return damage.Pixels();
 }

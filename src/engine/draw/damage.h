@@ -1,6 +1,7 @@
 #pragma once
 
-#include <optional>
+#include <functional>
+#include <span>
 
 #include "engine/draw/draw_list.h"
 
@@ -11,11 +12,15 @@ Rect BoundsOf(const Quad& quad);
 
 /// How many pixels the list fills within `area`, counting each layer.
 float CoverOf(const DrawList& list, const Rect& area);
+/// The same, of quads with these bounds.
+float CoverOf(std::span<const Rect> bounds, const Rect& area);
 
 /// The smallest rectangle, in whole device pixels, outside which `after` gives the same picture as
-/// `before`: around what came, went, changed or was reordered. Empty for equal lists. Once it holds
-/// all of `enough`, the search stops and returns a rectangle that does.
-Rect Damage(const DrawList& before, const DrawList& after, std::optional<Rect> enough = {});
+/// `before`: around what came, went, changed or was reordered. Empty for equal lists. As it grows,
+/// `enough` is asked now and then whether what was found is enough to know; once it says so, the
+/// search stops and returns that.
+Rect Damage(const DrawList& before, const DrawList& after,
+            const std::function<bool(const Rect&)>& enough = {});
 
 /// How many quads at the back of `after` are those at the back of `before`, when together they
 /// fill more than `layers` times `area`; else none. Kept drawn apart, such quads need not be drawn

@@ -67,10 +67,13 @@ TEST(Damage, BoundsEveryPixelThatAChangeAltersAndNoMore) {
     const Rect damage = Damage(before, after);
     EXPECT_EQ(damage, expected);
     // What is enough to know stops the search only once the damage holds it.
-    EXPECT_EQ(Damage(before, after, Rect{0, 0, kSide, kSide}), expected);
+    const auto holds = [](const Rect& part) {
+      return [part](const Rect& found) { return found.Intersection(part) == part; };
+    };
+    EXPECT_EQ(Damage(before, after, holds({0, 0, kSide, kSide})), expected);
     const Rect part{5, 5, 2, 2};
     if (damage.Intersection(part) == part) {
-      EXPECT_EQ(Damage(before, after, part).Intersection(part), part);
+      EXPECT_EQ(Damage(before, after, holds(part)).Intersection(part), part);
     }
     const Bitmap was = RenderToBitmap(before, kSide, kSide),
                  is = RenderToBitmap(after, kSide, kSide);
@@ -81,6 +84,27 @@ TEST(Damage, BoundsEveryPixelThatAChangeAltersAndNoMore) {
       }
     }
   }
+}
+
+TEST(Damage, StopsOnceWhatItFoundIsEnoughAndNeverAsksAboutNothing) {
+  const BitmapPtr red = Solid(0xFFFF0000);
+  Quad hidden = At(red, {0, 0, 4, 4});
+  hidden.clip = {};
+  DrawList before = {At(red, {1, 1, 2, 2})}, after = {hidden};
+  for (int i = 0; i < 20; ++i) {
+    before.push_back(At(red, {float(2 * i), 10, 2, 2}));
+    after.push_back(At(red, {float(2 * i), 20, 2, 2}));
+  }
+  std::vector<Rect> asked;
+  const Rect found = Damage(before, after, [&](const Rect& damage) {
+    asked.push_back(damage);
+    return damage.width >= 8;
+  });
+  EXPECT_EQ(found, (Rect{0, 20, 14, 2}));  // the first quads that moved, no more
+  ASSERT_FALSE(asked.empty());
+  for (const Rect& damage : asked) EXPECT_FALSE(damage.IsEmpty());
+  EXPECT_LT(asked.size(), 8u);  // not at each quad
+  EXPECT_EQ(Damage(before, after), (Rect{0, 1, 40, 21}));
 }
 
 TEST(Damage, CoverCountsEveryLayerWithinTheAreaAndClip) {
