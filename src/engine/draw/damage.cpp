@@ -14,7 +14,7 @@ size_t HashOf(const Quad& quad) {
   const auto mix = [&](float value) {
     hash = hash * 1000003 ^ (value == 0 ? 0 : std::bit_cast<uint32_t>(value));
   };
-  const auto& [a, b, c, d] = quad.corners;
+  const Vertex &a = quad.corners[0], &c = quad.corners[2];
   for (const float value : {a.position.x, a.position.y, c.position.x, c.position.y, a.uv.x, c.uv.y,
                             a.color.r, a.color.a, quad.clip.x, quad.clip.width}) {
     mix(value);
@@ -51,7 +51,7 @@ Rect BoundsOf(const Quad& quad) {
   return Rect::Between(min, max).Intersection(quad.clip);
 }
 
-float CoverOf(const DrawList& list, const Rect& area) {
+float CoverOf(std::span<const Quad> list, const Rect& area) {
   float pixels = 0;
   for (const Quad& quad : list) {
     const Rect part = BoundsOf(quad).Intersection(area);
@@ -113,8 +113,8 @@ Rect Damage(const DrawList& before, const DrawList& after,
 
 size_t StillBack(const DrawList& before, const DrawList& after, const Rect& area, float layers) {
   const size_t still = std::ranges::mismatch(before, after).in2 - after.begin();
-  const DrawList back(after.begin(), after.begin() + still);
-  return CoverOf(back, area) > layers * area.width * area.height ? still : 0;
+  const float cover = CoverOf(std::span(after).first(still), area);
+  return cover > layers * area.width * area.height ? still : 0;
 }
 
 }  // namespace patience

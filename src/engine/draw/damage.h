@@ -10,8 +10,8 @@ namespace patience {
 /// The quad's area on the target, within its clip; empty when none of it shows.
 Rect BoundsOf(const Quad& quad);
 
-/// How many pixels the list fills within `area`, counting each layer.
-float CoverOf(const DrawList& list, const Rect& area);
+/// How many pixels the quads fill within `area`, counting each layer.
+float CoverOf(std::span<const Quad> list, const Rect& area);
 /// The same, of quads with these bounds.
 float CoverOf(std::span<const Rect> bounds, const Rect& area);
 
