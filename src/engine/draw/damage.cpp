@@ -22,6 +22,11 @@ size_t HashOf(const Quad& quad) {
   return hash;
 }
 
+float PixelsWithin(const Rect& rect, const Rect& area) {
+  const Rect part = rect.Intersection(area);
+  return part.IsEmpty() ? 0 : part.width * part.height;
+}
+
 /// Grows to hold rectangles; starts empty.
 class Extent {
  public:
@@ -53,19 +58,13 @@ Rect BoundsOf(const Quad& quad) {
 
 float CoverOf(std::span<const Quad> list, const Rect& area) {
   float pixels = 0;
-  for (const Quad& quad : list) {
-    const Rect part = BoundsOf(quad).Intersection(area);
-    if (!part.IsEmpty()) pixels += part.width * part.height;
-  }
+  for (const Quad& quad : list) pixels += PixelsWithin(BoundsOf(quad), area);
   return pixels;
 }
 
 float CoverOf(std::span<const Rect> bounds, const Rect& area) {
   float pixels = 0;
-  for (const Rect& rect : bounds) {
-    const Rect part = rect.Intersection(area);
-    if (!part.IsEmpty()) pixels += part.width * part.height;
-  }
+  for (const Rect& rect : bounds) pixels += PixelsWithin(rect, area);
   return pixels;
 }
 
