@@ -95,11 +95,19 @@ Rect HiddenPart(const Pose& back, const Pose& front, const Rect& opaque) {
 std::vector<Rect> RimsAround(const Rect& hidden) {
   const Rect whole = RectOf(card_layout::kCard);
   if (hidden.IsEmpty()) return {whole};
-  std::vector<Rect> rims;
   const Vec2 a = whole.Min(), b = hidden.Min(), c = hidden.Max(), d = whole.Max();
-  for (const Rect& rim :
-       {Rect::Between(a, {d.x, b.y}), Rect::Between({a.x, c.y}, d),
-        Rect::Between({a.x, b.y}, {b.x, c.y}), Rect::Between({c.x, b.y}, {d.x, c.y})}) {
+  // Each corner goes with the thicker of the two rims that meet there. A thin rim then runs along
+  // the middle of its side, where it may lie wholly under an opaque card: a rounded corner is not.
+  const float bottom = b.y - a.y, top = d.y - c.y, left = b.x - a.x, right = d.x - c.x;
+  const bool bottomLeft = bottom >= left, bottomRight = bottom >= right;
+  const bool topLeft = top >= left, topRight = top >= right;
+  std::vector<Rect> rims;
+  for (const Rect& rim : {
+           Rect::Between({bottomLeft ? a.x : b.x, a.y}, {bottomRight ? d.x : c.x, b.y}),
+           Rect::Between({topLeft ? a.x : b.x, c.y}, {topRight ? d.x : c.x, d.y}),
+           Rect::Between({a.x, bottomLeft ? b.y : a.y}, {b.x, topLeft ? c.y : d.y}),
+           Rect::Between({c.x, bottomRight ? b.y : a.y}, {d.x, topRight ? c.y : d.y}),
+       }) {
     if (!rim.IsEmpty()) rims.push_back(rim);
   }
   return rims;
@@ -116,15 +124,16 @@ std::vector<CardPart> PartsNotUnder(const Pose& back, const Rect& hidden, const 
                                     const std::vector<glm::ivec2>& runs, glm::ivec2 paperSize) {
   const Rect whole = RectOf(card_layout::kCard);
   const Vec2 pixelsPerUnit = Vec2(paperSize) / whole.Size();
-  // A pixel more, as the window blends neighbouring pixels of the bitmap; and as far again as a
-  // card drawn in parts may bend its face. Nothing beyond the bitmap is opaque, so what lies far
-  // outside it may be taken nearer; a pose whose numbers make no pixel keeps its rims.
+  // The window blends the two pixels of the bitmap nearest each way to where it samples, whose
+  // centres lie half a pixel in from their edges; and a card drawn in parts may bend its face by as
+  // much as `bend`. Nothing beyond the bitmap is opaque, so what lies far outside it may be taken
+  // nearer; a pose whose numbers make no pixel keeps its rims.
   const float mostPixels = float(std::max(paperSize.x, paperSize.y) + 2);
   const float bend = Slant(front) / std::max(front.Magnification(), 1e-3f);
   const float bendPixels = bend * std::max(pixelsPerUnit.x, pixelsPerUnit.y);
-  const int margin = 1 + int(bendPixels < mostPixels ? std::ceil(bendPixels) : mostPixels);
+  const float stray = 0.5f + (bendPixels < mostPixels ? bendPixels : mostPixels);
   const auto pixel = [&](Vec2 at) {
-    return glm::ivec2(glm::clamp(at, Vec2(-mostPixels), Vec2(mostPixels)));
+    return glm::ivec2(glm::floor(glm::clamp(at, Vec2(-mostPixels), Vec2(mostPixels))));
   };
   const auto toFront = ToCard(front);
   std::vector<CardPart> parts;
@@ -134,8 +143,7 @@ std::vector<CardPart> PartsNotUnder(const Pose& back, const Rect& hidden, const 
     const Vec2 from = Vec2(under.x - whole.x, whole.Max().y - under.Max().y) * pixelsPerUnit;
     const Vec2 to = from + under.Size() * pixelsPerUnit;
     const bool seen = std::isfinite(from.x + from.y + to.x + to.y);
-    if (!seen || under.IsEmpty() ||
-        !WithinRuns(runs, pixel(glm::floor(from)) - margin, pixel(glm::ceil(to)) + margin)) {
+    if (!seen || under.IsEmpty() || !WithinRuns(runs, pixel(from - stray), pixel(to + stray) + 1)) {
       parts.push_back(PartOf(back, whole, rim));
     }
   }

@@ -95,10 +95,10 @@ void WinShow::Paint(Painter& painter) {
     const bool small = card.pose.Magnification() < kLeastMagnificationInParts;
     DrawParts(painter, ShadowParts(card, small), card.paper,
               kBlack.WithAlpha(kShadowAlpha * card.pose.opacity));
-    const bool inParts = !small && i + 1 < cards.size() && Slant(card.pose) <= kMostSlant;
-    const Rect hidden =
-        inParts ? HiddenPart(card.pose, cards[i + 1].pose, cards[i + 1].opaque) : Rect{};
-    DrawParts(painter, PartsAround(card.pose, worthLeavingOut(hidden) ? hidden : Rect{}), card.face,
+    const Staged* front = i + 1 < cards.size() ? &cards[i + 1] : nullptr;
+    const bool inParts = !small && front && Slant(card.pose) <= kMostSlant;
+    const Rect hidden = inParts ? HiddenPart(card.pose, front->pose, front->opaque) : Rect{};
+    DrawParts(painter, FaceParts(card, worthLeavingOut(hidden) ? hidden : Rect{}, front), card.face,
               card.light);
     if (!card.marks) continue;
     const auto mark = [&](const Sprite& sprite, const card_layout::Box& box, Color color) {
@@ -154,6 +154,13 @@ std::vector<CardPart> WinShow::ShadowParts(const Staged& card, bool whole) const
   if (!card.opaqueRuns) return PartsAround(shadow, hidden);
   return PartsNotUnder(shadow, hidden, card.pose, *card.opaqueRuns,
                        {card.paper->width, card.paper->height});
+}
+
+std::vector<CardPart> WinShow::FaceParts(const Staged& card, const Rect& hidden,
+                                         const Staged* front) const {
+  if (hidden.IsEmpty() || !front->opaqueRuns) return PartsAround(card.pose, hidden);
+  return PartsNotUnder(card.pose, hidden, front->pose, *front->opaqueRuns,
+                       {front->paper->width, front->paper->height});
 }
 
 void WinShow::AskForMarks(Painter& painter, int cardId, float step, const BitmapPtr& paper) {

@@ -52,6 +52,10 @@ class WinShow final : public Graphic {
   void Settle(Painter& painter, Staged& card);
   /// The parts of the card's shadow that the card itself does not hide; all of it when `whole`.
   std::vector<CardPart> ShadowParts(const Staged& card, bool whole) const;
+  /// The parts of the card's face but for `hidden`, which the card `front` hides; of these, also
+  /// those that lie wholly under its opaque pixels are left out.
+  std::vector<CardPart> FaceParts(const Staged& card, const Rect& hidden,
+                                  const Staged* front) const;
   /// The face with its marks, in one bitmap: one layer for the window to fill, not four.
   BitmapPtr FlatFace(Painter& painter, int cardId, float step, const BitmapPtr& paper);
   /// The marks' pixels of a face that is to be flattened; nothing when it is already.

@@ -56,7 +56,8 @@ TEST(CardParts, WhatIsLeftOutIsHiddenAndTheRestIsDrawnOnce) {
   const Case cases[] = {
       {"a card's shadow", rolled.Move(2, -4), rolled, 0.75f, shadow},
       {"a shadow whose side away from the light lies under the card", upright.Move(4, -6), upright,
-       0.75f, shadow, 3},
+       0.75f, shadow, 2},
+      {"a shadow as near as the game's", upright.Move(2, -4), upright, 0.75f, shadow, 3},
       {"the shadow of a card that leans back", tilted.Move(2, -4), tilted, 0.5f, shadow},
       {"fanned", Pose().Roll(0.02f).Move(-12, 0), Pose().Roll(-0.01f).Move(4, 2), 0.4f},
       {"stacked face down", Pose().Yaw(0.5f).Move(0, 3), Pose().Yaw(0.5f), 0.8f},
