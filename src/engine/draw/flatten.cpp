@@ -42,6 +42,32 @@ void DrawOver(Bitmap& target, const Bitmap& layer, glm::ivec2 at, Color tint) {
   }
 }
 
+Shadowed WithShadow(const Bitmap& picture, const Bitmap& caster, Vec2 shift, float alpha) {
+  const glm::ivec2 before(glm::ceil(glm::max(-shift, 0.f))), after(glm::ceil(glm::max(shift, 0.f)));
+  const glm::ivec2 size = glm::ivec2(picture.width, picture.height) + before + after;
+  Shadowed out{Bitmap(size.x, size.y), before};
+  // Each pixel of the shadow blends the four pixels of the caster nearest to where it comes from.
+  const Vec2 from = -(Vec2(before) + shift);
+  const glm::ivec2 whole = glm::floor(from);
+  const Vec2 part = from - Vec2(whole);
+  const auto coverAt = [&](int x, int y) {
+    if (x < 0 || y < 0 || x >= caster.width || y >= caster.height) return 0.f;
+    return float(caster.pixels[y * caster.width + x] >> 24);
+  };
+  for (int y = 0; y < size.y; ++y) {
+    std::uint32_t* row = &out.bitmap.pixels[y * size.x];
+    const int sy = y + whole.y;
+    for (int x = 0; x < size.x; ++x) {
+      const int sx = x + whole.x;
+      const float cover = Lerp(Lerp(coverAt(sx, sy), coverAt(sx + 1, sy), part.x),
+                               Lerp(coverAt(sx, sy + 1), coverAt(sx + 1, sy + 1), part.x), part.y);
+      row[x] = std::uint32_t(std::clamp(cover * alpha + 0.5f, 0.f, 255.f)) << 24;
+    }
+  }
+  DrawOver(out.bitmap, picture, before);
+  return out;
+}
+
 glm::ivec2 OpaqueInsets(const Bitmap& bitmap) {
   // A rectangle within an opaque one is opaque too, so the least inset is found by halving.
   const auto inset = [&](int steps) {

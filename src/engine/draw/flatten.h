@@ -14,6 +14,16 @@ namespace patience {
 /// colour tints its bitmap. What falls outside the target is left out.
 void DrawOver(Bitmap& target, const Bitmap& layer, glm::ivec2 at, Color tint = kWhite);
 
+/// A picture over its own shadow: the picture's alpha, shifted by `shift` pixels (right and down)
+/// and darkened to black of `alpha`, as a quad of the picture tinted so would fall under it. The
+/// bitmap grows on the sides that the shadow reaches past; `at` is where the picture's top left
+/// lies within it.
+struct Shadowed {
+  Bitmap bitmap;
+  glm::ivec2 at;
+};
+Shadowed WithShadow(const Bitmap& picture, const Bitmap& caster, Vec2 shift, float alpha);
+
 /// How far in from its sides a bitmap is opaque all over, in pixels: every pixel of the rectangle
 /// that lies that far in from the left and right, and from the top and bottom, lets nothing
 /// through. The same share is taken from each side's length. At least half the size when there is

@@ -1,5 +1,7 @@
 #include "rewards/win_animations/card_parts.h"
 
+#include <glm/mat2x2.hpp>
+#include <glm/matrix.hpp>
 #include <optional>
 
 #include "engine/draw/flatten.h"
@@ -92,8 +94,7 @@ Rect HiddenPart(const Pose& back, const Pose& front, const Rect& opaque) {
   return {};
 }
 
-std::vector<Rect> RimsAround(const Rect& hidden) {
-  const Rect whole = RectOf(card_layout::kCard);
+std::vector<Rect> RimsAround(const Rect& hidden, const Rect& whole) {
   if (hidden.IsEmpty()) return {whole};
   const Vec2 a = whole.Min(), b = hidden.Min(), c = hidden.Max(), d = whole.Max();
   // Each corner goes with the thicker of the two rims that meet there. A thin rim then runs along
@@ -113,10 +114,9 @@ std::vector<Rect> RimsAround(const Rect& hidden) {
   return rims;
 }
 
-std::vector<CardPart> PartsAround(const Pose& pose, const Rect& hidden) {
-  const Rect whole = RectOf(card_layout::kCard);
+std::vector<CardPart> PartsAround(const Pose& pose, const Rect& hidden, const Rect& whole) {
   std::vector<CardPart> parts;
-  for (const Rect& rim : RimsAround(hidden)) parts.push_back(PartOf(pose, whole, rim));
+  for (const Rect& rim : RimsAround(hidden, whole)) parts.push_back(PartOf(pose, whole, rim));
   return parts;
 }
 
@@ -148,6 +148,29 @@ std::vector<CardPart> PartsNotUnder(const Pose& back, const Rect& hidden, const 
     }
   }
   return parts;
+}
+
+std::optional<Vec2> ShadowShift(const Pose& pose, Vec2 offset, glm::ivec2 paperSize) {
+  constexpr float kSquarely = 1e-3f;  // how far out of the plane a card's axes may lean
+  const float scale = glm::length(pose.up);
+  // In the plane, every point of the card lies as far off, and the perspective shrinks the card
+  // and its shadow alike.
+  if (!(std::abs(pose.right.z) + std::abs(pose.up.z) <= kSquarely * scale)) return std::nullopt;
+  const glm::mat2 onStage(Vec2(pose.right), Vec2(pose.up));
+  if (!(std::abs(glm::determinant(onStage)) > kSquarely * scale * scale)) return std::nullopt;
+  const Vec2 inUnits = glm::inverse(onStage) * offset;
+  const Vec2 pixelsPerUnit = Vec2(paperSize) / RectOf(card_layout::kCard).Size();
+  const Vec2 shift = Vec2(inUnits.x, -inUnits.y) * pixelsPerUnit;  // rows run down the bitmap
+  if (!(glm::length(shift) < float(std::max(paperSize.x, paperSize.y)))) return std::nullopt;
+  return shift;
+}
+
+Rect WholeAround(glm::ivec2 paperSize, glm::ivec2 size, glm::ivec2 at) {
+  const Rect whole = RectOf(card_layout::kCard);
+  const Vec2 unitsPerPixel = whole.Size() / Vec2(paperSize);
+  const glm::ivec2 past = size - paperSize - at;
+  return Rect::Between(whole.Min() - Vec2(at.x, past.y) * unitsPerPixel,
+                       whole.Max() + Vec2(past.x, at.y) * unitsPerPixel);
 }
 
 float Slant(const Pose& pose) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <optional>
 #include <vector>
 
 #include "rewards/win_animations/choreography/pose.h"
@@ -31,13 +32,14 @@ CardPart PartOf(const choreography::Pose& pose, const Rect& whole, const Rect& p
 Rect HiddenPart(const choreography::Pose& back, const choreography::Pose& front,
                 const Rect& opaque);
 
-/// The rectangles, in card units, that cover the card but for `hidden`: the whole card when that
-/// is empty.
-std::vector<Rect> RimsAround(const Rect& hidden);
+/// The rectangles, in card units, that cover `whole` but for `hidden`: all of it when that is
+/// empty. `whole` is the card's, or that of a bitmap which reaches past it.
+std::vector<Rect> RimsAround(const Rect& hidden, const Rect& whole = RectOf(card_layout::kCard));
 
-/// What covers the card but for `hidden`: the whole card when that is empty. Where the card is
-/// seen in perspective, the parts bend its picture a little.
-std::vector<CardPart> PartsAround(const choreography::Pose& pose, const Rect& hidden);
+/// What covers the bitmap drawn over `whole` but for `hidden`: all of it when that is empty. Where
+/// the card is seen in perspective, the parts bend its picture a little.
+std::vector<CardPart> PartsAround(const choreography::Pose& pose, const Rect& hidden,
+                                  const Rect& whole = RectOf(card_layout::kCard));
 
 /// Like `PartsAround`, without the parts that surely lie under the card `front`, whose bitmap of
 /// `paperSize` pixels has these opaque runs (`OpaqueRuns`). So a card's shadow leaves out the thin
@@ -45,6 +47,15 @@ std::vector<CardPart> PartsAround(const choreography::Pose& pose, const Rect& hi
 std::vector<CardPart> PartsNotUnder(const choreography::Pose& back, const Rect& hidden,
                                     const choreography::Pose& front,
                                     const std::vector<glm::ivec2>& runs, glm::ivec2 paperSize);
+
+/// How far the shadow of a card of `paperSize` pixels, cast `offset` away on the stage, lies from
+/// the card within the card's own bitmap: in pixels, right and down. Nothing for a card that leans
+/// out of the stage's plane, whose shadow is not its picture moved.
+std::optional<Vec2> ShadowShift(const choreography::Pose& pose, Vec2 offset, glm::ivec2 paperSize);
+
+/// In card units, what a bitmap of `size` pixels covers when the card's bitmap of `paperSize` lies
+/// within it at `at`, as one with the card's shadow does.
+Rect WholeAround(glm::ivec2 paperSize, glm::ivec2 size, glm::ivec2 at);
 
 /// How far a card's picture strays from a parallelogram, in stage units.
 float Slant(const choreography::Pose& pose);

@@ -18,6 +18,8 @@ constexpr float kGlowRasterSide = 128;
 constexpr float kSparkRasterSide = 40;
 constexpr Vec2 kShadowOffset{2, -4};
 constexpr float kShadowAlpha = 0.22f;
+constexpr float kShiftSteps = 4;  // a baked shadow lies within a quarter of a pixel of its place
+constexpr int kOverShadowsAFrame = 8;  // so that a hundred cards coming at once make no stall
 
 BitmapPtr Pixels(Painter& painter, const Sprite& sprite, Vec2 size) {
   RasterSlot unused;  // the size is fixed, so the cache finds it
@@ -81,7 +83,8 @@ void WinShow::Paint(Painter& painter) {
   // What lies under the opaque middle of the card in front, or under the card's own, is left out;
   // but a card seen small costs more drawn in parts, and its shadow in rims, than they spare. So
   // does a card of which the card in front hides less than most: its parts cost up to three more
-  // quads, each about as dear as a thousand pixels (measured on the heaviest act).
+  // quads, each about as dear as a thousand pixels (measured on the heaviest act). A card that
+  // squarely faces the player is drawn over its shadow in one bitmap, once it has one.
   constexpr float kMostSlant = 2;  // stage units; beyond, drawing a card in parts bends its face
   constexpr float kLeastMagnificationInParts = 0.7f;
   constexpr float kLeastHiddenShare = 0.6f;
@@ -90,16 +93,21 @@ void WinShow::Paint(Painter& painter) {
     return !hidden.IsEmpty() &&
            hidden.width * hidden.height >= kLeastHiddenShare * whole.width * whole.height;
   };
+  int overShadowBudget = kOverShadowsAFrame;
   for (size_t i = 0; i < cards.size(); ++i) {
     const Staged& card = cards[i];
     const bool small = card.pose.Magnification() < kLeastMagnificationInParts;
-    DrawParts(painter, ShadowParts(card, small), card.paper,
-              kBlack.WithAlpha(kShadowAlpha * card.pose.opacity));
     const Staged* front = i + 1 < cards.size() ? &cards[i + 1] : nullptr;
     const bool inParts = !small && front && Slant(card.pose) <= kMostSlant;
     const Rect hidden = inParts ? HiddenPart(card.pose, front->pose, front->opaque) : Rect{};
-    DrawParts(painter, FaceParts(card, worthLeavingOut(hidden) ? hidden : Rect{}, front), card.face,
-              card.light);
+    const Rect leftOut = worthLeavingOut(hidden) ? hidden : Rect{};
+    if (const auto over = FaceOverShadow(card, overShadowBudget)) {
+      DrawParts(painter, PartsAround(card.pose, leftOut, over->whole), over->bitmap, card.light);
+      continue;
+    }
+    DrawParts(painter, ShadowParts(card, small), card.paper,
+              kBlack.WithAlpha(kShadowAlpha * card.pose.opacity));
+    DrawParts(painter, FaceParts(card, leftOut, front), card.face, card.light);
     if (!card.marks) continue;
     const auto mark = [&](const Sprite& sprite, const card_layout::Box& box, Color color) {
       DrawOn(painter, card.pose, box,
@@ -161,6 +169,29 @@ std::vector<CardPart> WinShow::FaceParts(const Staged& card, const Rect& hidden,
   if (hidden.IsEmpty() || !front->opaqueRuns) return PartsAround(card.pose, hidden);
   return PartsNotUnder(card.pose, hidden, front->pose, *front->opaqueRuns,
                        {front->paper->width, front->paper->height});
+}
+
+std::optional<WinShow::OverShadow> WinShow::FaceOverShadow(const Staged& card, int& budget) {
+  if (card.pose.opacity < 1 || !card.opaqueRuns) return std::nullopt;
+  const glm::ivec2 paperSize(card.paper->width, card.paper->height);
+  const auto shiftInPixels = ShadowShift(card.pose, kShadowOffset, paperSize);
+  if (!shiftInPixels) return std::nullopt;
+  const glm::ivec2 shift = glm::round(*shiftInPixels * kShiftSteps);
+
+  FromPaper<Baked>& entry = m_overShadow[card.face.get()];
+  if (entry.paper.lock() != card.face) entry = {card.face, {}};
+  Baked& shadowed = entry.value;
+  const bool steady = std::exchange(shadowed.asked, shift) == shift;
+  if (!shadowed.made.bitmap || shadowed.shift != shift) {
+    if (!steady || budget <= 0) return std::nullopt;
+    --budget;
+    auto [bitmap, at] =
+        WithShadow(*card.face, *card.paper, Vec2(shift) / kShiftSteps, kShadowAlpha);
+    const Rect whole = WholeAround(paperSize, {bitmap.width, bitmap.height}, at);
+    shadowed.shift = shift;
+    shadowed.made = {std::make_shared<const Bitmap>(std::move(bitmap)), whole};
+  }
+  return shadowed.made;
 }
 
 void WinShow::AskForMarks(Painter& painter, int cardId, float step, const BitmapPtr& paper) {

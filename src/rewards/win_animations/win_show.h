@@ -56,6 +56,15 @@ class WinShow final : public Graphic {
   /// those that lie wholly under its opaque pixels are left out.
   std::vector<CardPart> FaceParts(const Staged& card, const Rect& hidden,
                                   const Staged* front) const;
+  /// An opaque card that squarely faces the player, over its shadow, in one bitmap: the window
+  /// then draws one quad where it drew the face and the shadow's rims. The bitmap is made only once
+  /// the card has cast the same shadow for two frames running, and for at most `budget` cards a
+  /// frame; until then, nothing.
+  struct OverShadow {
+    BitmapPtr bitmap;
+    Rect whole;  // in card units
+  };
+  std::optional<OverShadow> FaceOverShadow(const Staged& card, int& budget);
   /// The face with its marks, in one bitmap: one layer for the window to fill, not four.
   BitmapPtr FlatFace(Painter& painter, int cardId, float step, const BitmapPtr& paper);
   /// The marks' pixels of a face that is to be flattened; nothing when it is already.
@@ -72,6 +81,12 @@ class WinShow final : public Graphic {
     std::vector<glm::ivec2> runs;
   };
   std::map<const Bitmap*, FromPaper<Opacity>> m_opacity;
+  struct Baked {
+    std::optional<glm::ivec2> asked;  // the shift asked for last, in steps of a pixel
+    glm::ivec2 shift{0, 0};           // that of the bitmap made
+    OverShadow made;
+  };
+  std::map<const Bitmap*, FromPaper<Baked>> m_overShadow;  // by face
 };
 
 }  // namespace patience

@@ -96,5 +96,55 @@ TEST(CardParts, WhatIsLeftOutIsHiddenAndTheRestIsDrawnOnce) {
   }
 }
 
+// A card baked over its shadow, drawn as one quad, looks as the shadow drawn under the card does.
+TEST(CardParts, ACardOverItsShadowLooksAsTheTwoDrawnApart) {
+  const Vec2 offset{2, -4};
+  const float alpha = 0.22f, steps = 4;
+  const BitmapPtr paper = Paper();
+  auto table = std::make_shared<Bitmap>(1, 1);
+  table->pixels[0] = 0xffc0d0e0;
+  const glm::ivec2 size(paper->width, paper->height);
+  for (const Pose& pose : {Pose().Move(10.3f, -5.6f), Pose(0.9f).Roll(0.07f).Move(-7, 3),
+                           Pose(1.3f).Roll(-0.3f).Move(0, 0, 200)}) {
+    const auto shift = ShadowShift(pose, offset, size);
+    ASSERT_TRUE(shift);
+    auto [bitmap, at] = WithShadow(*paper, *paper, glm::round(*shift * steps) / steps, alpha);
+    const Rect whole = WholeAround(size, {bitmap.width, bitmap.height}, at);
+    DrawList apart, baked;
+    for (DrawList* list : {&apart, &baked}) {  // a light table, on which the shadow shows
+      list->push_back(Quad{.bitmap = table, .clip = {0, 0, kSide, kSide}});
+      const Vec2 corners[] = {{0, 0}, {1, 0}, {1, 1}, {0, 1}};
+      for (int i = 0; i < 4; ++i)
+        list->back().corners[i] = {corners[i] * float(kSide), corners[i], kWhite};
+    }
+    Add(apart, paper, PartsAround(pose.Move(offset), {}), kBlack.WithAlpha(alpha));
+    Add(apart, paper, PartsAround(pose, {}), kWhite);
+    Add(baked, std::make_shared<const Bitmap>(std::move(bitmap)), PartsAround(pose, {}, whole),
+        kWhite);
+    const Bitmap expected = RenderToBitmap(apart, kSide, kSide);
+    const Bitmap seen = RenderToBitmap(baked, kSide, kSide);
+    // Only along the card's outline may they differ a little: there the window blends the rim of
+    // the card's bitmap with what lies past it, which is the shadow in one and nothing in the
+    // other. A shadow out of place would differ by all its darkness, over its length.
+    int most = 0, far = 0;
+    for (size_t i = 0; i < seen.pixels.size(); ++i) {
+      int difference = 0;
+      for (int shift = 0; shift < 32; shift += 8) {
+        difference = std::max(difference, std::abs(int(seen.pixels[i] >> shift & 255) -
+                                                   int(expected.pixels[i] >> shift & 255)));
+      }
+      most = std::max(most, difference);
+      far += difference > 8;
+    }
+    const float outline = 2 * (card_layout::kCard.width + card_layout::kCard.height) *
+                          pose.Magnification() * std::sqrt(2.f);  // a slanting edge crosses more
+    EXPECT_LT(most, alpha * 255 * 0.8f) << pose.at.x;
+    EXPECT_LE(far, outline) << pose.at.x;
+  }
+  // Leaning out of the stage's plane, a card's shadow is no longer its picture moved.
+  EXPECT_FALSE(ShadowShift(Pose().Yaw(0.1f), offset, size));
+  EXPECT_FALSE(ShadowShift(Pose().Pitch(0.02f), offset, size));
+}
+
 }  // namespace
 }  // namespace patience
