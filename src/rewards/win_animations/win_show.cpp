@@ -19,7 +19,12 @@ constexpr float kSparkRasterSide = 40;
 constexpr Vec2 kShadowOffset{2, -4};
 constexpr float kShadowAlpha = 0.22f;
 constexpr float kShiftSteps = 4;  // a baked shadow lies within a quarter of a pixel of its place
-constexpr int kOverShadowsAFrame = 8;  // so that a hundred cards coming at once make no stall
+// A card's picture over its shadow is made once the shadow has kept its place for some frames, for
+// a few cards a frame, so that a hundred cards coming to rest at once make no stall; and a card
+// whose shadow keeps moving is drawn under it, not made again and again.
+constexpr int kSteadyFrames = 4;
+constexpr int kOverShadowsAFrame = 3;
+constexpr int kOverShadowsACard = 2;
 
 BitmapPtr Pixels(Painter& painter, const Sprite& sprite, Vec2 size) {
   RasterSlot unused;  // the size is fixed, so the cache finds it
@@ -65,6 +70,7 @@ void WinShow::OnFrame() {
 }
 
 void WinShow::Paint(Painter& painter) {
+  ++m_frames;
   const choreography::Moment moment = Perform(m_act, m_time);
   painter.DrawRound(Pixels(painter, m_glow, Vec2(kGlowRasterSide)), Rect::Around({0, 0}, kGlowSize),
                     moment.glow);
@@ -181,10 +187,17 @@ std::optional<WinShow::OverShadow> WinShow::FaceOverShadow(const Staged& card, i
   FromPaper<Baked>& entry = m_overShadow[card.face.get()];
   if (entry.paper.lock() != card.face) entry = {card.face, {}};
   Baked& shadowed = entry.value;
-  const bool steady = std::exchange(shadowed.asked, shift) == shift;
+  if (shadowed.asked != shift) {
+    shadowed.asked = shift;
+    shadowed.since = m_frames;
+  }
   if (!shadowed.made.bitmap || shadowed.shift != shift) {
-    if (!steady || budget <= 0) return std::nullopt;
+    if (m_frames - shadowed.since < kSteadyFrames || shadowed.times >= kOverShadowsACard ||
+        budget <= 0) {
+      return std::nullopt;
+    }
     --budget;
+    ++shadowed.times;
     auto [bitmap, at] =
         WithShadow(*card.face, *card.paper, Vec2(shift) / kShiftSteps, kShadowAlpha);
     const Rect whole = WholeAround(paperSize, {bitmap.width, bitmap.height}, at);

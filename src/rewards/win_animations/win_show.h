@@ -57,9 +57,8 @@ class WinShow final : public Graphic {
   std::vector<CardPart> FaceParts(const Staged& card, const Rect& hidden,
                                   const Staged* front) const;
   /// An opaque card that squarely faces the player, over its shadow, in one bitmap: the window
-  /// then draws one quad where it drew the face and the shadow's rims. The bitmap is made only once
-  /// the card has cast the same shadow for two frames running, and for at most `budget` cards a
-  /// frame; until then, nothing.
+  /// then draws one quad where it drew the face and the shadow's rims. Nothing until the bitmap is
+  /// made, which takes one of the frame's `budget`.
   struct OverShadow {
     BitmapPtr bitmap;
     Rect whole;  // in card units
@@ -73,6 +72,7 @@ class WinShow final : public Graphic {
   const choreography::Act& m_act;
   Action m_finished;
   float m_time = 0;
+  int m_frames = 0;           // painted
   std::vector<Face> m_faces;  // by card id, from 1
   Sprite m_back, m_particle, m_glow;
   std::map<std::pair<int, float>, FromPaper<BitmapPtr>> m_flatFaces;  // by card id and step
@@ -83,8 +83,10 @@ class WinShow final : public Graphic {
   std::map<const Bitmap*, FromPaper<Opacity>> m_opacity;
   struct Baked {
     std::optional<glm::ivec2> asked;  // the shift asked for last, in steps of a pixel
+    int since = 0;                    // the frame since which it has been asked for
     glm::ivec2 shift{0, 0};           // that of the bitmap made
     OverShadow made;
+    int times = 0;  // that a bitmap was made
   };
   std::map<const Bitmap*, FromPaper<Baked>> m_overShadow;  // by face
 };
