@@ -54,17 +54,26 @@ Shadowed WithShadow(const Bitmap& picture, const Bitmap& caster, Vec2 shift, flo
     if (x < 0 || y < 0 || x >= caster.width || y >= caster.height) return 0.f;
     return float(caster.pixels[y * caster.width + x] >> 24);
   };
+  const auto pictureAt = [&](int x, int y) -> std::uint32_t {
+    if (x < 0 || y < 0 || x >= picture.width || y >= picture.height) return 0;
+    return picture.pixels[y * picture.width + x];
+  };
   for (int y = 0; y < size.y; ++y) {
     std::uint32_t* row = &out.bitmap.pixels[y * size.x];
-    const int sy = y + whole.y;
     for (int x = 0; x < size.x; ++x) {
-      const int sx = x + whole.x;
+      // The pixels are premultiplied, and the shadow black: over it, the picture keeps its colour.
+      const std::uint32_t over = pictureAt(x - before.x, y - before.y), overAlpha = over >> 24;
+      if (overAlpha == 255) {
+        row[x] = over;
+        continue;
+      }
+      const int sx = x + whole.x, sy = y + whole.y;
       const float cover = Lerp(Lerp(coverAt(sx, sy), coverAt(sx + 1, sy), part.x),
                                Lerp(coverAt(sx, sy + 1), coverAt(sx + 1, sy + 1), part.x), part.y);
-      row[x] = std::uint32_t(std::clamp(cover * alpha + 0.5f, 0.f, 255.f)) << 24;
+      const float under = std::clamp(cover * alpha, 0.f, 255.f) * float(255 - overAlpha) / 255;
+      row[x] = std::uint32_t(float(overAlpha) + under + 0.5f) << 24 | (over & 0xffffff);
     }
   }
-  DrawOver(out.bitmap, picture, before);
   return out;
 }
 
