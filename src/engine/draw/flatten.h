@@ -14,10 +14,10 @@ namespace patience {
 /// colour tints its bitmap. What falls outside the target is left out.
 void DrawOver(Bitmap& target, const Bitmap& layer, glm::ivec2 at, Color tint = kWhite);
 
-/// A picture over its own shadow: the picture's alpha, shifted by `shift` pixels (right and down)
-/// and darkened to black of `alpha`, as a quad of the picture tinted so would fall under it. The
-/// bitmap grows on the sides that the shadow reaches past; `at` is where the picture's top left
-/// lies within it.
+/// A picture over the shadow of `caster`, a bitmap of its size such as the paper under its marks:
+/// the caster's alpha, shifted by `shift` pixels (right and down) and darkened to black of `alpha`,
+/// as a quad of the caster tinted so would fall under the picture. The bitmap grows on the sides
+/// that the shadow reaches past; `at` is where the picture's top left lies within it.
 struct Shadowed {
   Bitmap bitmap;
   glm::ivec2 at;
