@@ -161,20 +161,23 @@ void WinShow::Settle(Painter& painter, Staged& card) {
   card.opaqueRuns = &opacity.value.runs;
 }
 
-std::vector<CardPart> WinShow::ShadowParts(const Staged& card, bool whole) const {
+std::vector<CardPart> WinShow::ShadowParts(const Staged& card, bool whole) {
   const Pose shadow = card.pose.Move(kShadowOffset);
   if (whole) return PartsAround(shadow, {});
-  const Rect hidden = HiddenPart(shadow, card.pose, card.opaque);
-  if (!card.opaqueRuns) return PartsAround(shadow, hidden);
-  return PartsNotUnder(shadow, hidden, card.pose, *card.opaqueRuns,
-                       {card.paper->width, card.paper->height});
+  return PartsNotUnder(shadow, HiddenPart(shadow, card.pose, card.opaque), card);
 }
 
 std::vector<CardPart> WinShow::FaceParts(const Staged& card, const Rect& hidden,
-                                         const Staged* front) const {
-  if (hidden.IsEmpty() || !front->opaqueRuns) return PartsAround(card.pose, hidden);
-  return PartsNotUnder(card.pose, hidden, front->pose, *front->opaqueRuns,
-                       {front->paper->width, front->paper->height});
+                                         const Staged* front) {
+  if (hidden.IsEmpty()) return PartsAround(card.pose, {});
+  return PartsNotUnder(card.pose, hidden, *front);
+}
+
+std::vector<CardPart> WinShow::PartsNotUnder(const Pose& pose, const Rect& hidden,
+                                             const Staged& over) {
+  if (!over.opaqueRuns) return PartsAround(pose, hidden);
+  return patience::PartsNotUnder(pose, hidden, over.pose, *over.opaqueRuns,
+                                 {over.paper->width, over.paper->height});
 }
 
 std::optional<WinShow::OverShadow> WinShow::FaceOverShadow(const Staged& card, int& budget) {

@@ -51,11 +51,15 @@ class WinShow final : public Graphic {
   /// Works out, from the pixels of an opaque card, its flattened face and what it hides.
   void Settle(Painter& painter, Staged& card);
   /// The parts of the card's shadow that the card itself does not hide; all of it when `whole`.
-  std::vector<CardPart> ShadowParts(const Staged& card, bool whole) const;
+  static std::vector<CardPart> ShadowParts(const Staged& card, bool whole);
   /// The parts of the card's face but for `hidden`, which the card `front` hides; of these, also
   /// those that lie wholly under its opaque pixels are left out.
-  std::vector<CardPart> FaceParts(const Staged& card, const Rect& hidden,
-                                  const Staged* front) const;
+  static std::vector<CardPart> FaceParts(const Staged& card, const Rect& hidden,
+                                         const Staged* front);
+  /// The parts of a bitmap drawn at `pose` but for `hidden`, without those that lie wholly under
+  /// the opaque pixels of the card `over`, when they are known.
+  static std::vector<CardPart> PartsNotUnder(const choreography::Pose& pose, const Rect& hidden,
+                                             const Staged& over);
   /// An opaque card that squarely faces the player, over its shadow, in one bitmap: the window
   /// then draws one quad where it drew the face and the shadow's rims. Nothing until the bitmap is
   /// made, which takes one of the frame's `budget`.
