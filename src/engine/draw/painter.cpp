@@ -16,21 +16,8 @@ constexpr float kGrowthAllowance = 1.4f;
 constexpr float kLargestBitmapSide = 4096;
 // How far soft art at rest may be from the size of its pixels and still be drawn with them.
 constexpr float kSoftSlack = 1.2f;
-
-void MakeGrey(Bitmap& bitmap) {
-  for (std::uint32_t& p : bitmap.pixels) {
-    const std::uint32_t luma = ((p >> 16 & 255) * 77 + (p >> 8 & 255) * 150 + (p & 255) * 29) >> 8;
-    p = (p & 0xFF000000) | luma * 0x010101;
-  }
-}
-
-/// Copies `bitmap` into the middle of `framed`, which is a pixel larger on each side.
-void Frame(const Bitmap& bitmap, Bitmap& framed) {
-  for (int y = 0; y < bitmap.height; ++y) {
-    std::copy_n(&bitmap.pixels[y * bitmap.width], bitmap.width,
-                &framed.pixels[(y + 1) * framed.width + 1]);
-  }
-}
+// Pixels this much too small are not drawn even while better ones come.
+constexpr float kTooBlurred = 2;
 
 std::array<Vec2, 4> CornersOf(const Rect& r) {
   return {r.Min(), {r.x, r.y + r.height}, r.Max(), {r.x + r.width, r.y}};
@@ -115,36 +102,63 @@ BitmapPtr Painter::Rasterise(RasterSlot& slot, const Sprite& sprite, Vec2 size, 
   Vec2 wanted = glm::round(glm::abs(size) * m_state.magnification * m_density * resolution);
   if (!(wanted.x >= 1 && wanted.y >= 1)) return nullptr;
   const long source = sprite.Id() << 2 | grey << 1 | framed;
+  Land(slot, source);
   if (BitmapPtr held = Reuse(slot, source, wanted, resolution < 1)) return held;
 
   const glm::ivec2 pixels = glm::min(wanted, kLargestBitmapSide);
-  BitmapPtr bitmap = m_art.Get(fmt::format("{} {} {}", source, pixels.x, pixels.y), [&] {
-    const int frame = framed ? 2 : 0;
-    auto blank = std::make_shared<Bitmap>(pixels.x + frame, pixels.y + frame);
-    m_pending.push_back({blank, sprite.Svg(), grey, framed});
-    return blank;
+  const std::string key = fmt::format("{} {} {}", source, pixels.x, pixels.y);
+  const int frame = framed ? 2 : 0;
+  const auto order = [&]() -> ArtOrder {
+    return {std::make_shared<Bitmap>(pixels.x + frame, pixels.y + frame), sprite.Svg(), grey,
+            framed};
+  };
+  if (BitmapPtr held = Refine(slot, source, wanted, key, order)) return held;
+  BitmapPtr bitmap = m_art.Get(key, [&] {
+    m_pending.push_back(order());
+    return m_pending.back().bitmap;
   });
+  slot.refining = nullptr;
   slot.bitmap = bitmap;
   slot.drawnSize = wanted;
   return bitmap;
+}
+
+void Painter::Land(RasterSlot& slot, long source) {
+  if (!slot.refining || !slot.refining->done.load(std::memory_order_acquire)) return;
+  const std::shared_ptr<Refinement> work = std::exchange(slot.refining, nullptr);
+  if (work->source != source || !work->art.bitmap) return;
+  slot.bitmap = m_art.Get(work->key, [&] { return work->art.bitmap; });
+  slot.drawnSize = work->size;
+}
+
+BitmapPtr Painter::Refine(RasterSlot& slot, long source, Vec2 wanted, const std::string& key,
+                          const std::function<ArtOrder()>& order) {
+  if (m_exact) return nullptr;
+  const BitmapPtr held = slot.bitmap.lock();
+  if (!held || slot.source != source) return nullptr;
+  if (slot.refining && slot.refining->source == source) {
+    m_art.Touch(*held);  // one at a time: where the size went meanwhile is seen when it lands
+    return held;
+  }
+  if (m_art.Find(key)) return nullptr;
+  if (wanted.x > slot.drawnSize.x * kTooBlurred || wanted.y > slot.drawnSize.y * kTooBlurred) {
+    return nullptr;
+  }
+  slot.refining = std::make_shared<Refinement>();
+  slot.refining->art = order();
+  slot.refining->key = key;
+  slot.refining->source = source;
+  slot.refining->size = wanted;
+  m_refiner.Add(Raster(), slot.refining);
+  m_art.Touch(*held);
+  return held;
 }
 
 // Pictures are independent of each other, so a frame that meets many for the first time (a screen
 // that opens, a deal that turns new cards) draws them on every core it may use.
 void Painter::RasterisePending() {
   Rasteriser& raster = Raster();
-  m_team.Run(m_pending.size(), [&](size_t i) {
-    PendingArt& art = m_pending[i];
-    Bitmap& target = *art.bitmap;
-    const int frame = art.framed ? 2 : 0;
-    Bitmap drawn = raster.DrawSvg(art.svg, target.width - frame, target.height - frame);
-    if (art.grey) MakeGrey(drawn);
-    if (art.framed) {
-      Frame(drawn, target);
-    } else {
-      target.pixels = std::move(drawn.pixels);
-    }
-  });
+  m_team.Run(m_pending.size(), [&](size_t i) { m_pending[i].Fill(raster); });
   m_pending.clear();
 }
 

@@ -5,6 +5,7 @@
 #include "engine/draw/graphic.h"
 #include "engine/draw/raster_cache.h"
 #include "engine/draw/rasteriser.h"
+#include "engine/draw/refiner.h"
 #include "engine/draw/scene_walk.h"
 #include "engine/draw/work_team.h"
 
@@ -57,17 +58,15 @@ class Painter final : private DebugOverlay {
   BitmapPtr Reuse(RasterSlot& slot, long source, Vec2& wanted, bool soft = false);
   /// `framed` adds a transparent pixel on each side.
   BitmapPtr Rasterise(RasterSlot& slot, const Sprite& sprite, Vec2 size, bool grey, bool framed);
+  /// Gives the slot the pixels drawn off the frame for it, once they are done.
+  void Land(RasterSlot& slot, long source);
+  /// The slot's present bitmap, to draw while pixels for `order` are drawn off the frame; null when
+  /// it would not do.
+  BitmapPtr Refine(RasterSlot& slot, long source, Vec2 wanted, const std::string& key,
+                   const std::function<ArtOrder()>& order);
   Vec2 ToDevice(Vec2 screen) const;
   /// Fills the bitmaps that this frame's walk asked for, side by side.
   void RasterisePending();
-
-  /// A bitmap handed out empty during the walk, to be drawn before the frame is done.
-  struct PendingArt {
-    std::shared_ptr<Bitmap> bitmap;
-    std::string svg;
-    bool grey = false;
-    bool framed = false;
-  };
 
   RasterCache m_art{20 << 20};
   RasterCache m_lettering{2 << 20};  // apart, so that a running clock never pushes art out
@@ -78,8 +77,9 @@ class Painter final : private DebugOverlay {
   DrawList m_unsorted;
   std::vector<std::pair<DrawOrder, int>> m_orders;
   DrawList m_list;
-  std::vector<PendingArt> m_pending;
+  std::vector<ArtOrder> m_pending;  // handed out empty during the walk, filled before it ends
   WorkTeam m_team;
+  Refiner m_refiner;  // last, so that its threads stop before what they fill goes
 };
 
 }  // namespace patience

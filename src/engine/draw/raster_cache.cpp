@@ -14,6 +14,13 @@ BitmapPtr RasterCache::Get(const std::string& key, const std::function<BitmapPtr
   return found->second;
 }
 
+BitmapPtr RasterCache::Find(const std::string& key) const {
+  const auto found = m_bitmaps.find(key);
+  if (found == m_bitmaps.end()) return nullptr;
+  Touch(*found->second);
+  return found->second;
+}
+
 void RasterCache::Trim() {
   if (m_bytes > m_limit) {
     std::vector<decltype(m_bitmaps)::iterator> unused;

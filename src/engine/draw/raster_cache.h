@@ -15,6 +15,8 @@ class RasterCache {
 
   /// The bitmap kept under `key`, or else the one that `make` gives, kept from now on.
   BitmapPtr Get(const std::string& key, const std::function<BitmapPtr()>& make);
+  /// The bitmap kept under `key`, or null.
+  BitmapPtr Find(const std::string& key) const;
   /// Notes that a bitmap obtained earlier is used in this frame.
   void Touch(const Bitmap& bitmap) const { bitmap.lastUse = m_frame; }
   /// Ends a frame. What that frame used is kept, even beyond the limit.

@@ -8,8 +8,13 @@ namespace {
 
 using Painted = EngineTest;
 
+bool HasInk(const Bitmap& bitmap) {
+  return std::ranges::any_of(bitmap.pixels, [](std::uint32_t p) { return p >> 24 != 0; });
+}
+
 // A dialog eases in from a little below its size; what it shows is rasterised as few times as
-// the look allows.
+// the look allows. Pixels at the size at rest are drawn off the frame: meanwhile the frames show
+// the ones they have, never empty ones.
 TEST_F(Painted, SoftArtIsRasterisedOnceAtItsOwnResolutionWhileADialogGrows) {
   struct Case {
     const char* sprite;
@@ -20,6 +25,7 @@ TEST_F(Painted, SoftArtIsRasterisedOnceAtItsOwnResolutionWhileADialogGrows) {
     SCOPED_TRACE(c.sprite);
     Image& picture = kit::Picture(canvas, place::Sized(300, 300), c.sprite);
     std::set<const Bitmap*> seen;
+    std::vector<const Bitmap*> drawn;
     const Bitmap* last = nullptr;
     for (const float scale : {0.92f, 0.95f, 0.98f, 1.f, 1.f, 1.f}) {
       picture.node().SetScale(scale);
@@ -27,6 +33,17 @@ TEST_F(Painted, SoftArtIsRasterisedOnceAtItsOwnResolutionWhileADialogGrows) {
       const DrawList& list = engine().Paint(1);
       ASSERT_FALSE(list.empty());
       last = list.back().bitmap.get();
+      EXPECT_TRUE(HasInk(*last));
+      seen.insert(last);
+      drawn.push_back(last);
+    }
+    // The second frame at one size is at rest: it asks for that size and shows what it has.
+    EXPECT_EQ(drawn[4], drawn[0]);
+    for (int wait = 0; wait < 1000 && std::abs(last->width - c.restingSide) > 1; ++wait) {
+      std::this_thread::sleep_for(std::chrono::milliseconds(2));
+      Frame();
+      last = engine().Paint(1).back().bitmap.get();
+      EXPECT_TRUE(HasInk(*last));
       seen.insert(last);
     }
     EXPECT_EQ(seen.size(), size_t(c.bitmaps));
