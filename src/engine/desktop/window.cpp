@@ -1,6 +1,7 @@
 #include "engine/desktop/window.h"
 
 #include <csignal>
+#include <cstring>
 
 #include "engine/desktop/quad_renderer.h"
 #include "engine/desktop/sdl_surface.h"
@@ -42,6 +43,58 @@ Texture MakeTarget(SDL_Renderer* renderer, glm::ivec2 size) {
   }
   return texture;
 }
+
+/// Shows a part of the back buffer in the window, leaving the rest as it was: a frame that changed
+/// little then costs the window that part alone, not a copy of the whole canvas. SDL does not offer
+/// it; GLX drivers that have the MESA extension do.
+class PartialPresent {
+ public:
+  /// None but for SDL's OpenGL renderer on X11, with a driver that has the extension.
+  static PartialPresent Find(SDL_Renderer* renderer) {
+    SDL_RendererInfo info{};
+    if (SDL_GetRendererInfo(renderer, &info) != 0 || std::string_view(info.name) != "opengl" ||
+        std::string_view(SDL_GetCurrentVideoDriver()) != "x11") {
+      return {};
+    }
+    PartialPresent found;
+    found.m_display = Function<void*()>("glXGetCurrentDisplay");
+    found.m_drawable = Function<unsigned long()>("glXGetCurrentDrawable");
+    const auto extensions = Function<const char*(void*, int)>("glXQueryExtensionsString");
+    found.m_copy = Function<void(void*, unsigned long, int, int, int, int)>("glXCopySubBufferMESA");
+    if (!found.m_display || !found.m_drawable || !extensions || !found.m_copy) return {};
+    void* const display = found.m_display();
+    const char* const names = display ? extensions(display, 0) : nullptr;
+    return names && HasWord(names, "GLX_MESA_copy_sub_buffer") ? found : PartialPresent{};
+  }
+
+  explicit operator bool() const { return m_copy != nullptr; }
+
+  /// `area` is in the window's pixels from its top left; `height` is the window's.
+  void Show(SDL_Renderer* renderer, const SDL_Rect& area, int height) const {
+    SDL_RenderFlush(renderer);
+    m_copy(m_display(), m_drawable(), area.x, height - area.y - area.h, area.w, area.h);
+  }
+
+ private:
+  template <class Signature>
+  static Signature* Function(const char* name) {
+    return reinterpret_cast<Signature*>(SDL_GL_GetProcAddress(name));
+  }
+  static bool HasWord(std::string_view words, std::string_view word) {
+    for (size_t at = words.find(word); at != std::string_view::npos;
+         at = words.find(word, at + 1)) {
+      const size_t end = at + word.size();
+      if ((at == 0 || words[at - 1] == ' ') && (end == words.size() || words[end] == ' ')) {
+        return true;
+      }
+    }
+    return false;
+  }
+
+  void* (*m_display)() = nullptr;
+  unsigned long (*m_drawable)() = nullptr;
+  void (*m_copy)(void*, unsigned long, int, int, int, int) = nullptr;
+};
 
 template <class T>
 T Checked(T result) {
@@ -88,6 +141,7 @@ struct Window::Sdl {
   Owned<SDL_Window, SDL_DestroyWindow> window;
   Owned<SDL_Renderer, SDL_DestroyRenderer> renderer;
   QuadRenderer quads{renderer.get()};
+  PartialPresent partial = PartialPresent::Find(renderer.get());
   Texture canvas;
   Texture backdrop;  // holds the quads of m_backdrop
 };
@@ -210,10 +264,14 @@ bool Window::Present(const DrawList& list) {
   std::vector<Rect> bounds;
   bounds.reserve(list.size());
   for (const Quad& quad : list) bounds.push_back(BoundsOf(quad));
-  const float copy = kCanvasCopyInLayers * all.width * all.height,
-              everything = CoverOf(bounds, all);
+  // A canvas that holds the last frame is copied in part, where the window can show a part.
+  const bool inPart = m_sdl->partial && m_canvasHolds;
+  const float everything = CoverOf(bounds, all);
   const auto pays = [&](const Rect& changed) {
-    return changed.Intersection(all) != all && CoverOf(bounds, changed) + copy < everything;
+    const Rect copied = inPart ? changed.Intersection(all) : all;
+    return changed.Intersection(all) != all &&
+           CoverOf(bounds, changed) + kCanvasCopyInLayers * copied.width * copied.height <
+               everything;
   };
   const Rect changed =
       whole ? Rect{} : Damage(m_shown, list, [&](const Rect& found) { return !pays(found); });
@@ -246,18 +304,25 @@ bool Window::Present(const DrawList& list) {
   // The canvas is drawn upside down, to be rasterised just as the window's own buffer is: an edge
   // right on the middle of a row of pixels would otherwise take the row on its other side.
   SDL_SetRenderTarget(renderer, canvas);
-  if (!std::exchange(m_canvasHolds, true)) {
+  const SDL_Rect area{int(changed.x), size.y - int(changed.y + changed.height), int(changed.width),
+                      int(changed.height)};
+  const bool filled = !std::exchange(m_canvasHolds, true);
+  if (filled) {
     SDL_RenderClear(renderer);
     m_sdl->quads.Draw(list, {0, 0}, {}, size.y);
   } else {
-    const SDL_Rect area{int(changed.x), size.y - int(changed.y + changed.height),
-                        int(changed.width), int(changed.height)};
     SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_NONE);
     SDL_SetRenderDrawColor(renderer, 0, 0, 0, SDL_ALPHA_OPAQUE);
     SDL_RenderFillRect(renderer, &area);
     m_sdl->quads.Draw(list, {0, 0}, changed, size.y);
   }
   SDL_SetRenderTarget(renderer, nullptr);
+  if (!filled && m_sdl->partial) {
+    const SDL_Rect shown{screen.x + area.x, screen.y + int(changed.y), area.w, area.h};
+    SDL_RenderCopyEx(renderer, canvas, &area, &shown, 0, nullptr, SDL_FLIP_VERTICAL);
+    m_sdl->partial.Show(renderer, shown, int(OutputSize().y));
+    return true;
+  }
   ClearMargins(renderer);
   SDL_RenderCopyEx(renderer, canvas, nullptr, &screen, 0, nullptr, SDL_FLIP_VERTICAL);
   SDL_RenderPresent(renderer);
