@@ -10,7 +10,9 @@ constexpr int kIconSide = 128;
 constexpr int kMinimisedFrameRate = 5;  // enough for the host's reminders
 
 // Finding that a picture has not changed costs more than the game's frame itself, so a picture at
-// rest is looked at only every few frames, until there is input or it changes.
+// rest is looked at only every few frames, until there is input or it changes. A change that comes
+// to a picture at rest (the clock's next second) is looked after for one frame, to see whether it
+// goes on moving.
 constexpr int kFramesUntilAtRest = 6;
 constexpr int kLookIntervalAtRest = 8;  // a change that comes by itself shows within 0.14 s
 
@@ -57,7 +59,11 @@ DesktopRun::FrameCost DesktopRun::Step() {
   const bool look = m_stillFrames < kFramesUntilAtRest || m_stillFrames % kLookIntervalAtRest == 0;
   const bool drawn =
       look && !m_window.IsMinimised() && m_window.Present(m_engine.Paint(m_window.Density()));
-  m_stillFrames = drawn ? 0 : m_stillFrames + 1;
+  if (drawn) {
+    m_stillFrames = m_stillFrames >= kFramesUntilAtRest ? kFramesUntilAtRest - 1 : 0;
+  } else {
+    ++m_stillFrames;
+  }
   return {SecondsOf(logicDone - start), SecondsOf(Clock::now() - logicDone), drawn};
 }
 
