@@ -53,6 +53,10 @@ const DrawList& Painter::PaintScene(float density, bool exact) {
   m_list.clear();
   for (const auto& [order, index] : m_orders) m_list.push_back(std::move(m_unsorted[index]));
   RemoveOverdraw(m_list);
+  std::erase_if(m_refinements, [](const auto& entry) {
+    const std::shared_ptr<Refinement> work = entry.second.lock();
+    return !work || work->done.load(std::memory_order_acquire);
+  });
   m_art.Trim();
   m_lettering.Trim();  // both count the same frames, so either can touch a bitmap
   return m_list;
@@ -144,12 +148,24 @@ BitmapPtr Painter::Refine(RasterSlot& slot, long source, Vec2 wanted, const std:
   if (wanted.x > slot.drawnSize.x * kTooBlurred || wanted.y > slot.drawnSize.y * kTooBlurred) {
     return nullptr;
   }
-  slot.refining = std::make_shared<Refinement>();
-  slot.refining->art = order();
-  slot.refining->key = key;
-  slot.refining->source = source;
-  slot.refining->size = wanted;
-  m_refiner.Add(Raster(), slot.refining);
+  std::weak_ptr<Refinement>& shared = m_refinements[key];
+  if (const std::shared_ptr<Refinement> work = shared.lock()) {
+    if (work->done.load(std::memory_order_acquire)) {
+      // Drawn for another graphic and not yet taken: the cache gets it, and this one finds it.
+      if (work->art.bitmap) m_art.Get(key, [&] { return work->art.bitmap; });
+      shared.reset();
+      return nullptr;
+    }
+    slot.refining = work;
+  } else {
+    slot.refining = std::make_shared<Refinement>();
+    slot.refining->art = order();
+    slot.refining->key = key;
+    slot.refining->source = source;
+    slot.refining->size = wanted;
+    shared = slot.refining;
+    m_refiner.Add(Raster(), slot.refining);
+  }
   m_art.Touch(*held);
   return held;
 }

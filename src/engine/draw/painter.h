@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <unordered_map>
 
 #include "engine/draw/graphic.h"
 #include "engine/draw/raster_cache.h"
@@ -77,6 +78,9 @@ class Painter final : private DebugOverlay {
   DrawList m_unsorted;
   std::vector<std::pair<DrawOrder, int>> m_orders;
   DrawList m_list;
+  // Those being drawn off the frame, by their key: graphics that show the same picture at the same
+  // size share one.
+  std::unordered_map<std::string, std::weak_ptr<Refinement>> m_refinements;
   std::vector<ArtOrder> m_pending;  // handed out empty during the walk, filled before it ends
   WorkTeam m_team;
   Refiner m_refiner;  // last, so that its threads stop before what they fill goes
