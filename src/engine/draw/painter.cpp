@@ -18,6 +18,9 @@ constexpr float kLargestBitmapSide = 4096;
 constexpr float kSoftSlack = 1.2f;
 // Pixels this much too small are not drawn even while better ones come.
 constexpr float kTooBlurred = 2;
+// A graphic turned until it shows less than this share of its width or height hardly shows: a new
+// picture on it may come a frame later.
+constexpr float kHardlySeen = 0.25f;
 
 std::array<Vec2, 4> CornersOf(const Rect& r) {
   return {r.Min(), {r.x, r.y + r.height}, r.Max(), {r.x + r.width, r.y}};
@@ -116,7 +119,9 @@ BitmapPtr Painter::Rasterise(RasterSlot& slot, const Sprite& sprite, Vec2 size, 
     return {std::make_shared<Bitmap>(pixels.x + frame, pixels.y + frame), sprite.Svg(), grey,
             framed};
   };
-  if (BitmapPtr held = Refine(slot, source, wanted, key, order)) return held;
+  if (const std::optional<BitmapPtr> meanwhile = Refine(slot, source, wanted, key, order)) {
+    return *meanwhile;
+  }
   BitmapPtr bitmap = m_art.Get(key, [&] {
     m_pending.push_back(order());
     return m_pending.back().bitmap;
@@ -135,18 +140,20 @@ void Painter::Land(RasterSlot& slot, long source) {
   slot.drawnSize = work->size;
 }
 
-BitmapPtr Painter::Refine(RasterSlot& slot, long source, Vec2 wanted, const std::string& key,
-                          const std::function<ArtOrder()>& order) {
-  if (m_exact) return nullptr;
-  const BitmapPtr held = slot.bitmap.lock();
-  if (!held || slot.source != source) return nullptr;
+std::optional<BitmapPtr> Painter::Refine(RasterSlot& slot, long source, Vec2 wanted,
+                                         const std::string& key,
+                                         const std::function<ArtOrder()>& order) {
+  if (m_exact) return std::nullopt;
+  const BitmapPtr held = slot.source == source ? slot.bitmap.lock() : nullptr;
+  if (!held && !HardlySeen()) return std::nullopt;
   if (slot.refining && slot.refining->source == source) {
-    m_art.Touch(*held);  // one at a time: where the size went meanwhile is seen when it lands
+    if (held) m_art.Touch(*held);  // one at a time: where the size went is seen when it lands
     return held;
   }
-  if (m_art.Find(key)) return nullptr;
-  if (wanted.x > slot.drawnSize.x * kTooBlurred || wanted.y > slot.drawnSize.y * kTooBlurred) {
-    return nullptr;
+  if (m_art.Find(key)) return std::nullopt;
+  if (held &&
+      (wanted.x > slot.drawnSize.x * kTooBlurred || wanted.y > slot.drawnSize.y * kTooBlurred)) {
+    return std::nullopt;
   }
   std::weak_ptr<Refinement>& shared = m_refinements[key];
   if (const std::shared_ptr<Refinement> work = shared.lock()) {
@@ -154,7 +161,7 @@ BitmapPtr Painter::Refine(RasterSlot& slot, long source, Vec2 wanted, const std:
       // Drawn for another graphic and not yet taken: the cache gets it, and this one finds it.
       if (work->art.bitmap) m_art.Get(key, [&] { return work->art.bitmap; });
       shared.reset();
-      return nullptr;
+      return std::nullopt;
     }
     slot.refining = work;
   } else {
@@ -166,8 +173,14 @@ BitmapPtr Painter::Refine(RasterSlot& slot, long source, Vec2 wanted, const std:
     shared = slot.refining;
     m_refiner.Add(Raster(), slot.refining);
   }
-  m_art.Touch(*held);
+  if (held) m_art.Touch(*held);
   return held;
+}
+
+bool Painter::HardlySeen() const {
+  const Vec2 shown(glm::length(m_state.toScreen.xAxis), glm::length(m_state.toScreen.yAxis));
+  const Vec2 share = shown / m_state.magnification;
+  return share.x < kHardlySeen || share.y < kHardlySeen;
 }
 
 // Pictures are independent of each other, so a frame that meets many for the first time (a screen

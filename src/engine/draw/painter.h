@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <optional>
 #include <unordered_map>
 
 #include "engine/draw/graphic.h"
@@ -61,10 +62,13 @@ class Painter final : private DebugOverlay {
   BitmapPtr Rasterise(RasterSlot& slot, const Sprite& sprite, Vec2 size, bool grey, bool framed);
   /// Gives the slot the pixels drawn off the frame for it, once they are done.
   void Land(RasterSlot& slot, long source);
-  /// The slot's present bitmap, to draw while pixels for `order` are drawn off the frame; null when
-  /// it would not do.
-  BitmapPtr Refine(RasterSlot& slot, long source, Vec2 wanted, const std::string& key,
-                   const std::function<ArtOrder()>& order);
+  /// What to draw while pixels for `order` are drawn off the frame: the slot's present bitmap, or
+  /// none for a new picture on a graphic seen edge-on. Nothing when they are to be drawn at once.
+  std::optional<BitmapPtr> Refine(RasterSlot& slot, long source, Vec2 wanted,
+                                  const std::string& key, const std::function<ArtOrder()>& order);
+  /// The graphic is turned so far that it hardly shows, as a card is when its face starts to turn
+  /// up.
+  bool HardlySeen() const;
   Vec2 ToDevice(Vec2 screen) const;
   /// Fills the bitmaps that this frame's walk asked for, side by side.
   void RasterisePending();

@@ -63,6 +63,26 @@ TEST_F(Painted, ExactPicturesRasteriseSoftArtAtItsResolutionOfThePresentSize) {
   EXPECT_EQ(engine().Paint(1, true).back().bitmap->width, 75);
 }
 
+// A card's face starts to turn up edge-on: its pictures, met for the first time, are drawn off the
+// frame and show from the next one on. Lab pictures draw them at once.
+TEST_F(Painted, ANewPictureOnAGraphicSeenEdgeOnComesAFrameLater) {
+  Image& picture = kit::Picture(canvas, place::Sized(120, 120), "items/crown");
+  picture.node().rotationY = 85;
+  Frame();
+  EXPECT_TRUE(engine().Paint(1).empty());
+  picture.node().rotationY = 60;
+  Frame();
+  const DrawList& list = engine().Paint(1);
+  ASSERT_EQ(list.size(), 1u);
+  EXPECT_EQ(list[0].bitmap->width, 120);
+  EXPECT_TRUE(HasInk(*list[0].bitmap));
+
+  Image& other = kit::Picture(canvas, place::Sized(120, 120), "items/coin");
+  other.node().rotationY = 85;
+  Frame();
+  EXPECT_EQ(engine().Paint(1, true).size(), 2u);
+}
+
 // A screen that opens meets many pictures at once, and they are drawn side by side: each must come
 // out as it would alone, the slanted ones inside their transparent frame.
 TEST_F(Painted, PicturesMetInOneFrameAreEachDrawnWhole) {
