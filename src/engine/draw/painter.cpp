@@ -109,6 +109,7 @@ BitmapPtr Painter::Rasterise(RasterSlot& slot, const Sprite& sprite, Vec2 size, 
   Vec2 wanted = glm::round(glm::abs(size) * m_state.magnification * m_density * resolution);
   if (!(wanted.x >= 1 && wanted.y >= 1)) return nullptr;
   const long source = sprite.Id() << 2 | grey << 1 | framed;
+  const bool samePicture = slot.source == source;  // else the slot's pixels are of another one
   Land(slot, source);
   if (BitmapPtr held = Reuse(slot, source, wanted, resolution < 1)) return held;
 
@@ -119,7 +120,8 @@ BitmapPtr Painter::Rasterise(RasterSlot& slot, const Sprite& sprite, Vec2 size, 
     return {std::make_shared<Bitmap>(pixels.x + frame, pixels.y + frame), sprite.Svg(), grey,
             framed};
   };
-  if (const std::optional<BitmapPtr> meanwhile = Refine(slot, source, wanted, key, order)) {
+  if (const std::optional<BitmapPtr> meanwhile =
+          Refine(slot, samePicture, source, wanted, key, order)) {
     return *meanwhile;
   }
   BitmapPtr bitmap = m_art.Get(key, [&] {
@@ -135,26 +137,30 @@ BitmapPtr Painter::Rasterise(RasterSlot& slot, const Sprite& sprite, Vec2 size, 
 void Painter::Land(RasterSlot& slot, long source) {
   if (!slot.refining || !slot.refining->done.load(std::memory_order_acquire)) return;
   const std::shared_ptr<Refinement> work = std::exchange(slot.refining, nullptr);
-  if (work->source != source || !work->art.bitmap) return;
+  if (work->source != source) return;
+  if (!work->art.bitmap) {  // it could not be drawn: the frame draws it itself
+    slot.bitmap.reset();
+    return;
+  }
   slot.bitmap = m_art.Get(work->key, [&] { return work->art.bitmap; });
   slot.drawnSize = work->size;
 }
 
-std::optional<BitmapPtr> Painter::Refine(RasterSlot& slot, long source, Vec2 wanted,
-                                         const std::string& key,
+std::optional<BitmapPtr> Painter::Refine(RasterSlot& slot, bool samePicture, long source,
+                                         Vec2 wanted, const std::string& key,
                                          const std::function<ArtOrder()>& order) {
   if (m_exact) return std::nullopt;
-  const BitmapPtr held = slot.source == source ? slot.bitmap.lock() : nullptr;
+  const BitmapPtr held = samePicture ? slot.bitmap.lock() : nullptr;
   if (!held && !HardlySeen()) return std::nullopt;
+  if (held &&
+      (wanted.x > slot.drawnSize.x * kTooBlurred || wanted.y > slot.drawnSize.y * kTooBlurred)) {
+    return std::nullopt;
+  }
   if (slot.refining && slot.refining->source == source) {
     if (held) m_art.Touch(*held);  // one at a time: where the size went is seen when it lands
     return held;
   }
   if (m_art.Find(key)) return std::nullopt;
-  if (held &&
-      (wanted.x > slot.drawnSize.x * kTooBlurred || wanted.y > slot.drawnSize.y * kTooBlurred)) {
-    return std::nullopt;
-  }
   std::weak_ptr<Refinement>& shared = m_refinements[key];
   if (const std::shared_ptr<Refinement> work = shared.lock()) {
     if (work->done.load(std::memory_order_acquire)) {

@@ -62,9 +62,10 @@ class Painter final : private DebugOverlay {
   BitmapPtr Rasterise(RasterSlot& slot, const Sprite& sprite, Vec2 size, bool grey, bool framed);
   /// Gives the slot the pixels drawn off the frame for it, once they are done.
   void Land(RasterSlot& slot, long source);
-  /// What to draw while pixels for `order` are drawn off the frame: the slot's present bitmap, or
-  /// none for a new picture on a graphic seen edge-on. Nothing when they are to be drawn at once.
-  std::optional<BitmapPtr> Refine(RasterSlot& slot, long source, Vec2 wanted,
+  /// What to draw while pixels for `order` are drawn off the frame: the slot's present bitmap, if
+  /// it shows `samePicture`, or none for a new picture on a graphic seen edge-on. Nothing when they
+  /// are to be drawn at once.
+  std::optional<BitmapPtr> Refine(RasterSlot& slot, bool samePicture, long source, Vec2 wanted,
                                   const std::string& key, const std::function<ArtOrder()>& order);
   /// The graphic is turned so far that it hardly shows, as a card is when its face starts to turn
   /// up.

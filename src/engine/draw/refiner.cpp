@@ -72,7 +72,7 @@ void Refiner::Work() {
     try {
       work->art.Fill(raster);
     } catch (...) {
-      work->art.bitmap = nullptr;  // the frame then draws it itself
+      work->art.bitmap = nullptr;
     }
     work->done.store(true, std::memory_order_release);
     lock.lock();

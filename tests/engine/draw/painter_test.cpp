@@ -83,6 +83,32 @@ TEST_F(Painted, ANewPictureOnAGraphicSeenEdgeOnComesAFrameLater) {
   EXPECT_EQ(engine().Paint(1, true).size(), 2u);
 }
 
+// A graphic that turns to another picture, or to grey, shows it in the next frame, not its old
+// pixels while the new ones are drawn.
+TEST_F(Painted, AGraphicShowsItsNewPictureAtOnce) {
+  Image& picture = kit::Picture(canvas, place::Sized(120, 120), "items/crown");
+  Frame();
+  engine().Paint(1);
+  const auto shown = [&](const char* sprite, bool grey) {
+    SCOPED_TRACE(sprite);
+    picture.sprite = Sprite(sprite);
+    picture.grey = grey;
+    Frame();
+    const Bitmap& drawn = *engine().Paint(1).back().bitmap;
+    const Bitmap alone = Raster().DrawSvg(Sprite(sprite).Svg(), 120, 120);
+    ASSERT_EQ(drawn.pixels.size(), alone.pixels.size());
+    int wrong = 0;
+    for (size_t i = 0; i < alone.pixels.size(); ++i) {
+      const std::uint32_t p = drawn.pixels[i];
+      const bool isGrey = (p >> 16 & 255) == (p & 255) && (p >> 8 & 255) == (p & 255);
+      wrong += grey ? !isGrey || p >> 24 != alone.pixels[i] >> 24 : p != alone.pixels[i];
+    }
+    EXPECT_EQ(wrong, 0);
+  };
+  shown("items/coin", false);
+  shown("items/coin", true);
+}
+
 // A screen that opens meets many pictures at once, and they are drawn side by side: each must come
 // out as it would alone, the slanted ones inside their transparent frame.
 TEST_F(Painted, PicturesMetInOneFrameAreEachDrawnWhole) {
