@@ -1,7 +1,7 @@
 #include "engine/desktop/window.h"
 
 #include <csignal>
-#include <cstring>
+#include <string_view>
 
 #include "engine/desktop/quad_renderer.h"
 #include "engine/desktop/sdl_surface.h"
