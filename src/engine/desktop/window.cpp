@@ -18,6 +18,10 @@ constexpr SDL_Color kMargin{7, 38, 27, 255};
 // Redrawing only what changed, into a canvas that keeps the rest, costs a copy of the canvas to the
 // window: measured, about as much as one more layer over the whole screen.
 constexpr float kCanvasCopyInLayers = 1;
+// The backdrop is drawn again to take in what has come to rest over it (a win's glow, once it has
+// faded in) when that fills this share of the window, and has stayed for these frames.
+constexpr float kRestWorthRedrawing = 0.1f;
+constexpr int kFramesAtRestToRedraw = 4;
 
 volatile std::sig_atomic_t g_toldToEnd = 0;
 
@@ -232,11 +236,15 @@ SDL_Texture* Window::Canvas(glm::ivec2 size) {
 
 size_t Window::Backdrop(const DrawList& list, const DrawList& before, glm::ivec2 size) {
   auto& texture = m_sdl->backdrop;
+  const Rect all{0, 0, float(size.x), float(size.y)};
   if (IsOfSize(texture.get(), size) && !m_backdrop.empty() && m_backdrop.size() <= list.size() &&
       std::equal(m_backdrop.begin(), m_backdrop.end(), list.begin())) {
-    return m_backdrop.size();
+    const bool grown = StillBeyond(m_backdrop.size(), before, list, all) >
+                       kRestWorthRedrawing * all.width * all.height;
+    m_restingOverBackdrop = grown ? m_restingOverBackdrop + 1 : 0;
+    if (m_restingOverBackdrop < kFramesAtRestToRedraw) return m_backdrop.size();
   }
-  const Rect all{0, 0, float(size.x), float(size.y)};
+  m_restingOverBackdrop = 0;
   const size_t still = StillBack(before, list, all, kCanvasCopyInLayers);
   m_backdrop.assign(list.begin(), list.begin() + still);
   if (still > 0 && !IsOfSize(texture.get(), size))

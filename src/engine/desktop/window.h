@@ -53,6 +53,7 @@ class Window {
   std::unique_ptr<Sdl> m_sdl;
   DrawList m_shown;
   DrawList m_backdrop;
+  int m_restingOverBackdrop = 0;  // frames for which enough has lain still over the backdrop
   bool m_damaged = true;
   bool m_canvasHolds = false;  // the canvas holds the frame shown
   bool m_lastCheaper = false;  // the last frame would have cost less through the canvas

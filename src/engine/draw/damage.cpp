@@ -110,10 +110,23 @@ Rect Damage(const DrawList& before, const DrawList& after,
   return damage.Pixels();
 }
 
+namespace {
+
+size_t StillAtTheBack(const DrawList& before, const DrawList& after) {
+  return std::ranges::mismatch(before, after).in2 - after.begin();
+}
+
+}  // namespace
+
 size_t StillBack(const DrawList& before, const DrawList& after, const Rect& area, float layers) {
-  const size_t still = std::ranges::mismatch(before, after).in2 - after.begin();
+  const size_t still = StillAtTheBack(before, after);
   const float cover = CoverOf(std::span(after).first(still), area);
   return cover > layers * area.width * area.height ? still : 0;
+}
+
+float StillBeyond(size_t kept, const DrawList& before, const DrawList& after, const Rect& area) {
+  const size_t still = StillAtTheBack(before, after);
+  return still > kept ? CoverOf(std::span(after).subspan(kept, still - kept), area) : 0;
 }
 
 }  // namespace patience

@@ -27,4 +27,8 @@ Rect Damage(const DrawList& before, const DrawList& after,
 /// again while they stay.
 size_t StillBack(const DrawList& before, const DrawList& after, const Rect& area, float layers);
 
+/// How much of `area` the quads of `after` beyond its first `kept` cover that are the same in
+/// `before`, with all those under them: what has come to rest over a back kept apart.
+float StillBeyond(size_t kept, const DrawList& before, const DrawList& after, const Rect& area);
+
 }  // namespace patience

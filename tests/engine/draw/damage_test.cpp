@@ -150,5 +150,32 @@ TEST(Damage, KeepsTheBackThatStaysWhenItFillsMoreThanTheLayersGiven) {
   EXPECT_EQ(StillBack(before, before, {kSide, 0, kSide, kSide}, 0), 0u);
 }
 
+// A back kept while a glow faded in learns what has come to rest over it since.
+TEST(Damage, MeasuresWhatHasComeToRestOverAKeptBack) {
+  const BitmapPtr blue = Solid(0xFF0000FF), glass = Solid(0x40FFFFFF), red = Solid(0xFFFF0000);
+  const Rect all{0, 0, kSide, kSide};
+  const Quad table = At(blue, all), glow = At(glass, {0, 0, kSide, kSide / 2});
+  const Quad card = At(red, {4, 4, 10, 10}), moved = At(red, {8, 4, 10, 10});
+  const float half = kSide * kSide / 2;
+  const struct {
+    const char* name;
+    DrawList before, after;
+    float still;
+  } cases[] = {
+      {"the glow and a card have come to rest",
+       {table, glow, card},
+       {table, glow, card},
+       half + 100},
+      {"the glow has, the card moves", {table, glow, card}, {table, glow, moved}, half},
+      {"the glow still changes", {table, At(glass, all), card}, {table, glow, card}, 0},
+      {"the kept back itself changes", {At(red, all), glow}, {table, glow}, 0},
+  };
+  for (const auto& [name, before, after, still] : cases) {
+    SCOPED_TRACE(name);
+    EXPECT_FLOAT_EQ(StillBeyond(1, before, after, all), still);
+  }
+  EXPECT_FLOAT_EQ(StillBeyond(3, {table, glow, card}, {table, glow, card}, all), 0);
+}
+
 }  // namespace
 }  // namespace patience
