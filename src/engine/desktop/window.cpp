@@ -309,6 +309,8 @@ bool Window::Present(const DrawList& list) {
     return true;
   }
 
+  m_restingOverBackdrop = 0;  // what lay still over the backdrop may change unseen meanwhile
+
   // The canvas is drawn upside down, to be rasterised just as the window's own buffer is: an edge
   // right on the middle of a row of pixels would otherwise take the row on its other side.
   SDL_SetRenderTarget(renderer, canvas);

@@ -6,6 +6,11 @@
 namespace patience {
 namespace {
 
+/// How many quads at the back of `after` are those at the back of `before`.
+size_t StillAtTheBack(const DrawList& before, const DrawList& after) {
+  return std::ranges::mismatch(before, after).in2 - after.begin();
+}
+
 size_t HashOf(const Quad& quad) {
   size_t hash = std::hash<const Bitmap*>()(quad.bitmap.get());
   // The bits themselves, as hashing each float's bytes costs more than all the rest of a frame's
@@ -109,14 +114,6 @@ Rect Damage(const DrawList& before, const DrawList& after,
   }
   return damage.Pixels();
 }
-
-namespace {
-
-size_t StillAtTheBack(const DrawList& before, const DrawList& after) {
-  return std::ranges::mismatch(before, after).in2 - after.begin();
-}
-
-}  // namespace
 
 size_t StillBack(const DrawList& before, const DrawList& after, const Rect& area, float layers) {
   const size_t still = StillAtTheBack(before, after);
