@@ -57,6 +57,7 @@ Figures MeasureBareLoop(const HostOptions& options) {
   const double processor = double(std::clock() - processorAtStart) / CLOCKS_PER_SEC;
   return {
       {"frame", FrameFigures(frames)},
+      {"frames_ms", frames},
       {"idle",
        {{"frames_drawn_a_second", 60}, {"percent_of_a_core", Rounded(100 * processor / seconds)}}},
       {"start", Rounded(firstFrame)},

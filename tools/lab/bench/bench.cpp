@@ -136,8 +136,19 @@ int Bench(const CommonOptions& common) {
     LaunchQuietly(driver);
     return Figures();
   });
-  const Figures bare = InOwnProcess(folder, [&] { return MeasureBareLoop(options); });
+  // The machine's pace drifts over the minutes that the game takes, so the bare loop runs before
+  // and after it, and its frames are taken together. The rest is from its first run.
+  const auto measureBare = [&] {
+    return InOwnProcess(folder, [&] { return MeasureBareLoop(options); });
+  };
+  Figures bare = measureBare();
   const Figures game = InOwnProcess(folder, [&] { return MeasureGame(options); });
+  const Figures bareAfter = measureBare();
+  auto bareFrames = bare.at("frames_ms").get<std::vector<double>>();
+  const auto laterFrames = bareAfter.at("frames_ms").get<std::vector<double>>();
+  bareFrames.insert(bareFrames.end(), laterFrames.begin(), laterFrames.end());
+  bare["frame"] = FrameFigures(bareFrames);
+  bare.erase("frames_ms");
 
   fmt::print("{}\n", Judged(game, bare).dump(2));
   return 0;
