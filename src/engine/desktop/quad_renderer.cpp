@@ -13,6 +13,15 @@ constexpr int kAtlasSide = 2048;
 constexpr glm::ivec2 kLargestInAtlas{768, 256};
 constexpr int kShelfStep = 8;
 constexpr long kFramesATextureMayIdle = 240;
+const SDL_BlendMode kOver = SDL_ComposeCustomBlendMode(
+    SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD,
+    SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD);
+
+/// A premultiplied pixel's channels, from 0 to 1.
+Color Channels(std::uint32_t pixel) {
+  return {(pixel >> 16 & 255) / 255.f, (pixel >> 8 & 255) / 255.f, (pixel & 255) / 255.f,
+          (pixel >> 24) / 255.f};
+}
 
 /// With its edge pixels repeated around it, so that filtering never reaches a neighbour.
 Bitmap Padded(const Bitmap& bitmap) {
@@ -36,10 +45,7 @@ QuadRenderer::Texture QuadRenderer::MakeTexture(int width, int height) {
   Texture texture(SDL_CreateTexture(m_renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC,
                                     width, height));
   if (!texture) return texture;
-  const SDL_BlendMode over = SDL_ComposeCustomBlendMode(
-      SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD,
-      SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD);
-  m_premultiplied = SDL_SetTextureBlendMode(texture.get(), over) == 0;
+  m_premultiplied = SDL_SetTextureBlendMode(texture.get(), kOver) == 0;
   if (!m_premultiplied) SDL_SetTextureBlendMode(texture.get(), SDL_BLENDMODE_BLEND);
   SDL_SetTextureScaleMode(texture.get(), SDL_ScaleModeLinear);
   return texture;
@@ -108,6 +114,7 @@ void QuadRenderer::Flush(SDL_Texture* texture) {
                           {byte(v.color.r), byte(v.color.g), byte(v.color.b), byte(v.color.a)},
                           {v.uv.x, v.uv.y}});
   }
+  if (!texture) SDL_SetRenderDrawBlendMode(m_renderer, kOver);
   SDL_RenderGeometry(m_renderer, texture, m_sdlBatch.data(), m_sdlBatch.size(), nullptr, 0);
   m_batch.clear();
 }
@@ -134,7 +141,11 @@ void QuadRenderer::Draw(std::span<const Quad> list, glm::ivec2 origin, std::opti
     const Rect quadClip = only ? quad.clip.Intersection(*only) : quad.clip;
     if (quadClip.IsEmpty() || (only && !BoundsOf(quad).Overlaps(*only))) continue;
     const Resident& resident = Admit(quad.bitmap);
-    SDL_Texture* wanted = resident.own ? resident.own.get() : m_atlas.get();
+    // A bitmap of one pixel is a plain colour, which the renderer fills at about half the cost of
+    // a texture's pixels. Where it cannot blend premultiplied pixels, it has only the texture.
+    const bool plain = m_premultiplied && quad.bitmap->width == 1 && quad.bitmap->height == 1;
+    const Color texel = plain ? Channels(quad.bitmap->pixels[0]) : kWhite;
+    SDL_Texture* wanted = plain ? nullptr : resident.own ? resident.own.get() : m_atlas.get();
     if (wanted != texture || quadClip != clip) Flush(std::exchange(texture, wanted));
     if (std::exchange(clip, quadClip) != quadClip) {
       const glm::ivec2 corner =
@@ -148,10 +159,10 @@ void QuadRenderer::Draw(std::span<const Quad> list, glm::ivec2 origin, std::opti
     for (int i = 0; i < 4; ++i) {
       const Vertex& vertex = quad.corners[i];
       const float alpha = Clamp01(vertex.color.a), weight = m_premultiplied ? alpha : 1;
-      corners[i] = {
-          place(vertex.position),
-          resident.uv.Min() + vertex.uv * resident.uv.Size(),
-          {vertex.color.r * weight, vertex.color.g * weight, vertex.color.b * weight, alpha}};
+      corners[i] = {place(vertex.position),
+                    resident.uv.Min() + vertex.uv * resident.uv.Size(),
+                    {vertex.color.r * weight * texel.r, vertex.color.g * weight * texel.g,
+                     vertex.color.b * weight * texel.b, alpha * texel.a}};
     }
     CutTriangle({corners[0], corners[1], corners[2]}, cut, m_batch);
     CutTriangle({corners[0], corners[2], corners[3]}, cut, m_batch);
