@@ -194,14 +194,17 @@ Samples PlayWinAnimation(Meter& meter, const Prefab& prefab, float speed) {
   return frames;
 }
 
-Samples PlayHeaviestWinAnimation(Meter& meter) {
+/// The frames of the act that costs most, and its place in the order of the acts.
+std::pair<Samples, int> PlayHeaviestWinAnimation(Meter& meter) {
   constexpr float kSurveySpeed = 16;
   UIMgr::current()->CloseGamePanel(eUIClassName::SpiderGamePanel);  // a win clears the table
-  std::map<double, const Prefab*> byCost;
-  for (const Prefab& prefab : ResMgr::S().m_prefabWinAnimations) {
-    byCost[Percentile(PlayWinAnimation(meter, prefab, kSurveySpeed), 0.5)] = &prefab;
+  const auto& acts = ResMgr::S().m_prefabWinAnimations;
+  std::map<double, int> byCost;
+  for (int act = 0; act < int(acts.size()); ++act) {
+    byCost[Percentile(PlayWinAnimation(meter, acts[act], kSurveySpeed), 0.5)] = act;
   }
-  return PlayWinAnimation(meter, *byCost.rbegin()->second, 1);
+  const int heaviest = byCost.rbegin()->second;
+  return {PlayWinAnimation(meter, acts[heaviest], 1), heaviest};
 }
 
 void StartGames(Meter& meter, int count) {
@@ -238,7 +241,9 @@ Figures MeasureGame(const HostOptions& options) {
   all["frame"]["scrolling_the_bag"] = FrameFigures(meter.Record([&] { BrowseTheBag(meter); }));
   meter.Tap("Close");
   all["memory"]["after_browsing_mb"] = ResidentMegabytes();
-  all["frame"]["heaviest_win_animation"] = FrameFigures(PlayHeaviestWinAnimation(meter));
+  const auto [winFrames, heaviestAct] = PlayHeaviestWinAnimation(meter);
+  all["frame"]["heaviest_win_animation"] = FrameFigures(winFrames);
+  all["frame"]["heaviest_win_animation"]["act"] = heaviestAct;
   all["frame"]["game_logic"] = FrameFigures(meter.Logic());
 
   StartGames(meter, 100);
