@@ -121,7 +121,8 @@ std::vector<CardPart> PartsAround(const Pose& pose, const Rect& hidden, const Re
 }
 
 std::vector<CardPart> PartsNotUnder(const Pose& back, const Rect& hidden, const Pose& front,
-                                    const std::vector<glm::ivec2>& runs, glm::ivec2 paperSize) {
+                                    const std::vector<glm::ivec2>& runs, glm::ivec2 paperSize,
+                                    bool frontWhole) {
   const Rect whole = RectOf(card_layout::kCard);
   const Vec2 pixelsPerUnit = Vec2(paperSize) / whole.Size();
   // The window blends the two pixels of the bitmap nearest each way to where it samples, whose
@@ -129,7 +130,7 @@ std::vector<CardPart> PartsNotUnder(const Pose& back, const Rect& hidden, const 
   // much as `bend`. Nothing beyond the bitmap is opaque, so what lies far outside it may be taken
   // nearer; a pose whose numbers make no pixel keeps its rims.
   const float mostPixels = float(std::max(paperSize.x, paperSize.y) + 2);
-  const float bend = Slant(front) / std::max(front.Magnification(), 1e-3f);
+  const float bend = frontWhole ? 0 : Slant(front) / std::max(front.Magnification(), 1e-3f);
   const float bendPixels = bend * std::max(pixelsPerUnit.x, pixelsPerUnit.y);
   const float stray = 0.5f + (bendPixels < mostPixels ? bendPixels : mostPixels);
   const auto pixel = [&](Vec2 at) {

@@ -43,10 +43,12 @@ std::vector<CardPart> PartsAround(const choreography::Pose& pose, const Rect& hi
 
 /// Like `PartsAround`, without the parts that surely lie under the card `front`, whose bitmap of
 /// `paperSize` pixels has these opaque runs (`OpaqueRuns`). So a card's shadow leaves out the thin
-/// rims on the side away from the light, which its rounded corners keep out of `hidden`.
+/// rims on the side away from the light, which its rounded corners keep out of `hidden`. A front
+/// drawn in parts bends its picture, which takes a margin; one drawn `frontWhole` needs none.
 std::vector<CardPart> PartsNotUnder(const choreography::Pose& back, const Rect& hidden,
                                     const choreography::Pose& front,
-                                    const std::vector<glm::ivec2>& runs, glm::ivec2 paperSize);
+                                    const std::vector<glm::ivec2>& runs, glm::ivec2 paperSize,
+                                    bool frontWhole = false);
 
 /// How far the shadow of a card of `paperSize` pixels, cast `offset` away on the stage, lies from
 /// the card within the card's own bitmap: in pixels, right and down. Nothing for a card that leans

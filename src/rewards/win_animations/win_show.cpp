@@ -111,7 +111,7 @@ void WinShow::Paint(Painter& painter) {
       DrawParts(painter, PartsAround(card.pose, leftOut, over->whole), over->bitmap, card.light);
       continue;
     }
-    DrawParts(painter, ShadowParts(card, small), card.paper,
+    DrawParts(painter, ShadowParts(card, small, leftOut.IsEmpty()), card.paper,
               kBlack.WithAlpha(kShadowAlpha * card.pose.opacity));
     DrawParts(painter, FaceParts(card, leftOut, front), card.face, card.light);
     if (!card.marks) continue;
@@ -161,10 +161,10 @@ void WinShow::Settle(Painter& painter, Staged& card) {
   card.opaqueRuns = &opacity.value.runs;
 }
 
-std::vector<CardPart> WinShow::ShadowParts(const Staged& card, bool whole) {
+std::vector<CardPart> WinShow::ShadowParts(const Staged& card, bool whole, bool faceWhole) {
   const Pose shadow = card.pose.Move(kShadowOffset);
   if (whole) return PartsAround(shadow, {});
-  return PartsNotUnder(shadow, HiddenPart(shadow, card.pose, card.opaque), card);
+  return PartsNotUnder(shadow, HiddenPart(shadow, card.pose, card.opaque), card, faceWhole);
 }
 
 std::vector<CardPart> WinShow::FaceParts(const Staged& card, const Rect& hidden,
@@ -174,10 +174,10 @@ std::vector<CardPart> WinShow::FaceParts(const Staged& card, const Rect& hidden,
 }
 
 std::vector<CardPart> WinShow::PartsNotUnder(const Pose& pose, const Rect& hidden,
-                                             const Staged& over) {
+                                             const Staged& over, bool overWhole) {
   if (!over.opaqueRuns) return PartsAround(pose, hidden);
   return patience::PartsNotUnder(pose, hidden, over.pose, *over.opaqueRuns,
-                                 {over.paper->width, over.paper->height});
+                                 {over.paper->width, over.paper->height}, overWhole);
 }
 
 std::optional<WinShow::OverShadow> WinShow::FaceOverShadow(const Staged& card, int& budget) {

@@ -51,15 +51,16 @@ class WinShow final : public Graphic {
   /// Works out, from the pixels of an opaque card, its flattened face and what it hides.
   void Settle(Painter& painter, Staged& card);
   /// The parts of the card's shadow that the card itself does not hide; all of it when `whole`.
-  static std::vector<CardPart> ShadowParts(const Staged& card, bool whole);
+  /// `faceWhole` tells that the face over it is drawn as one quad, not in parts.
+  static std::vector<CardPart> ShadowParts(const Staged& card, bool whole, bool faceWhole);
   /// The parts of the card's face but for `hidden`, which the card `front` hides; of these, also
   /// those that lie wholly under its opaque pixels are left out.
   static std::vector<CardPart> FaceParts(const Staged& card, const Rect& hidden,
                                          const Staged* front);
   /// The parts of a bitmap drawn at `pose` but for `hidden`, without those that lie wholly under
-  /// the opaque pixels of the card `over`, when they are known.
+  /// the opaque pixels of the card `over`, when they are known; `overWhole` when it is one quad.
   static std::vector<CardPart> PartsNotUnder(const choreography::Pose& pose, const Rect& hidden,
-                                             const Staged& over);
+                                             const Staged& over, bool overWhole = false);
   /// An opaque card that squarely faces the player, over its shadow, in one bitmap: the window
   /// then draws one quad where it drew the face and the shadow's rims. Nothing until the bitmap is
   /// made, which takes one of the frame's `budget`.

@@ -53,12 +53,14 @@ TEST(CardParts, WhatIsLeftOutIsHiddenAndTheRestIsDrawnOnce) {
   const Pose rolled = Pose(1.1f).Roll(0.07f).Move(10, -5);
   const Pose upright = Pose().Move(10, -5);
   const Pose tilted = Pose(1.4f).Yaw(0.13f).Pitch(0.08f).Move(0, 0, 400);
+  const Pose steep = Pose(1.2f).Pitch(0.15f).Move(0, 0, 200);  // drawn in parts, it would bend
   const Case cases[] = {
       {"a card's shadow", rolled.Move(2, -4), rolled, 0.75f, shadow},
       {"a shadow whose side away from the light lies under the card", upright.Move(4, -6), upright,
        0.75f, shadow, 2},
       {"a shadow as near as the game's", upright.Move(2, -4), upright, 0.75f, shadow, 3},
       {"the shadow of a card that leans back", tilted.Move(2, -4), tilted, 0.5f, shadow},
+      {"the shadow of a card that leans far back", steep.Move(2, -4), steep, 0.5f, shadow, 3},
       {"fanned", Pose().Roll(0.02f).Move(-12, 0), Pose().Roll(-0.01f).Move(4, 2), 0.4f},
       {"stacked face down", Pose().Yaw(0.5f).Move(0, 3), Pose().Yaw(0.5f), 0.8f},
       {"far apart", Pose(), Pose().Move(90, 0), 0},
@@ -73,7 +75,8 @@ TEST(CardParts, WhatIsLeftOutIsHiddenAndTheRestIsDrawnOnce) {
     EXPECT_GE(hidden.IsEmpty() ? 0 : hidden.width * hidden.height / (card.width * card.height),
               c.leastHiddenShare);
     const auto notUnder =
-        PartsNotUnder(c.back, hidden, c.front, OpaqueRuns(*paper), {paper->width, paper->height});
+        PartsNotUnder(c.back, hidden, c.front, OpaqueRuns(*paper), {paper->width, paper->height},
+                      /*frontWhole=*/true);
     EXPECT_LE(notUnder.size(), c.mostPartsNotUnder);
     DrawList whole, inParts, withoutWhatIsUnder;
     Add(whole, paper, PartsAround(c.back, {}), c.backColor);
