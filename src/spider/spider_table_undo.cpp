@@ -67,9 +67,10 @@ void SpiderTable::RevertCardToExtraArea(int cardCount) {
     stack.RemoveRange(stack.Count() - 1, 1);
     stack.RevealLastCard();
     card.SetVisible(false, true);
-    PutInStock(card, row);
+    PutInStock(card, row, /*orderLater=*/true);
     card.FlyTo({0, 0}, AtPlayerSpeed(kFlight))
-        .SetDelay(AtPlayerSpeed((cardCount - column) * kStagger));
+        .SetDelay(AtPlayerSpeed((cardCount - column) * kStagger))
+        .OnComplete(&card, [&card, row] { card.ChangeSortingOrder(StockOrder(row), false); });
   }
   FixOverHeightSoon(columns);
   WidenStockHighlight(1);

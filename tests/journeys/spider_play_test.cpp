@@ -137,6 +137,19 @@ TEST_F(SpiderTest, HeldUndoTakesBackARowThatCompletedTwoRuns) {
   ExpectTidy();
 }
 
+TEST_F(SpiderTest, ARowTakenBackKeepsItsColumnOrderUntilItReachesTheStock) {
+  Resume("KS-QS | KS-QS | KS-QS | KS-QS | KS-QS | KS-QS | KS | KS | KS | KS",
+         {Cards("JS JS JS JS JS JS QS QS QS QS")});
+  TapStock();
+  Settle();
+  const SpiderCard& last = table().GetStack(9).GetCard(1);
+  Tap("Undo");
+  EXPECT_EQ(last.FaceSortingOrder(), 3 * 1);  // still flying over the columns
+  Wait(1);
+  EXPECT_EQ(last.FaceSortingOrder(), 3 * 30);  // the first row of the stock
+  ExpectTidy();
+}
+
 TEST_F(SpiderTest, ADragThatMakesNoMoveLeavesTheTableReadyForTheNext) {
   Resume(kAceMissing);
   const Board start = table().Snapshot();

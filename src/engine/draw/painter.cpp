@@ -70,7 +70,26 @@ void Painter::PaintNode(Node& node, const DrawState& state) {
   for (const auto& component : node.m_components) {
     if (!component->m_running) continue;
     m_state = state;
+    const size_t first = m_unsorted.size();
+    m_gradientHeights.clear();
     component->Paint(*this);
+    if (m_state.gradient) Shade(std::span(m_unsorted).subspan(first), *m_state.gradient);
+  }
+}
+
+// Over the heights of the corners drawn, in the node's own space; as the window takes a colour,
+// eight bits to each channel.
+void Painter::Shade(std::span<Quad> quads, const DrawState::Gradient& gradient) const {
+  if (m_gradientHeights.empty()) return;
+  const auto [low, high] = std::ranges::minmax(m_gradientHeights);
+  const auto eightBits = [](float value) { return std::round(Clamp01(value) * 255) / 255; };
+  for (size_t i = 0; i < quads.size() * 4; ++i) {
+    const float y = m_gradientHeights[i];
+    const float t = Clamp01((high > low ? (y - low) / (high - low) : 0) + gradient.shift);
+    const Color shade = Lerp(gradient.bottom, gradient.top, t);
+    quads[i / 4].corners[i % 4].color =
+        Color{eightBits(shade.r), eightBits(shade.g), eightBits(shade.b), eightBits(shade.a)} *
+        m_state.tint;
   }
 }
 
@@ -246,14 +265,9 @@ void Painter::Draw(const BitmapPtr& bitmap, const std::array<Vec2, 4>& points,
   quad.clip = Rect::Between(glm::round(ToDevice({clip.x, clip.y + clip.height})),
                             glm::round(ToDevice({clip.x + clip.width, clip.y})));
   for (int i = 0; i < 4; ++i) {
-    Color shade = color;
-    if (m_state.gradient) {
-      const Rect& rect = m_state.rect;
-      const float t = rect.height > 0 ? (points[i].y - rect.y) / rect.height : 0;
-      shade = Lerp(m_state.gradient->first, m_state.gradient->second, Clamp01(t));
-    }
+    if (m_state.gradient) m_gradientHeights.push_back(points[i].y);
     quad.corners[i] = {
-        ToDevice(m_state.toScreen(points[i])), {uvs[i].x, 1 - uvs[i].y}, shade * m_state.tint};
+        ToDevice(m_state.toScreen(points[i])), {uvs[i].x, 1 - uvs[i].y}, color * m_state.tint};
   }
   m_orders.emplace_back(m_state.order, m_orders.size());
 }

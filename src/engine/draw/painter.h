@@ -2,6 +2,7 @@
 
 #include <array>
 #include <optional>
+#include <span>
 #include <unordered_map>
 
 #include "engine/draw/graphic.h"
@@ -73,6 +74,8 @@ class Painter final : private DebugOverlay {
   Vec2 ToDevice(Vec2 screen) const;
   /// Fills the bitmaps that this frame's walk asked for, side by side.
   void RasterisePending();
+  /// Colours what a graphic has just drawn with its node's gradient.
+  void Shade(std::span<Quad> quads, const DrawState::Gradient& gradient) const;
 
   RasterCache m_art{20 << 20};
   RasterCache m_lettering{2 << 20};  // apart, so that a running clock never pushes art out
@@ -81,6 +84,7 @@ class Painter final : private DebugOverlay {
   bool m_exact = false;
   DrawState m_state;
   DrawList m_unsorted;
+  std::vector<float> m_gradientHeights;  // of the corners drawn with a gradient, in order
   std::vector<std::pair<DrawOrder, int>> m_orders;
   DrawList m_list;
   // Those being drawn off the frame, by their key: graphics that show the same picture at the same

@@ -16,8 +16,13 @@ struct DrawState {
   Color tint = kWhite;      //
   DrawOrder order;          //
   bool forPointer = false;  // the walk is for hit-testing, so mere effects stay out of it
-  /// The colours at the bottom and the top of this node alone, in place of its graphics' own.
-  std::optional<std::pair<Color, Color>> gradient;
+  /// Colours from the bottom to the top of what this node alone draws, in place of its own: at a
+  /// corner `shift` plus how far up that drawing it lies, from 0 to 1.
+  struct Gradient {
+    Color bottom, top;
+    float shift = 0;
+  };
+  std::optional<Gradient> gradient;
 };
 
 /// Visits the active nodes in tree order, each with its `DrawState`.

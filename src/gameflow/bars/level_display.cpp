@@ -19,9 +19,9 @@ float LevelFraction(int level, int exp) {
   return width > 0 ? Clamp01(float(exp - start) / width) : 1;
 }
 
-void ShowTrophy(Image& trophy, int level) {
+void ShowTrophy(Image& trophy, int level, bool trophyAtOwnSize) {
   trophy.sprite = ResMgr::S().GetTrophyIconByLevel(level);
-  trophy.SetNativeSize();
+  if (trophyAtOwnSize) trophy.SetNativeSize();
 
   Node* baseNode = trophy.node().FindChild(kBaseName);
   if (!baseNode) return;

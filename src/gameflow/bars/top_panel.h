@@ -130,7 +130,7 @@ class TopPanel final : public Component {
   void refreshExp(int nAddValue);
   void CountExp(int gain, float fillSeconds);
   void JumpExp(int gain);
-  void ShowLevel(int level);
+  void ShowLevel(int level, bool levelUp = false);
   void refreshStarBox(int key, const Halvo::Params& param);
   void ShowStars();
   void recvPlayAddCoins(int key, const Halvo::Params& param);

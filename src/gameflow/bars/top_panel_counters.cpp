@@ -61,9 +61,10 @@ Tween Count(Text& label, int from, int to, float duration) {
 
 }  // namespace
 
-void TopPanel::ShowLevel(int level) {
+void TopPanel::ShowLevel(int level, bool levelUp) {
   m_view.m_textLevel->text = "Lv." + std::to_string(level);
-  ShowTrophy(m_view.m_buttonTrophy->node().Require<Image>(), level);
+  // A level reached keeps the trophy's size from the display before it; only the base is sized.
+  ShowTrophy(m_view.m_buttonTrophy->node().Require<Image>(), level, !levelUp);
 }
 
 void TopPanel::AddExp(int nAddValue) {
@@ -103,7 +104,7 @@ void TopPanel::CountExp(int gain, float fillSeconds) {
   tween::Fill(*m_view.m_sliderExpBar, 1, kFillSeconds)
       .SetDelay(kExpDelay)
       .OnComplete(this, [this, outcome] {
-        ShowLevel(outcome.level);
+        ShowLevel(outcome.level, /*levelUp=*/true);
         m_view.m_sliderExpBar->SetValue(0);
         tween::Fill(*m_view.m_sliderExpBar, outcome.fraction, kRefillSeconds)
             .OnComplete(this, AnnounceLevel);
@@ -114,7 +115,7 @@ void TopPanel::JumpExp(int gain) {
   const ExpOutcome outcome = OutcomeOf(gain);
   m_view.m_sliderExpBar->SetValue(outcome.fraction);
   if (!outcome.levelUp) return EndExpStep();
-  ShowLevel(outcome.level);
+  ShowLevel(outcome.level, /*levelUp=*/true);
   AnnounceLevel();
 }
 

@@ -36,9 +36,8 @@ void StarBoxRewardDialog::onClickClaim() {
   m_animatorBox->Play(BonusChestBehaviour::kOpeningState, 1);
   m_view.m_goBottomBar->SetScale(0);
   m_view.m_goBottomBar->SetActive(true);
-  tween::Scale(*m_view.m_goBottomBar, 1, kBarSeconds).OnComplete(this, [this] {
-    SendRewardsOff();
-  });
+  tween::Scale(*m_view.m_goBottomBar, 1, kBarSeconds);
+  SendRewardsOff();
 }
 
 void StarBoxRewardDialog::SendRewardsOff() {

@@ -13,8 +13,7 @@ class ShadeColor final : public Component {
 
  private:
   void Modify(DrawState& state) const override {
-    state.gradient = {Lerp(_buttomColor, _topColor, Clamp01(_colorScale)),
-                      Lerp(_buttomColor, _topColor, Clamp01(1 + _colorScale))};
+    state.gradient = DrawState::Gradient{_buttomColor, _topColor, _colorScale};
   }
 };
 

@@ -118,12 +118,12 @@ void CardTable::PlaceCards(const Board& board, char joint, bool animateTurns) {
   }
 }
 
-void CardTable::PutInStock(SpiderCard& card, int row) {
+void CardTable::PutInStock(SpiderCard& card, int row, bool orderLater) {
   if (row == CountOfExtraDealingsLeft()) m_listExtras.emplace_back();
   m_listExtras.at(row).emplace_back(card);
   card.MoveUnder(*m_piles.m_goExtraRows[row]);
   card.SetTouchEnable(false);
-  card.ChangeSortingOrder(StockOrder(row), false);
+  if (!orderLater) card.ChangeSortingOrder(StockOrder(row), false);
 }
 
 void CardTable::NoteEmptyStock() {

@@ -85,7 +85,9 @@ class CardTable : public Component {
   void PrepareDeal(const Board& deal);
   /// Makes the columns and the stock of a game under way, each card in its place.
   void PlaceCards(const Board& board, char joint, bool animateTurns);
-  void PutInStock(SpiderCard& card, int row);
+  /// Puts the card in the stock's row, and draws it in the row's order unless `orderLater`, when
+  /// the caller gives it that order once it has flown there.
+  void PutInStock(SpiderCard& card, int row, bool orderLater = false);
   static int StockOrder(int row) { return row + 30; }
   static int FinishOrder(const SpiderCard& card, int slot) {
     return (slot + 1) * (card.Face().Rank() + 1);

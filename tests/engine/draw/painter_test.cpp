@@ -1,6 +1,7 @@
 #include "engine/draw/painter.h"
 
 #include "engine/ui/kit/kit.h"
+#include "shell/widgets/shade_color.h"
 #include "support/engine_test.h"
 
 namespace patience {
@@ -187,6 +188,31 @@ TEST_F(Painted, ARoundPictureDrawnAsAPolygonLooksTheSameAndFillsLess) {
       ASSERT_LE(std::abs(difference), 1)
           << "pixel " << i % Screen::Width() << "," << i / Screen::Width();
     }
+  }
+}
+
+// A gradient runs over what the graphic draws, not over its node's box: a picture kept square in a
+// tall box goes from the one colour to the other, and a shift moves every corner up it alike.
+TEST_F(Painted, AShadeRunsFromTheLowestToTheHighestCornerDrawn) {
+  Image& picture = kit::Picture(canvas, place::Sized(100, 300), "items/coin");
+  picture.fit = Image::Fit::Contain;
+  ShadeColor& shade = picture.node().Add<ShadeColor>();
+  shade._buttomColor = kBlack;
+  shade._topColor = kWhite;
+  struct Case {
+    float shift;
+    float lowest, highest;  // the grey at the bottom and the top
+  };
+  for (const Case& c : {Case{0, 0, 1}, Case{0.5f, 128 / 255.f, 1}, Case{-0.25f, 0, 191 / 255.f}}) {
+    SCOPED_TRACE(c.shift);
+    shade._colorScale = c.shift;
+    Frame();
+    const DrawList& list = engine().Paint(1);
+    ASSERT_EQ(list.size(), 1u);
+    std::vector<float> greys;
+    for (const Vertex& corner : list[0].corners) greys.push_back(corner.color.r);
+    EXPECT_FLOAT_EQ(std::ranges::min(greys), c.lowest);
+    EXPECT_FLOAT_EQ(std::ranges::max(greys), c.highest);
   }
 }
 
