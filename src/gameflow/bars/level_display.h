@@ -8,8 +8,7 @@ namespace patience {
 float LevelFraction(int level, int exp);
 
 /// Shows a level's trophy, and on the child "ImageBase" the base that the higher levels have. The
-/// base takes its picture's own size; the trophy does too when `trophyAtOwnSize`, and else keeps
-/// its.
+/// base takes its picture's size, and so does the trophy when `trophyAtOwnSize`.
 void ShowTrophy(Image& trophy, int level, bool trophyAtOwnSize = true);
 
 /// Adds such a picture to a template, scaled about the centre of its place.
