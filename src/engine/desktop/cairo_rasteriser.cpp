@@ -71,16 +71,20 @@ PangoContext* SharedContext() {
   return context;
 }
 
-/// A text, shaped and broken into lines.
+/// A text, shaped and broken into lines. It is laid out at one size whatever its own, and scaled:
+/// each size that the font is first asked for costs it milliseconds, and a text that shrinks to fit
+/// its box asks for many. As metrics are unhinted, it comes out as at its own size, within
+/// rounding.
 class Paragraph {
  public:
   explicit Paragraph(const TextSpec& spec)
-      : m_runs(spec.rich ? ParseMarkup(spec.text) : std::vector<TextRun>{{.text = spec.text}}) {
+      : m_runs(spec.rich ? ParseMarkup(spec.text) : std::vector<TextRun>{{.text = spec.text}}),
+        m_scale(spec.size > 0 ? kShapingSize / spec.size : 1) {
     Mark(pango_attr_family_new(kFontFamily));
-    Mark(pango_attr_size_new_absolute(spec.size * PANGO_SCALE));
+    Mark(pango_attr_size_new_absolute(Shaped(spec.size) * PANGO_SCALE));
     Mark(pango_attr_weight_new(static_cast<PangoWeight>(spec.weight)));
     Mark(pango_attr_language_new(pango_language_from_string(spec.language.c_str())));
-    Mark(pango_attr_line_height_new_absolute(spec.size * kLineHeight * PANGO_SCALE));
+    Mark(pango_attr_line_height_new_absolute(Shaped(spec.size * kLineHeight) * PANGO_SCALE));
     // Counters must not jitter, but tabular figures also widen the hyphen and colon of prose.
     if (std::ranges::none_of(spec.text, [](char c) { return g_ascii_islower(c) || c < 0; }) ||
         spec.text.starts_with('#')) {
@@ -91,20 +95,24 @@ class Paragraph {
     pango_layout_set_text(Layout(), m_text.c_str(), -1);
     pango_layout_set_attributes(Layout(), m_attributes.get());
     pango_layout_set_alignment(Layout(), static_cast<PangoAlignment>(spec.align));
-    if (spec.wrapWidth > 0) pango_layout_set_width(Layout(), spec.wrapWidth * PANGO_SCALE);
+    if (spec.wrapWidth > 0) pango_layout_set_width(Layout(), Shaped(spec.wrapWidth) * PANGO_SCALE);
   }
 
+  /// Laid out `Shaped` times as large as the text is to be.
   PangoLayout* Layout() const { return m_layout.get(); }
+  float Shaped(float length) const { return length * m_scale; }
 
+  /// In the text's own units.
   Rect Extent() const {
     PangoRectangle logical{};
     pango_layout_get_extents(Layout(), nullptr, &logical);
-    constexpr float kUnit = 1.f / PANGO_SCALE;
-    return {logical.x * kUnit, logical.y * kUnit, logical.width * kUnit, logical.height * kUnit};
+    const float unit = 1.f / PANGO_SCALE / m_scale;
+    return {logical.x * unit, logical.y * unit, logical.width * unit, logical.height * unit};
   }
 
  private:
   static constexpr float kLineHeight = 1.25f;
+  static constexpr float kShapingSize = 32;
 
   void Mark(PangoAttribute* attribute, guint from = 0, guint to = G_MAXUINT) {
     attribute->start_index = from;
@@ -123,17 +131,18 @@ class Paragraph {
       mark(pango_attr_foreground_new(c.r, c.g, c.b));
     }
     if (run.size) {
-      mark(pango_attr_size_new_absolute(*run.size * PANGO_SCALE));
-      mark(pango_attr_line_height_new_absolute(*run.size * kLineHeight * PANGO_SCALE));
+      mark(pango_attr_size_new_absolute(Shaped(*run.size) * PANGO_SCALE));
+      mark(pango_attr_line_height_new_absolute(Shaped(*run.size * kLineHeight) * PANGO_SCALE));
     }
     if (!run.icon.empty()) {
-      const int side = run.size.value_or(baseSize) * kIconToFontSize * PANGO_SCALE;
+      const int side = Shaped(run.size.value_or(baseSize)) * kIconToFontSize * PANGO_SCALE;
       const PangoRectangle box{0, int(-side * (1 - kIconDescent)), side, side};
       mark(pango_attr_shape_new_with_data(&box, &box, &run.icon, nullptr, nullptr));
     }
   }
 
   std::vector<TextRun> m_runs;  // the icons' attributes point into these
+  float m_scale;
   std::string m_text;
   Owned<PangoAttrList, pango_attr_list_unref> m_attributes{pango_attr_list_new()};
   Owned<PangoLayout, g_object_unref> m_layout{pango_layout_new(SharedContext())};
@@ -161,13 +170,15 @@ Bitmap CairoRasteriser::DrawText(const TextSpec& spec, float scale) {
   cairo_t* cairo = owner.get();
   cairo_scale(cairo, scale, scale);
   cairo_translate(cairo, spec.Margin() - extent.x, spec.Margin() - extent.y);
+  const float unshaped = 1 / paragraph.Shaped(1);
+  cairo_scale(cairo, unshaped, unshaped);
   cairo_set_line_join(cairo, CAIRO_LINE_JOIN_ROUND);
 
   const auto stroke = [&](float drop, float width, Color color) {
-    cairo_move_to(cairo, 0, drop);
+    cairo_move_to(cairo, 0, paragraph.Shaped(drop));
     pango_cairo_layout_path(cairo, paragraph.Layout());
     SetSource(cairo, color);
-    cairo_set_line_width(cairo, width);
+    cairo_set_line_width(cairo, paragraph.Shaped(width));
     cairo_stroke(cairo);
   };
   if (spec.shadow) stroke(spec.size / 16, spec.size / 9, kBlack.WithAlpha(0.45f));
