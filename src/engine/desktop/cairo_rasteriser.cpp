@@ -74,17 +74,17 @@ PangoContext* SharedContext() {
 /// A text, shaped and broken into lines. It is laid out at one size whatever its own, and scaled:
 /// each size that the font is first asked for costs it milliseconds, and a text that shrinks to fit
 /// its box asks for many. As metrics are unhinted, it comes out as at its own size, within
-/// rounding.
+/// rounding. Spans of another size within a text still ask for a size each time it shrinks.
 class Paragraph {
  public:
   explicit Paragraph(const TextSpec& spec)
       : m_runs(spec.rich ? ParseMarkup(spec.text) : std::vector<TextRun>{{.text = spec.text}}),
-        m_scale(spec.size > 0 ? kShapingSize / spec.size : 1) {
+        m_scale(spec.size >= 1 ? kShapingSize / spec.size : 1) {
     Mark(pango_attr_family_new(kFontFamily));
-    Mark(pango_attr_size_new_absolute(Shaped(spec.size) * PANGO_SCALE));
+    Mark(pango_attr_size_new_absolute(Units(spec.size)));
     Mark(pango_attr_weight_new(static_cast<PangoWeight>(spec.weight)));
     Mark(pango_attr_language_new(pango_language_from_string(spec.language.c_str())));
-    Mark(pango_attr_line_height_new_absolute(Shaped(spec.size * kLineHeight) * PANGO_SCALE));
+    Mark(pango_attr_line_height_new_absolute(Units(spec.size * kLineHeight)));
     // Counters must not jitter, but tabular figures also widen the hyphen and colon of prose.
     if (std::ranges::none_of(spec.text, [](char c) { return g_ascii_islower(c) || c < 0; }) ||
         spec.text.starts_with('#')) {
@@ -95,7 +95,7 @@ class Paragraph {
     pango_layout_set_text(Layout(), m_text.c_str(), -1);
     pango_layout_set_attributes(Layout(), m_attributes.get());
     pango_layout_set_alignment(Layout(), static_cast<PangoAlignment>(spec.align));
-    if (spec.wrapWidth > 0) pango_layout_set_width(Layout(), Shaped(spec.wrapWidth) * PANGO_SCALE);
+    if (spec.wrapWidth > 0) pango_layout_set_width(Layout(), Units(spec.wrapWidth));
   }
 
   /// Laid out `Shaped` times as large as the text is to be.
@@ -114,6 +114,9 @@ class Paragraph {
   static constexpr float kLineHeight = 1.25f;
   static constexpr float kShapingSize = 32;
 
+  /// In the layout's own units, rounded, so that the one size is always the same.
+  int Units(float length) const { return int(std::lround(Shaped(length) * PANGO_SCALE)); }
+
   void Mark(PangoAttribute* attribute, guint from = 0, guint to = G_MAXUINT) {
     attribute->start_index = from;
     attribute->end_index = to;
@@ -131,11 +134,11 @@ class Paragraph {
       mark(pango_attr_foreground_new(c.r, c.g, c.b));
     }
     if (run.size) {
-      mark(pango_attr_size_new_absolute(Shaped(*run.size) * PANGO_SCALE));
-      mark(pango_attr_line_height_new_absolute(Shaped(*run.size * kLineHeight) * PANGO_SCALE));
+      mark(pango_attr_size_new_absolute(Units(*run.size)));
+      mark(pango_attr_line_height_new_absolute(Units(*run.size * kLineHeight)));
     }
     if (!run.icon.empty()) {
-      const int side = Shaped(run.size.value_or(baseSize)) * kIconToFontSize * PANGO_SCALE;
+      const int side = Units(run.size.value_or(baseSize) * kIconToFontSize);
       const PangoRectangle box{0, int(-side * (1 - kIconDescent)), side, side};
       mark(pango_attr_shape_new_with_data(&box, &box, &run.icon, nullptr, nullptr));
     }
