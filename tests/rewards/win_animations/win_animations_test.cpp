@@ -3,6 +3,7 @@
 #include "data/const_data.h"
 #include "gameflow/win/win_ani3d_events.h"
 #include "rewards/win_animations/choreography/act.h"
+#include "rewards/win_animations/choreography/figures.h"
 #include "support/engine_test.h"
 
 namespace patience {
@@ -29,6 +30,27 @@ TEST(Choreography, EveryActFillsTheScreenInItsOwnWayAndLeavesItEmpty) {
       EXPECT_GE(seen, 12) << time;
     }
   }
+}
+
+// A throw of the bouncing act starts as one pile, whose cards fade in one after another.
+TEST(Choreography, APileShowsAsItsTopCardAsOpaqueAsThePile) {
+  const auto bounces =
+      std::ranges::find(Acts(), &kBounces, [](const Act& act) { return &act.figure; });
+  ASSERT_NE(bounces, Acts().end());
+  for (float time = 0; time < kShowSeconds; time += 0.05f) {
+    const auto cards = Perform(*bounces, time).cards;
+    for (size_t i = 0; i < cards.size(); ++i) {
+      for (size_t j = i + 1; j < cards.size(); ++j) {
+        ASSERT_FALSE(cards[i].pose.at == cards[j].pose.at && cards[i].pose.up == cards[j].pose.up)
+            << time;
+      }
+    }
+  }
+  // Early in the fading, the top card of the first throw's pile is faint on its own.
+  const auto cards = Perform(*bounces, 0.2f).cards;
+  const auto top = std::ranges::find(cards, 52, &CardOnStage::cardId);
+  ASSERT_NE(top, cards.end());
+  EXPECT_GT(top->pose.opacity, 0.99f);
 }
 
 using WinAnimationTest = EngineTest;

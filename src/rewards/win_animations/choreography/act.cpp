@@ -103,6 +103,10 @@ Spark SparkOf(const Act& act, const Dancer& d, float presence) {
           color.WithAlpha(presence * Ramp(bloom, 0, 0.6f))};
 }
 
+bool OnOneAnother(const Pose& lower, const Pose& upper) {
+  return lower.at == upper.at && lower.right == upper.right && lower.up == upper.up;
+}
+
 }  // namespace
 
 Moment Perform(const Act& act, float time) {
@@ -111,13 +115,27 @@ Moment Perform(const Act& act, float time) {
   for (int index = 0; index < kSparkCount; ++index) {
     moment.sparks.push_back(SparkOf(act, {index, kSparkCount, time}, presence));
   }
+  std::vector<CardOnStage> cards;
   for (int index = 0; index < act.figure.cardCount; ++index) {
-    const Pose pose = PoseOf(act, {index, act.figure.cardCount, time});
-    if (pose.opacity > kFaintest) moment.cards.push_back({CardIdOf(act.deck, index), pose});
+    cards.push_back({CardIdOf(act.deck, index), PoseOf(act, {index, act.figure.cardCount, time})});
   }
   // Whole units, so that rounding errors do not shuffle cards that lie in one plane.
-  std::ranges::stable_sort(moment.cards, {},
+  std::ranges::stable_sort(cards, {},
                            [](const CardOnStage& card) { return std::lround(card.pose.at.z); });
+  // A pile of cards that lie exactly on one another shows as its top card, as opaque as they are
+  // together. Drawn one by one, the fading cards of a pile would mix their faces, darken its shadow
+  // with each card and cost as much as spread cards.
+  for (size_t top = 0; top < cards.size();) {
+    size_t bottom = top;
+    float through = 1 - cards[top].pose.opacity;
+    while (top + 1 < cards.size() && OnOneAnother(cards[top].pose, cards[top + 1].pose)) {
+      through *= 1 - cards[++top].pose.opacity;
+    }
+    CardOnStage pile = cards[top];
+    pile.pose.opacity = bottom == top ? pile.pose.opacity : 1 - through;
+    if (pile.pose.opacity > kFaintest) moment.cards.push_back(pile);
+    ++top;
+  }
   return moment;
 }
 
