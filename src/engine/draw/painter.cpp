@@ -93,8 +93,11 @@ void Painter::Shade(std::span<Quad> quads, const DrawState::Gradient& gradient) 
   }
 }
 
+// Edges count: a graphic seen edge-on covers no area, yet it asks for its pixels before it turns.
 bool Painter::IsVisible(const Rect& rect) const {
-  return m_state.toScreen.Bounds(rect).Overlaps(m_state.clip);
+  const Rect bounds = m_state.toScreen.Bounds(rect), &clip = m_state.clip;
+  return !clip.IsEmpty() && bounds.x <= clip.x + clip.width && clip.x <= bounds.x + bounds.width &&
+         bounds.y <= clip.y + clip.height && clip.y <= bounds.y + bounds.height;
 }
 
 BitmapPtr Painter::Reuse(RasterSlot& slot, long source, Vec2& wanted, bool soft) {

@@ -101,6 +101,12 @@ void SpiderCard::DoAction(const action::Flip& flip) {
     return ShowSide(flip.faceUp);
   }
   constexpr float kQuarterTurn = 0.1f, kOpeningTurn = 0.3f;
+  // A hidden side to come waits edge-on, where it shows nothing, so that its pictures are drawn
+  // off the frame before it turns into view.
+  if (!coming.ActiveSelf()) {
+    coming.rotationY = kEdgeOn;
+    coming.SetActive(true);
+  }
   m_turn = tween::Sequence(node())
                .SetDelay(flip.faceUp ? flip.delay : 0)
                .Append(tween::RotateY(going, kEdgeOn, AtPlayerSpeed(kQuarterTurn)))

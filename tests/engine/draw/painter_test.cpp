@@ -1,5 +1,6 @@
 #include "engine/draw/painter.h"
 
+#include "engine/draw/damage.h"
 #include "engine/ui/kit/kit.h"
 #include "shell/widgets/shade_color.h"
 #include "support/engine_test.h"
@@ -77,11 +78,29 @@ TEST_F(Painted, ANewPictureOnAGraphicSeenEdgeOnComesAFrameLater) {
   ASSERT_EQ(list.size(), 1u);
   EXPECT_EQ(list[0].bitmap->width, 120);
   EXPECT_TRUE(HasInk(*list[0].bitmap));
+  const BitmapPtr crown = list[0].bitmap;
 
   Image& other = kit::Picture(canvas, place::Sized(120, 120), "items/coin");
   other.node().rotationY = 85;
   Frame();
   EXPECT_EQ(engine().Paint(1, true).size(), 2u);
+  other.node().DestroyNow();
+
+  // Wholly edge-on, a side about to turn covers nothing, yet its pixels are drawn meanwhile.
+  Image& waiting = kit::Picture(canvas, place::Sized(120, 120), "items/star");
+  waiting.node().rotationY = 90;
+  std::optional<Quad> held;
+  for (int wait = 0; wait < 500 && !held; ++wait) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    Frame();
+    for (const Quad& quad : engine().Paint(1)) {
+      if (quad.bitmap != crown) held = quad;
+    }
+  }
+  ASSERT_TRUE(held);
+  EXPECT_EQ(held->bitmap->width, 120);
+  EXPECT_TRUE(HasInk(*held->bitmap));
+  EXPECT_LT(BoundsOf(*held).width, 1);
 }
 
 // A graphic that turns to another picture, or to grey, shows it in the next frame, not its old
