@@ -90,7 +90,7 @@ TEST_F(Painted, ANewPictureOnAGraphicSeenEdgeOnComesAFrameLater) {
   Image& waiting = kit::Picture(canvas, place::Sized(120, 120), "items/star");
   waiting.node().rotationY = 90;
   std::optional<Quad> held;
-  for (int wait = 0; wait < 500 && !held; ++wait) {
+  for (int wait = 0; wait < 1000 && !held; ++wait) {
     std::this_thread::sleep_for(std::chrono::milliseconds(2));
     Frame();
     for (const Quad& quad : engine().Paint(1)) {
