@@ -133,6 +133,15 @@ SDL_Window* OpenWindow(const Window::Options& options) {
                           SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
 }
 
+/// The driver's own flush, where SDL draws with OpenGL; none otherwise.
+void (*FindFlush(SDL_Renderer* renderer))() {
+  SDL_RendererInfo info{};
+  if (SDL_GetRendererInfo(renderer, &info) != 0) return nullptr;
+  const std::string_view name = info.name;
+  if (name != "opengl" && name != "opengles2") return nullptr;
+  return reinterpret_cast<void (*)()>(SDL_GL_GetProcAddress("glFlush"));
+}
+
 }  // namespace
 
 struct Window::Sdl {
@@ -141,11 +150,19 @@ struct Window::Sdl {
         renderer(Checked(SDL_CreateRenderer(
             window.get(), -1, options.waitForDisplay ? SDL_RENDERER_PRESENTVSYNC : 0))) {}
 
+  /// Hands what is queued so far to the driver, which can draw it while the rest is queued: a
+  /// driver that draws on the processor's threads would otherwise wait for the whole frame.
+  void StartDrawing() const {
+    SDL_RenderFlush(renderer.get());
+    if (flush) flush();
+  }
+
   Video video;
   Owned<SDL_Window, SDL_DestroyWindow> window;
   Owned<SDL_Renderer, SDL_DestroyRenderer> renderer;
   QuadRenderer quads{renderer.get()};
   PartialPresent partial = PartialPresent::Find(renderer.get());
+  void (*flush)() = FindFlush(renderer.get());
   Texture canvas;
   Texture backdrop;  // holds the quads of m_backdrop
 };
@@ -303,6 +320,7 @@ bool Window::Present(const DrawList& list) {
     if (behind > 0) {
       SDL_RenderCopyEx(renderer, m_sdl->backdrop.get(), nullptr, &screen, 0, nullptr,
                        SDL_FLIP_VERTICAL);
+      m_sdl->StartDrawing();  // the copy, which covers the window, while the rest is put together
     }
     m_sdl->quads.Draw(std::span(list).subspan(behind), origin);
     SDL_RenderPresent(renderer);
