@@ -21,6 +21,8 @@ constexpr float kTooBlurred = 2;
 // A graphic turned until it shows less than this share of its width or height hardly shows: a new
 // picture on it may come a frame later.
 constexpr float kHardlySeen = 0.25f;
+// How far outside the view, as a share of the screen, a sprite has its pictures drawn beforehand.
+constexpr float kForesight = 0.2f;
 
 std::array<Vec2, 4> CornersOf(const Rect& r) {
   return {r.Min(), {r.x, r.y + r.height}, r.Max(), {r.x + r.width, r.y}};
@@ -100,6 +102,20 @@ bool Painter::IsVisible(const Rect& rect) const {
          bounds.y <= clip.y + clip.height && clip.y <= bounds.y + bounds.height;
 }
 
+void Painter::Foresee(RasterSlot& slot, const Sprite& sprite, const Rect& rect, bool grey) {
+  if (m_exact || m_state.clip.IsEmpty()) return;
+  const Rect bounds = m_state.toScreen.Bounds(rect), &clip = m_state.clip;
+  const Rect reach =
+      Rect::Around(bounds.Center(), bounds.Size() + Screen::Size() * 2.f * kForesight);
+  if (reach.x > clip.x + clip.width || clip.x > reach.x + reach.width ||
+      reach.y > clip.y + clip.height || clip.y > reach.y + reach.height) {
+    return;
+  }
+  m_foreseeing = true;
+  Rasterise(slot, sprite, rect.Size(), grey, false);
+  m_foreseeing = false;
+}
+
 BitmapPtr Painter::Reuse(RasterSlot& slot, long source, Vec2& wanted, bool soft) {
   const bool atRest = std::exchange(slot.lastWanted, wanted) == wanted || m_exact;
   BitmapPtr held = std::exchange(slot.source, source) == source ? slot.bitmap.lock() : nullptr;
@@ -136,7 +152,19 @@ BitmapPtr Painter::Rasterise(RasterSlot& slot, const Sprite& sprite, Vec2 size, 
   if (BitmapPtr held = Reuse(slot, source, wanted, resolution < 1)) return held;
 
   const glm::ivec2 pixels = glm::min(wanted, kLargestBitmapSide);
-  const std::string key = fmt::format("{} {} {}", source, pixels.x, pixels.y);
+  const auto keyOf = [&](long of) { return fmt::format("{} {} {}", of, pixels.x, pixels.y); };
+  const std::string key = keyOf(source);
+  // With or without its frame, a picture has the same pixels: the one comes of the other at once,
+  // once the other is filled in.
+  if (!m_art.Find(key)) {
+    const BitmapPtr twin = m_art.Find(keyOf(source ^ 1));
+    if (twin &&
+        std::ranges::none_of(m_pending, [&](const ArtOrder& o) { return o.bitmap == twin; })) {
+      m_art.Get(key, [&] {
+        return std::make_shared<const Bitmap>(framed ? WithFrame(*twin) : WithoutFrame(*twin));
+      });
+    }
+  }
   const int frame = framed ? 2 : 0;
   const auto order = [&]() -> ArtOrder {
     return {std::make_shared<Bitmap>(pixels.x + frame, pixels.y + frame), sprite.Svg(), grey,
@@ -146,6 +174,7 @@ BitmapPtr Painter::Rasterise(RasterSlot& slot, const Sprite& sprite, Vec2 size, 
           Refine(slot, samePicture, source, wanted, key, order)) {
     return *meanwhile;
   }
+  if (m_foreseeing && !m_art.Find(key)) return nullptr;
   BitmapPtr bitmap = m_art.Get(key, [&] {
     m_pending.push_back(order());
     return m_pending.back().bitmap;
@@ -173,8 +202,8 @@ std::optional<BitmapPtr> Painter::Refine(RasterSlot& slot, bool samePicture, lon
                                          const std::function<ArtOrder()>& order) {
   if (m_exact) return std::nullopt;
   const BitmapPtr held = samePicture ? slot.bitmap.lock() : nullptr;
-  if (!held && !HardlySeen()) return std::nullopt;
-  if (held &&
+  if (!held && !HardlySeen() && !m_foreseeing) return std::nullopt;
+  if (held && !m_foreseeing &&
       (wanted.x > slot.drawnSize.x * kTooBlurred || wanted.y > slot.drawnSize.y * kTooBlurred)) {
     return std::nullopt;
   }

@@ -34,6 +34,9 @@ class Painter final : private DebugOverlay {
   const DrawState& State() const { return m_state; }
   void SetOrder(DrawOrder order) { m_state.order = order; }
   bool IsVisible(const Rect& rect) const;
+  /// Orders, off the frame, the pixels of a sprite that lies outside the view but near it, so that
+  /// they are there when it slides or flies in. Draws nothing.
+  void Foresee(RasterSlot& slot, const Sprite& sprite, const Rect& rect, bool grey = false);
 
   /// A sprite's pixels for drawing it `size` units large. Null when there is nothing to draw. Those
   /// rasterised anew are filled in by the end of the frame, all together.
@@ -64,8 +67,8 @@ class Painter final : private DebugOverlay {
   /// Gives the slot the pixels drawn off the frame for it, once they are done.
   void Land(RasterSlot& slot, long source);
   /// What to draw while pixels for `order` are drawn off the frame: the slot's present bitmap, if
-  /// it shows `samePicture`, or none for a new picture on a graphic seen edge-on. Nothing when they
-  /// are to be drawn at once.
+  /// it shows `samePicture`, or none for a new picture on a graphic seen edge-on or not yet seen.
+  /// Nothing when they are to be drawn at once.
   std::optional<BitmapPtr> Refine(RasterSlot& slot, bool samePicture, long source, Vec2 wanted,
                                   const std::string& key, const std::function<ArtOrder()>& order);
   /// The graphic is turned so far that it hardly shows, as a card is when its face starts to turn
@@ -82,6 +85,7 @@ class Painter final : private DebugOverlay {
   float m_density = 1;
   float m_screenHeight = 0;
   bool m_exact = false;
+  bool m_foreseeing = false;  // for a graphic outside the view, which is never drawn at once
   DrawState m_state;
   DrawList m_unsorted;
   std::vector<float> m_gradientHeights;  // of the corners drawn with a gradient, in order

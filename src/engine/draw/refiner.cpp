@@ -26,6 +26,21 @@ void Frame(const Bitmap& bitmap, Bitmap& framed) {
 
 }  // namespace
 
+Bitmap WithFrame(const Bitmap& bitmap) {
+  Bitmap framed(bitmap.width + 2, bitmap.height + 2);
+  Frame(bitmap, framed);
+  return framed;
+}
+
+Bitmap WithoutFrame(const Bitmap& framed) {
+  Bitmap bitmap(std::max(framed.width - 2, 0), std::max(framed.height - 2, 0));
+  for (int y = 0; y < bitmap.height; ++y) {
+    std::copy_n(&framed.pixels[(y + 1) * framed.width + 1], bitmap.width,
+                &bitmap.pixels[y * bitmap.width]);
+  }
+  return bitmap;
+}
+
 void ArtOrder::Fill(Rasteriser& raster) const {
   Bitmap& target = *bitmap;
   const int frame = framed ? 2 : 0;

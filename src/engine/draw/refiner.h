@@ -24,6 +24,10 @@ struct ArtOrder {
   void Fill(Rasteriser& raster) const;
 };
 
+/// The picture of a bitmap with a transparent pixel added on each side, and taken off again.
+Bitmap WithFrame(const Bitmap& bitmap);
+Bitmap WithoutFrame(const Bitmap& framed);
+
 /// A picture drawn anew at another size while the frames go on with the pixels that its graphic
 /// has. Its bitmap may be read once `done` is set; it is null if it could not be drawn.
 struct Refinement {

@@ -12,7 +12,7 @@ void SpriteRenderer::Paint(Painter& painter) {
   if (!sprite || color.a <= 0) return;
   painter.SetOrder({sortingLayer.value_or(painter.State().order.layer), sortingOrder});
   const Rect rect = Rect::Around({0, 0}, DrawnSize());
-  if (!painter.IsVisible(rect)) return;
+  if (!painter.IsVisible(rect)) return painter.Foresee(m_raster, sprite, rect, grey);
   painter.DrawSprite(m_raster, sprite, rect, color, grey);
 }
 

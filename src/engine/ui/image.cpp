@@ -35,11 +35,16 @@ Rect FilledPart(Rect rect, Image::Fill fill, float amount) {
 void Image::Paint(Painter& painter) {
   const Sprite& shown = solid ? WhitePixel() : sprite;
   const Rect box = painter.State().rect;
-  if (!shown || color.a <= 0 || fillAmount <= 0 || !painter.IsVisible(box)) return;
+  if (!shown || color.a <= 0 || fillAmount <= 0) return;
+  const bool sliced = shown.Border() != Insets{};
+  const Rect whole = sliced ? box : Fitted(box, shown.Size(), fit);
+  if (!painter.IsVisible(box)) {
+    if (!sliced) painter.Foresee(m_raster, shown, whole, grey);
+    return;
+  }
   const float amount = Clamp01(fillAmount);
-  if (shown.Border() != Insets{}) return PaintSliced(painter, shown, FilledPart(box, fill, amount));
+  if (sliced) return PaintSliced(painter, shown, FilledPart(box, fill, amount));
 
-  const Rect whole = Fitted(box, shown.Size(), fit);
   if (amount == 1 && fit != Fit::Cover)
     return painter.DrawSprite(m_raster, shown, whole, color, grey);
   const BitmapPtr bitmap = painter.Art(m_raster, shown, whole.Size(), grey);

@@ -103,6 +103,80 @@ TEST_F(Painted, ANewPictureOnAGraphicSeenEdgeOnComesAFrameLater) {
   EXPECT_LT(BoundsOf(*held).width, 1);
 }
 
+// A graphic just outside the view has its picture drawn off the frame, ready for when it comes in;
+// one farther off than a fifth of the screen asks for nothing. Another graphic of that picture, met
+// edge-on, tells which: it shows at once only what is already there.
+TEST_F(Painted, APictureJustOutsideTheViewIsDrawnBeforeItComesIn) {
+  struct Case {
+    const char* sprite;
+    float x;  // of the picture's centre, from the screen's
+    bool ready;
+  };
+  const float offRight = Screen::Size().x / 2 + 60;  // beyond by the picture's half width
+  for (const Case& c :
+       {Case{"items/crown", offRight + 40, true}, Case{"items/coin", offRight + 140, false}}) {
+    SCOPED_TRACE(c.sprite);
+    Image& unseen = kit::Picture(canvas, place::Center(c.x, 0, 120, 120), c.sprite);
+    for (int frame = 0; frame < 100; ++frame) {
+      std::this_thread::sleep_for(std::chrono::milliseconds(10));
+      Frame();
+      EXPECT_TRUE(engine().Paint(1).empty());
+    }
+    Image& edgeOn = kit::Picture(canvas, place::Center(0, 300, 120, 120), c.sprite);
+    edgeOn.node().rotationY = 85;
+    Frame();
+    const DrawList& list = engine().Paint(1);
+    EXPECT_EQ(list.size(), c.ready ? 1u : 0u);
+    unseen.node().DestroyNow();
+    edgeOn.node().DestroyNow();
+    Frame();
+    engine().Paint(1);
+  }
+}
+
+// A card that flies turned needs its pictures in a transparent frame, and again without once it
+// lands: the one is the other's pixels, whichever comes first, also within one frame.
+TEST_F(Painted, APictureTurnedIsThePictureUprightInItsFrame) {
+  struct Case {
+    const char* sprite;
+    bool turnedFirst;
+    bool oneFrame;
+  };
+  for (const Case& c : {Case{"items/coin", false, false}, Case{"items/crown", true, false},
+                        Case{"items/star", false, true}, Case{"items/gift_closed", true, true}}) {
+    SCOPED_TRACE(c.sprite);
+    Image& first = kit::Picture(canvas, place::Center(-150, 0, 120, 120), c.sprite);
+    if (c.turnedFirst) first.node().rotation = 30;
+    if (!c.oneFrame) {
+      Frame();
+      engine().Paint(1);
+    }
+    Image& second = kit::Picture(canvas, place::Center(150, 0, 120, 120), c.sprite);
+    if (!c.turnedFirst) second.node().rotation = 30;
+    Frame();
+    const DrawList& list = engine().Paint(1);
+    ASSERT_EQ(list.size(), 2u);
+    const Bitmap *upright = list[0].bitmap.get(), *turned = list[1].bitmap.get();
+    if (c.turnedFirst) std::swap(upright, turned);
+    ASSERT_EQ(turned->width, upright->width + 2);
+    ASSERT_EQ(turned->height, upright->height + 2);
+    EXPECT_TRUE(HasInk(*upright));
+    int differing = 0;
+    for (int y = 0; y < turned->height; ++y) {
+      for (int x = 0; x < turned->width; ++x) {
+        const bool inside = x > 0 && y > 0 && x < turned->width - 1 && y < turned->height - 1;
+        const std::uint32_t expected =
+            inside ? upright->pixels[(y - 1) * upright->width + x - 1] : 0;
+        differing += turned->pixels[y * turned->width + x] != expected;
+      }
+    }
+    EXPECT_EQ(differing, 0);
+    first.node().DestroyNow();
+    second.node().DestroyNow();
+    Frame();
+  }
+}
+
 // A graphic that turns to another picture, or to grey, shows it in the next frame, not its old
 // pixels while the new ones are drawn.
 TEST_F(Painted, AGraphicShowsItsNewPictureAtOnce) {
