@@ -112,8 +112,11 @@ void Painter::Foresee(RasterSlot& slot, const Sprite& sprite, const Rect& rect, 
     return;
   }
   m_foreseeing = true;
+  const struct Done {
+    bool& foreseeing;
+    ~Done() { foreseeing = false; }
+  } done{m_foreseeing};
   Rasterise(slot, sprite, rect.Size(), grey, false);
-  m_foreseeing = false;
 }
 
 BitmapPtr Painter::Reuse(RasterSlot& slot, long source, Vec2& wanted, bool soft) {
@@ -148,6 +151,8 @@ BitmapPtr Painter::Rasterise(RasterSlot& slot, const Sprite& sprite, Vec2 size, 
   if (!(wanted.x >= 1 && wanted.y >= 1)) return nullptr;
   const long source = sprite.Id() << 2 | grey << 1 | framed;
   const bool samePicture = slot.source == source;  // else the slot's pixels are of another one
+  // which are let go, or a graphic that waits for its new picture would take them for it
+  if (!samePicture) slot.bitmap.reset();
   Land(slot, source);
   if (BitmapPtr held = Reuse(slot, source, wanted, resolution < 1)) return held;
 
@@ -188,7 +193,10 @@ BitmapPtr Painter::Rasterise(RasterSlot& slot, const Sprite& sprite, Vec2 size, 
 void Painter::Land(RasterSlot& slot, long source) {
   if (!slot.refining || !slot.refining->done.load(std::memory_order_acquire)) return;
   const std::shared_ptr<Refinement> work = std::exchange(slot.refining, nullptr);
-  if (work->source != source) return;
+  if (work->source != source) {  // kept all the same: the graphic may turn back to it
+    if (work->art.bitmap) m_art.Get(work->key, [&] { return work->art.bitmap; });
+    return;
+  }
   if (!work->art.bitmap) {  // it could not be drawn: the frame draws it itself
     slot.bitmap.reset();
     return;

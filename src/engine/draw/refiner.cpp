@@ -33,7 +33,7 @@ Bitmap WithFrame(const Bitmap& bitmap) {
 }
 
 Bitmap WithoutFrame(const Bitmap& framed) {
-  Bitmap bitmap(std::max(framed.width - 2, 0), std::max(framed.height - 2, 0));
+  Bitmap bitmap(framed.width - 2, framed.height - 2);
   for (int y = 0; y < bitmap.height; ++y) {
     std::copy_n(&framed.pixels[(y + 1) * framed.width + 1], bitmap.width,
                 &bitmap.pixels[y * bitmap.width]);

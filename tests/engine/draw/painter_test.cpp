@@ -134,8 +134,48 @@ TEST_F(Painted, APictureJustOutsideTheViewIsDrawnBeforeItComesIn) {
   }
 }
 
+// A graphic that turns to another picture, or to grey, while it waits outside the view shows that
+// one when it comes in, not the pixels that it had.
+TEST_F(Painted, AGraphicThatChangesOutsideTheViewComesInWithItsNewPicture) {
+  struct Case {
+    const char* sprite;
+    bool grey;
+  };
+  for (const Case& c : {Case{"items/coin", false}, Case{"items/crown", true}}) {
+    SCOPED_TRACE(c.sprite);
+    Image& picture =
+        kit::Picture(canvas, place::Center(Screen::Size().x / 2 + 100, 0, 120, 120), "items/crown");
+    for (int frame = 0; frame < 100; ++frame) {
+      std::this_thread::sleep_for(std::chrono::milliseconds(10));
+      Frame();
+      engine().Paint(1);
+    }
+    picture.sprite = Sprite(c.sprite);
+    picture.grey = c.grey;
+    Frame();
+    engine().Paint(1);
+    picture.node().anchoredPosition.x = 0;
+    Frame();
+    const DrawList& list = engine().Paint(1);
+    ASSERT_EQ(list.size(), 1u);
+    const Bitmap& drawn = *list[0].bitmap;
+    const Bitmap alone = Raster().DrawSvg(Sprite(c.sprite).Svg(), 120, 120);
+    ASSERT_EQ(drawn.pixels.size(), alone.pixels.size());
+    int wrong = 0;
+    for (size_t i = 0; i < alone.pixels.size(); ++i) {
+      const std::uint32_t p = drawn.pixels[i];
+      const bool isGrey = (p >> 16 & 255) == (p & 255) && (p >> 8 & 255) == (p & 255);
+      wrong += c.grey ? !isGrey || p >> 24 != alone.pixels[i] >> 24 : p != alone.pixels[i];
+    }
+    EXPECT_EQ(wrong, 0);
+    picture.node().DestroyNow();
+    Frame();
+  }
+}
+
 // A card that flies turned needs its pictures in a transparent frame, and again without once it
-// lands: the one is the other's pixels, whichever comes first, also within one frame.
+// lands: the one is made of the other's pixels at once, whichever comes first. Within one frame,
+// both are drawn, each whole.
 TEST_F(Painted, APictureTurnedIsThePictureUprightInItsFrame) {
   struct Case {
     const char* sprite;
@@ -153,6 +193,8 @@ TEST_F(Painted, APictureTurnedIsThePictureUprightInItsFrame) {
     }
     Image& second = kit::Picture(canvas, place::Center(150, 0, 120, 120), c.sprite);
     if (!c.turnedFirst) second.node().rotation = 30;
+    // Nearly edge-on, it shows in this frame only pixels that are there already.
+    if (!c.oneFrame) second.node().rotationY = 85;
     Frame();
     const DrawList& list = engine().Paint(1);
     ASSERT_EQ(list.size(), 2u);
