@@ -24,6 +24,12 @@ constexpr float kHardlySeen = 0.25f;
 // How far outside the view, as a share of the screen, a sprite has its pictures drawn beforehand.
 constexpr float kForesight = 0.2f;
 
+/// The two overlap or touch.
+bool Meets(const Rect& a, const Rect& b) {
+  return a.x <= b.x + b.width && b.x <= a.x + a.width && a.y <= b.y + b.height &&
+         b.y <= a.y + a.height;
+}
+
 std::array<Vec2, 4> CornersOf(const Rect& r) {
   return {r.Min(), {r.x, r.y + r.height}, r.Max(), {r.x + r.width, r.y}};
 }
@@ -97,20 +103,15 @@ void Painter::Shade(std::span<Quad> quads, const DrawState::Gradient& gradient) 
 
 // Edges count: a graphic seen edge-on covers no area, yet it asks for its pixels before it turns.
 bool Painter::IsVisible(const Rect& rect) const {
-  const Rect bounds = m_state.toScreen.Bounds(rect), &clip = m_state.clip;
-  return !clip.IsEmpty() && bounds.x <= clip.x + clip.width && clip.x <= bounds.x + bounds.width &&
-         bounds.y <= clip.y + clip.height && clip.y <= bounds.y + bounds.height;
+  return !m_state.clip.IsEmpty() && Meets(m_state.toScreen.Bounds(rect), m_state.clip);
 }
 
 void Painter::Foresee(RasterSlot& slot, const Sprite& sprite, const Rect& rect, bool grey) {
   if (m_exact || m_state.clip.IsEmpty()) return;
-  const Rect bounds = m_state.toScreen.Bounds(rect), &clip = m_state.clip;
+  const Rect bounds = m_state.toScreen.Bounds(rect);
   const Rect reach =
       Rect::Around(bounds.Center(), bounds.Size() + Screen::Size() * 2.f * kForesight);
-  if (reach.x > clip.x + clip.width || clip.x > reach.x + reach.width ||
-      reach.y > clip.y + clip.height || clip.y > reach.y + reach.height) {
-    return;
-  }
+  if (!Meets(reach, m_state.clip)) return;
   m_foreseeing = true;
   const struct Done {
     bool& foreseeing;
