@@ -50,6 +50,11 @@ struct Rect {
     return Between(glm::max(Min(), other.Min()), glm::min(Max(), other.Max()));
   }
   bool Overlaps(const Rect& other) const { return !Intersection(other).IsEmpty(); }
+  /// Overlaps or touches: a rectangle of no width on another's edge meets it.
+  bool Meets(const Rect& other) const {
+    return x <= other.x + other.width && other.x <= x + width && y <= other.y + other.height &&
+           other.y <= y + height;
+  }
   bool operator==(const Rect&) const = default;
 };
 

@@ -24,12 +24,6 @@ constexpr float kHardlySeen = 0.25f;
 // How far outside the view, as a share of the screen, a sprite has its pictures drawn beforehand.
 constexpr float kForesight = 0.2f;
 
-/// The two overlap or touch.
-bool Meets(const Rect& a, const Rect& b) {
-  return a.x <= b.x + b.width && b.x <= a.x + a.width && a.y <= b.y + b.height &&
-         b.y <= a.y + a.height;
-}
-
 std::array<Vec2, 4> CornersOf(const Rect& r) {
   return {r.Min(), {r.x, r.y + r.height}, r.Max(), {r.x + r.width, r.y}};
 }
@@ -103,7 +97,7 @@ void Painter::Shade(std::span<Quad> quads, const DrawState::Gradient& gradient) 
 
 // Edges count: a graphic seen edge-on covers no area, yet it asks for its pixels before it turns.
 bool Painter::IsVisible(const Rect& rect) const {
-  return !m_state.clip.IsEmpty() && Meets(m_state.toScreen.Bounds(rect), m_state.clip);
+  return !m_state.clip.IsEmpty() && m_state.toScreen.Bounds(rect).Meets(m_state.clip);
 }
 
 void Painter::Foresee(RasterSlot& slot, const Sprite& sprite, const Rect& rect, bool grey) {
@@ -111,7 +105,7 @@ void Painter::Foresee(RasterSlot& slot, const Sprite& sprite, const Rect& rect, 
   const Rect bounds = m_state.toScreen.Bounds(rect);
   const Rect reach =
       Rect::Around(bounds.Center(), bounds.Size() + Screen::Size() * 2.f * kForesight);
-  if (!Meets(reach, m_state.clip)) return;
+  if (!reach.Meets(m_state.clip)) return;
   m_foreseeing = true;
   const struct Done {
     bool& foreseeing;
