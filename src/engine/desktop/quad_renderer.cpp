@@ -92,6 +92,14 @@ const QuadRenderer::Resident& QuadRenderer::Admit(const BitmapPtr& bitmap) {
   return resident;
 }
 
+// All uploads come first: one in the middle of the drawing would wait for that to finish.
+void QuadRenderer::Admit(std::span<const Quad> list) {
+  ++m_frame;
+  Evict();
+  for (const Quad& quad : list) Admit(quad.bitmap);
+  m_admitted = true;
+}
+
 // A full atlas starts over, and takes back only what is still drawn.
 void QuadRenderer::Evict() {
   if (std::exchange(m_atlasFull, false)) {
@@ -125,10 +133,7 @@ void QuadRenderer::Draw(std::span<const Quad> list, glm::ivec2 origin, std::opti
     at += origin;
     return upsideDownIn ? Vec2(at.x, upsideDownIn - at.y) : at;
   };
-  ++m_frame;
-  Evict();
-  // All uploads come first: one in the middle of the drawing would wait for that to finish.
-  for (const Quad& quad : list) Admit(quad.bitmap);
+  if (!std::exchange(m_admitted, false)) Admit(list);
 
   // What crosses the edge of the target is cut to the clip here, or the renderer would cut it
   // itself and then take its slow way for all the batch.

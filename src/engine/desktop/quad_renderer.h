@@ -22,6 +22,11 @@ class QuadRenderer {
   /// within a target of that height.
   void Draw(std::span<const Quad> list, glm::ivec2 origin, std::optional<Rect> only = {},
             int upsideDownIn = 0);
+  /// Sends the window the bitmaps of the list that `Draw` is to draw next, which it would do
+  /// itself. Done before anything of the frame is handed to the driver, it spares the wait of a
+  /// driver that draws on the processor's threads: it finishes what it draws before it takes
+  /// pixels.
+  void Admit(std::span<const Quad> list);
 
  private:
   using Texture = Owned<SDL_Texture, SDL_DestroyTexture>;
@@ -49,6 +54,7 @@ class QuadRenderer {
   std::vector<Vertex> m_batch;  // in the target's pixels, with the atlas's uvs
   std::vector<SDL_Vertex> m_sdlBatch;
   long m_frame = 0;
+  bool m_admitted = false;  // the next list to be drawn
 };
 
 }  // namespace patience

@@ -316,13 +316,15 @@ bool Window::Present(const DrawList& list) {
     m_canvasHolds = false;
     // What stays at the back, such as the table under a win's cards, is copied instead of drawn.
     const size_t behind = Backdrop(list, before, size);
+    const auto front = std::span(list).subspan(behind);
+    m_sdl->quads.Admit(front);  // while the driver is not busy with the copy
     ClearMargins(renderer);
     if (behind > 0) {
       SDL_RenderCopyEx(renderer, m_sdl->backdrop.get(), nullptr, &screen, 0, nullptr,
                        SDL_FLIP_VERTICAL);
       m_sdl->StartDrawing();  // the copy, which covers the window, while the rest is put together
     }
-    m_sdl->quads.Draw(std::span(list).subspan(behind), origin);
+    m_sdl->quads.Draw(front, origin);
     SDL_RenderPresent(renderer);
     return true;
   }

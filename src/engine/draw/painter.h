@@ -43,6 +43,9 @@ class Painter final : private DebugOverlay {
   BitmapPtr Art(RasterSlot& slot, const Sprite& sprite, Vec2 size, bool grey = false);
   /// Fills in at once what `Art` has handed out so far, for a graphic that reads the pixels.
   void FinishArt() { RasterisePending(); }
+  /// Calls `job(i)` for each `i` below `count` on the cores that drawing may use, for a graphic
+  /// that works out pixels of its own, and returns when all are done.
+  void Together(size_t count, const std::function<void(size_t)>& job) { m_team.Run(count, job); }
   /// A text's pixels; `slot.drawnAt` tells their scale. Clear the slot when the text changes.
   BitmapPtr Lettering(RasterSlot& slot, const TextSpec& spec);
 

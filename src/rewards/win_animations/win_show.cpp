@@ -83,9 +83,13 @@ void WinShow::Paint(Painter& painter) {
     if (auto staged = Stage(painter, card)) cards.push_back(std::move(*staged));
   }
   painter.FinishArt();  // all that the cards asked for at once, since settling reads the pixels
+  // A ring of cards that grows into a larger raster step has its faces flattened at once, each on
+  // a core of its own: one after another, they made the frame miss its time.
+  std::vector<FlatOrder> flattening;
   for (Staged& card : cards) {
-    if (card.pose.opacity >= 1) Settle(painter, card);
+    if (card.pose.opacity >= 1) Settle(painter, card, flattening);
   }
+  painter.Together(flattening.size(), [&](size_t i) { flattening[i].Fill(); });
   // What lies under the opaque middle of the card in front, or under the card's own, is left out;
   // but a card seen small costs more drawn in parts, and its shadow in rims, than they spare. So
   // does a card of which the card in front hides less than most: its parts cost up to three more
@@ -147,8 +151,8 @@ std::optional<WinShow::Staged> WinShow::Stage(Painter& painter,
   return staged;
 }
 
-void WinShow::Settle(Painter& painter, Staged& card) {
-  if (card.faceUp) card.face = FlatFace(painter, card.cardId, card.step, card.paper);
+void WinShow::Settle(Painter& painter, Staged& card, std::vector<FlatOrder>& flattening) {
+  if (card.faceUp) card.face = FlatFace(painter, card.cardId, card.step, card.paper, flattening);
   FromPaper<Opacity>& opacity = m_opacity[card.paper.get()];
   if (opacity.paper.lock() != card.paper) {
     opacity = {card.paper, {OpaqueInsets(*card.paper), OpaqueRuns(*card.paper)}};
@@ -221,12 +225,17 @@ void WinShow::AskForMarks(Painter& painter, int cardId, float step, const Bitmap
   }
 }
 
-BitmapPtr WinShow::FlatFace(Painter& painter, int cardId, float step, const BitmapPtr& paper) {
+void WinShow::FlatOrder::Fill() const {
+  for (const Mark& mark : marks) DrawOver(*face, *mark.pixels, mark.at, mark.tint);
+}
+
+BitmapPtr WinShow::FlatFace(Painter& painter, int cardId, float step, const BitmapPtr& paper,
+                            std::vector<FlatOrder>& flattening) {
   using namespace card_layout;
   FromPaper<BitmapPtr>& flat = m_flatFaces[{cardId, step}];
   if (flat.value && flat.paper.lock() == paper) return flat.value;
   const Face& face = m_faces.at(cardId - 1);
-  auto flattened = std::make_shared<Bitmap>(*paper);
+  FlatOrder& order = flattening.emplace_back(std::make_shared<Bitmap>(*paper));
   const Vec2 pixelsPerUnit = Vec2(paper->width, paper->height) / Vec2(kCard.width, kCard.height);
   const auto mark = [&](const Sprite& sprite, const Box& box, Color tint) {
     const BitmapPtr pixels = Pixels(painter, sprite, Vec2(box.width, box.height) * step);
@@ -234,13 +243,13 @@ BitmapPtr WinShow::FlatFace(Painter& painter, int cardId, float step, const Bitm
     // Rows run down the bitmap, and y up the card.
     const Vec2 centre = Vec2(box.x - kCard.x + kCard.width / 2, kCard.y + kCard.height / 2 - box.y);
     const Vec2 corner = centre * pixelsPerUnit - Vec2(pixels->width, pixels->height) / 2.f;
-    DrawOver(*flattened, *pixels, glm::round(corner), tint);
+    order.marks.push_back({pixels, glm::round(corner), tint});
   };
   mark(face.number, kRank, face.ink);
   mark(face.smallSuit, kSmallSuit, kWhite);
   mark(face.bigSuit, kBigSuit, kWhite);
-  flat = {paper, flattened};
-  return flattened;
+  flat = {paper, order.face};  // the same card twice in a frame takes the same face
+  return order.face;
 }
 
 }  // namespace patience

@@ -1,7 +1,9 @@
 #pragma once
 
 #include <map>
+#include <memory>
 #include <optional>
+#include <vector>
 
 #include "engine/draw/graphic.h"
 #include "rewards/win_animations/card_parts.h"
@@ -48,8 +50,21 @@ class WinShow final : public Graphic {
   };
   /// Asks for the card's pictures; those rasterised anew are filled in before `Settle` reads them.
   std::optional<Staged> Stage(Painter& painter, const choreography::CardOnStage& card);
-  /// Works out, from the pixels of an opaque card, its flattened face and what it hides.
-  void Settle(Painter& painter, Staged& card);
+  /// A face to be flattened: the paper's pixels, and the marks to be laid over them.
+  struct FlatOrder {
+    struct Mark {
+      BitmapPtr pixels;
+      glm::ivec2 at;
+      Color tint;
+    };
+    std::shared_ptr<Bitmap> face;
+    std::vector<Mark> marks;
+
+    void Fill() const;
+  };
+  /// Works out, from the pixels of an opaque card, its flattened face and what it hides. A face
+  /// flattened anew is ordered in `flattening`, and must be filled before it is drawn.
+  void Settle(Painter& painter, Staged& card, std::vector<FlatOrder>& flattening);
   /// The parts of the card's shadow that the card itself does not hide; all of it when `whole`.
   /// `faceWhole` tells that the face over it is drawn as one quad, not in parts.
   static std::vector<CardPart> ShadowParts(const Staged& card, bool whole, bool faceWhole);
@@ -69,8 +84,10 @@ class WinShow final : public Graphic {
     Rect whole;  // in card units
   };
   std::optional<OverShadow> FaceOverShadow(const Staged& card, int& budget);
-  /// The face with its marks, in one bitmap: one layer for the window to fill, not four.
-  BitmapPtr FlatFace(Painter& painter, int cardId, float step, const BitmapPtr& paper);
+  /// The face with its marks, in one bitmap: one layer for the window to fill, not four. One made
+  /// anew is ordered in `flattening`.
+  BitmapPtr FlatFace(Painter& painter, int cardId, float step, const BitmapPtr& paper,
+                     std::vector<FlatOrder>& flattening);
   /// The marks' pixels of a face that is to be flattened; nothing when it is already.
   void AskForMarks(Painter& painter, int cardId, float step, const BitmapPtr& paper);
 

@@ -68,15 +68,21 @@ TEST_F(WinAnimationTest, EachTemplateReportsItsEndOnce) {
 }
 
 // Cards are drawn flattened with their marks, from pictures that the frame itself rasterises: the
-// first frame must not flatten them before their paper is there.
-TEST_F(WinAnimationTest, TheFirstFrameShowsTheCardsPaper) {
+// first frame must not flatten them before their paper is there, nor draw a face whose marks are
+// yet to be laid on it (red ones, here).
+TEST_F(WinAnimationTest, TheFirstFrameShowsTheCardsPaperAndMarks) {
   Instantiate(WinAnimationTemplates().front());
   Wait(2);
   const Bitmap picture = Picture();
-  const auto paperWhite = std::ranges::count_if(picture.pixels, [](std::uint32_t pixel) {
-    return (pixel & 0xFF) > 225 && (pixel >> 8 & 0xFF) > 225 && (pixel >> 16 & 0xFF) > 225;
-  });
-  EXPECT_GT(paperWhite, picture.pixels.size() / 20);
+  const auto count = [&](auto&& is) {
+    return std::ranges::count_if(picture.pixels, [&](std::uint32_t pixel) {
+      return is(pixel >> 16 & 0xFF, pixel >> 8 & 0xFF, pixel & 0xFF);
+    });
+  };
+  EXPECT_GT(count([](int r, int g, int b) { return r > 225 && g > 225 && b > 225; }),
+            picture.pixels.size() / 20);
+  EXPECT_GT(count([](int r, int g, int b) { return r > 180 && g < 90 && b < 90; }),
+            picture.pixels.size() / 100);
 }
 
 }  // namespace
