@@ -3,6 +3,9 @@
 #include <librsvg/rsvg.h>
 #include <pango/pangocairo.h>
 
+#include <list>
+#include <mutex>
+
 #include "engine/desktop/owned.h"
 #include "engine/draw/markup.h"
 #include "engine/draw/sprite.h"
@@ -24,10 +27,48 @@ Cairo DrawOn(Bitmap& bitmap) {
   return Cairo(cairo_create(surface.get()));
 }
 
+using SvgHandle = Owned<RsvgHandle, g_object_unref>;
+
+/// Pictures parsed lately, for one that is drawn again soon at another size, as a graphic that
+/// grows is: parsing a picture costs about as much as drawing it small. A parsed picture is lent to
+/// one thread at a time.
+class ParsedPictures {
+ public:
+  SvgHandle Take(std::string_view svg) {
+    {
+      const std::lock_guard lock(m_mutex);
+      const auto kept = std::ranges::find(m_kept, svg, &Kept::svg);
+      if (kept != m_kept.end()) {
+        SvgHandle handle = std::move(kept->handle);
+        m_kept.erase(kept);
+        return handle;
+      }
+    }
+    return SvgHandle(rsvg_handle_new_from_data(reinterpret_cast<const guint8*>(svg.data()),
+                                               svg.size(), nullptr));
+  }
+
+  void Give(std::string_view svg, SvgHandle handle) {
+    const std::lock_guard lock(m_mutex);
+    if (std::ranges::find(m_kept, svg, &Kept::svg) != m_kept.end()) return;
+    m_kept.push_front({std::string(svg), std::move(handle)});
+    if (m_kept.size() > kKept) m_kept.pop_back();
+  }
+
+ private:
+  static constexpr size_t kKept = 8;  // some 60 KB each
+  struct Kept {
+    std::string svg;
+    SvgHandle handle;
+  };
+  std::mutex m_mutex;
+  std::list<Kept> m_kept;  // the latest first
+};
+
 void RenderSvg(cairo_t* cairo, std::string_view svg, const Rect& area) {
   if (svg.empty()) return;
-  const Owned<RsvgHandle, g_object_unref> handle(
-      rsvg_handle_new_from_data(reinterpret_cast<const guint8*>(svg.data()), svg.size(), nullptr));
+  static ParsedPictures parsed;
+  SvgHandle handle = parsed.Take(svg);
   RsvgRectangle natural{};
   if (!handle ||
       !rsvg_handle_get_intrinsic_size_in_pixels(handle.get(), &natural.width, &natural.height) ||
@@ -39,6 +80,7 @@ void RenderSvg(cairo_t* cairo, std::string_view svg, const Rect& area) {
   cairo_scale(cairo, area.width / natural.width, area.height / natural.height);
   rsvg_handle_render_document(handle.get(), cairo, &natural, nullptr);
   cairo_restore(cairo);
+  parsed.Give(svg, std::move(handle));
 }
 
 void SetSource(cairo_t* cairo, Color color) {
