@@ -226,6 +226,7 @@ void WinShow::AskForMarks(Painter& painter, int cardId, float step, const Bitmap
 }
 
 void WinShow::FlatOrder::Fill() const {
+  *face = *paper;
   for (const Mark& mark : marks) DrawOver(*face, *mark.pixels, mark.at, mark.tint);
 }
 
@@ -235,7 +236,7 @@ BitmapPtr WinShow::FlatFace(Painter& painter, int cardId, float step, const Bitm
   FromPaper<BitmapPtr>& flat = m_flatFaces[{cardId, step}];
   if (flat.value && flat.paper.lock() == paper) return flat.value;
   const Face& face = m_faces.at(cardId - 1);
-  FlatOrder& order = flattening.emplace_back(std::make_shared<Bitmap>(*paper));
+  FlatOrder& order = flattening.emplace_back(paper, std::make_shared<Bitmap>(0, 0));
   const Vec2 pixelsPerUnit = Vec2(paper->width, paper->height) / Vec2(kCard.width, kCard.height);
   const auto mark = [&](const Sprite& sprite, const Box& box, Color tint) {
     const BitmapPtr pixels = Pixels(painter, sprite, Vec2(box.width, box.height) * step);

@@ -57,7 +57,8 @@ class WinShow final : public Graphic {
       glm::ivec2 at;
       Color tint;
     };
-    std::shared_ptr<Bitmap> face;
+    BitmapPtr paper;
+    std::shared_ptr<Bitmap> face;  // empty until filled
     std::vector<Mark> marks;
 
     void Fill() const;
