@@ -86,9 +86,7 @@ void WinShow::Paint(Painter& painter) {
   // A ring of cards that grows into a larger raster step has its faces flattened at once, each on
   // a core of its own: one after another, they made the frame miss its time.
   std::vector<FlatOrder> flattening;
-  for (Staged& card : cards) {
-    if (card.pose.opacity >= 1) Settle(painter, card, flattening);
-  }
+  for (Staged& card : cards) Settle(painter, card, flattening);
   painter.Together(flattening.size(), [&](size_t i) { flattening[i].Fill(); });
   // What lies under the opaque middle of the card in front, or under the card's own, is left out;
   // but a card seen small costs more drawn in parts, and its shadow in rims, than they spare. So
@@ -118,14 +116,6 @@ void WinShow::Paint(Painter& painter) {
     DrawParts(painter, ShadowParts(card, small, leftOut.IsEmpty()), card.paper,
               kBlack.WithAlpha(kShadowAlpha * card.pose.opacity));
     DrawParts(painter, FaceParts(card, leftOut, front), card.face, card.light);
-    if (!card.marks) continue;
-    const auto mark = [&](const Sprite& sprite, const card_layout::Box& box, Color color) {
-      DrawOn(painter, card.pose, box,
-             Pixels(painter, sprite, Vec2(box.width, box.height) * card.step), color);
-    };
-    mark(card.marks->number, card_layout::kRank, card.marks->ink * card.light);
-    mark(card.marks->smallSuit, card_layout::kSmallSuit, card.light);
-    mark(card.marks->bigSuit, card_layout::kBigSuit, card.light);
   }
 }
 
@@ -146,13 +136,13 @@ std::optional<WinShow::Staged> WinShow::Stage(Painter& painter,
   staged.face = staged.paper;
   staged.cardId = card.cardId;
   staged.faceUp = faceUp;
-  if (faceUp && pose.opacity < 1) staged.marks = &m_faces.at(card.cardId - 1);
-  if (faceUp && pose.opacity >= 1) AskForMarks(painter, card.cardId, step, staged.paper);
+  if (faceUp) AskForMarks(painter, card.cardId, step, staged.paper);
   return staged;
 }
 
 void WinShow::Settle(Painter& painter, Staged& card, std::vector<FlatOrder>& flattening) {
   if (card.faceUp) card.face = FlatFace(painter, card.cardId, card.step, card.paper, flattening);
+  if (card.pose.opacity < 1) return;  // it hides nothing
   FromPaper<Opacity>& opacity = m_opacity[card.paper.get()];
   if (opacity.paper.lock() != card.paper) {
     opacity = {card.paper, {OpaqueInsets(*card.paper), OpaqueRuns(*card.paper)}};

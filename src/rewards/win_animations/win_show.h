@@ -42,8 +42,6 @@ class WinShow final : public Graphic {
     Color light;
     Rect opaque;  // in card units; empty when the card lets through what is behind it
     const std::vector<glm::ivec2>* opaqueRuns = nullptr;  // of the paper's rows, when it is opaque
-    /// While a card fades, its marks are laid over its paper one by one, as they always were.
-    const Face* marks = nullptr;
     float step = 1;
     int cardId = 0;
     bool faceUp = false;
@@ -63,8 +61,8 @@ class WinShow final : public Graphic {
 
     void Fill() const;
   };
-  /// Works out, from the pixels of an opaque card, its flattened face and what it hides. A face
-  /// flattened anew is ordered in `flattening`, and must be filled before it is drawn.
+  /// Works out a card's flattened face and, from the pixels of an opaque card, what it hides. A
+  /// face flattened anew is ordered in `flattening`, and must be filled before it is drawn.
   void Settle(Painter& painter, Staged& card, std::vector<FlatOrder>& flattening);
   /// The parts of the card's shadow that the card itself does not hide; all of it when `whole`.
   /// `faceWhole` tells that the face over it is drawn as one quad, not in parts.
