@@ -16,7 +16,8 @@ constexpr float kGrowthAllowance = 1.4f;
 constexpr float kLargestBitmapSide = 4096;
 // How far soft art at rest may be from the size of its pixels and still be drawn with them.
 constexpr float kSoftSlack = 1.2f;
-// Pixels this much too small are not drawn even while better ones come.
+// Pixels this much smaller than the size they would be shown at are not drawn even while better
+// ones come.
 constexpr float kTooBlurred = 2;
 // A graphic turned until it shows less than this share of its width or height hardly shows: a new
 // picture on it may come a frame later.
@@ -144,6 +145,7 @@ BitmapPtr Painter::Rasterise(RasterSlot& slot, const Sprite& sprite, Vec2 size, 
   const float resolution = sprite.Resolution();
   Vec2 wanted = glm::round(glm::abs(size) * m_state.magnification * m_density * resolution);
   if (!(wanted.x >= 1 && wanted.y >= 1)) return nullptr;
+  const Vec2 shown = wanted;  // which a growing graphic's is taken beyond, to spare the next frames
   const long source = sprite.Id() << 2 | grey << 1 | framed;
   const bool samePicture = slot.source == source;  // else the slot's pixels are of another one
   // which are let go, or a graphic that waits for its new picture would take them for it
@@ -171,7 +173,7 @@ BitmapPtr Painter::Rasterise(RasterSlot& slot, const Sprite& sprite, Vec2 size, 
             framed};
   };
   if (const std::optional<BitmapPtr> meanwhile =
-          Refine(slot, samePicture, source, wanted, key, order)) {
+          Refine(slot, samePicture, source, wanted, shown, key, order)) {
     return *meanwhile;
   }
   if (m_foreseeing && !m_art.Find(key)) return nullptr;
@@ -201,13 +203,13 @@ void Painter::Land(RasterSlot& slot, long source) {
 }
 
 std::optional<BitmapPtr> Painter::Refine(RasterSlot& slot, bool samePicture, long source,
-                                         Vec2 wanted, const std::string& key,
+                                         Vec2 wanted, Vec2 shown, const std::string& key,
                                          const std::function<ArtOrder()>& order) {
   if (m_exact) return std::nullopt;
   const BitmapPtr held = samePicture ? slot.bitmap.lock() : nullptr;
   if (!held && !HardlySeen() && !m_foreseeing) return std::nullopt;
   if (held && !m_foreseeing &&
-      (wanted.x > slot.drawnSize.x * kTooBlurred || wanted.y > slot.drawnSize.y * kTooBlurred)) {
+      (shown.x > slot.drawnSize.x * kTooBlurred || shown.y > slot.drawnSize.y * kTooBlurred)) {
     return std::nullopt;
   }
   if (slot.refining && slot.refining->source == source) {

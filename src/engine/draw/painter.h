@@ -71,9 +71,11 @@ class Painter final : private DebugOverlay {
   void Land(RasterSlot& slot, long source);
   /// What to draw while pixels for `order` are drawn off the frame: the slot's present bitmap, if
   /// it shows `samePicture`, or none for a new picture on a graphic seen edge-on or not yet seen.
-  /// Nothing when they are to be drawn at once.
+  /// Nothing when they are to be drawn at once, as they are when the present ones would show
+  /// blurred, at the size `shown`; `wanted` may be larger, for a graphic that grows.
   std::optional<BitmapPtr> Refine(RasterSlot& slot, bool samePicture, long source, Vec2 wanted,
-                                  const std::string& key, const std::function<ArtOrder()>& order);
+                                  Vec2 shown, const std::string& key,
+                                  const std::function<ArtOrder()>& order);
   /// The graphic is turned so far that it hardly shows, as a card is when its face starts to turn
   /// up.
   bool HardlySeen() const;

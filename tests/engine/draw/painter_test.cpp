@@ -55,6 +55,38 @@ TEST_F(Painted, SoftArtIsRasterisedOnceAtItsOwnResolutionWhileADialogGrows) {
   }
 }
 
+// A graphic that grows past its pixels has larger ones drawn off the frame, with room to grow into;
+// meanwhile it shows the ones it has, unless they would show blurred, twice their size or more.
+TEST_F(Painted, AGrowingGraphicShowsItsPixelsWhileLargerOnesAreDrawnUnlessTooBlurred) {
+  struct Case {
+    const char* sprite;
+    float grownTo;
+    bool held;
+  };
+  for (const Case& c : {Case{"items/crown", 1.8f, true}, Case{"items/star", 2.5f, false}}) {
+    SCOPED_TRACE(c.sprite);
+    Image& picture = kit::Picture(canvas, place::Sized(100, 100), c.sprite);
+    Frame();
+    const BitmapPtr first = engine().Paint(1).back().bitmap;
+    EXPECT_EQ(first->width, 100);
+    picture.node().SetScale(c.grownTo);
+    Frame();
+    const BitmapPtr grown = engine().Paint(1).back().bitmap;
+    EXPECT_EQ(grown == first, c.held);
+    EXPECT_EQ(grown->width, c.held ? 100 : std::lround(100 * c.grownTo * 1.4f));
+    int width = grown->width;
+    for (int wait = 0; wait < 1000 && width != std::lround(100 * c.grownTo * 1.4f); ++wait) {
+      std::this_thread::sleep_for(std::chrono::milliseconds(2));
+      Frame();
+      width = engine().Paint(1).back().bitmap->width;
+    }
+    EXPECT_EQ(width, std::lround(100 * c.grownTo * 1.4f));
+    picture.node().DestroyNow();
+    Frame();
+    engine().Paint(1);
+  }
+}
+
 TEST_F(Painted, ExactPicturesRasteriseSoftArtAtItsResolutionOfThePresentSize) {
   Image& picture = kit::Picture(canvas, place::Sized(300, 300), "items/glow");
   picture.node().SetScale(0.9f);
