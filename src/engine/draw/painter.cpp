@@ -70,6 +70,14 @@ const DrawList& Painter::PaintScene(float density, bool exact) {
 
 void Painter::PaintNode(Node& node, const DrawState& state) {
   if (node.m_components.empty() || (node.layer != 0 && !Camera::Shows(node.layer))) return;
+  if (state.unseen) {
+    for (const auto& component : node.m_components) {
+      if (!component->m_running) continue;
+      m_state = state;
+      component->Foresee(*this);
+    }
+    return;
+  }
   for (const auto& component : node.m_components) {
     if (!component->m_running) continue;
     m_state = state;

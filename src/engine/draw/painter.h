@@ -34,8 +34,9 @@ class Painter final : private DebugOverlay {
   const DrawState& State() const { return m_state; }
   void SetOrder(DrawOrder order) { m_state.order = order; }
   bool IsVisible(const Rect& rect) const;
-  /// Orders, off the frame, the pixels of a sprite that lies outside the view but near it, so that
-  /// they are there when it slides or flies in. Draws nothing.
+  /// Orders, off the frame, the pixels of a sprite that lies outside the view but near it, or is
+  /// wholly transparent within it, so that they are there when it slides, flies or shows in. Draws
+  /// nothing.
   void Foresee(RasterSlot& slot, const Sprite& sprite, const Rect& rect, bool grey = false);
 
   /// A sprite's pixels for drawing it `size` units large. Null when there is nothing to draw. Those

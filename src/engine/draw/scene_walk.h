@@ -16,6 +16,7 @@ struct DrawState {
   Color tint = kWhite;      //
   DrawOrder order;          //
   bool forPointer = false;  // the walk is for hit-testing, so mere effects stay out of it
+  bool unseen = false;      // wholly transparent: its graphics only foresee what they will draw
   /// Colours from the bottom to the top of what this node alone draws, in place of its own: at a
   /// corner `shift` plus how far up that drawing it lies, from 0 to 1.
   struct Gradient {
@@ -25,7 +26,9 @@ struct DrawState {
   std::optional<Gradient> gradient;
 };
 
-/// Visits the active nodes in tree order, each with its `DrawState`.
+/// Visits the active nodes in tree order, each with its `DrawState`. A wholly transparent node is
+/// visited `unseen`, as one about to fade or show in, but what lies below it is not; the walk for
+/// the pointer visits it as any other.
 class SceneWalk {
  public:
   /// `visit(node, state)`.
@@ -44,8 +47,12 @@ class SceneWalk {
   static void Below(const Node& parent, const DrawState& parentState, Visit& visit) {
     for (const auto& child : parent.m_children) {
       if (!child->m_activeSelf) continue;
-      const DrawState state = Enter(*child, parentState);
-      if (state.tint.a <= 0 && !state.forPointer) continue;
+      DrawState state = Enter(*child, parentState);
+      if (state.tint.a <= 0 && !state.forPointer) {
+        state.unseen = true;
+        visit(*child, state);
+        continue;
+      }
       visit(*child, state);
       Below(*child, state, visit);
     }

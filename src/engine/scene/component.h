@@ -80,6 +80,9 @@ class Component : public Object {
   /// Changes how this node and all below it are drawn and hit.
   virtual void Modify(DrawState&) const {}
   virtual void Paint(Painter&) {}
+  /// Asks for the pixels that painting will need, without drawing: the node is not seen now, but
+  /// may soon be, as one that lies just outside the view or is wholly transparent.
+  virtual void Foresee(Painter&) {}
 
   /// Runs the enable or disable step if the component's state calls for it.
   void SyncRunning();

@@ -12,8 +12,12 @@ void SpriteRenderer::Paint(Painter& painter) {
   if (!sprite || color.a <= 0) return;
   painter.SetOrder({sortingLayer.value_or(painter.State().order.layer), sortingOrder});
   const Rect rect = Rect::Around({0, 0}, DrawnSize());
-  if (!painter.IsVisible(rect)) return painter.Foresee(m_raster, sprite, rect, grey);
+  if (!painter.IsVisible(rect)) return Foresee(painter);
   painter.DrawSprite(m_raster, sprite, rect, color, grey);
+}
+
+void SpriteRenderer::Foresee(Painter& painter) {
+  if (sprite) painter.Foresee(m_raster, sprite, Rect::Around({0, 0}, DrawnSize()), grey);
 }
 
 std::unique_ptr<Component> SpriteRenderer::Duplicate() const {

@@ -30,6 +30,7 @@ class SpriteRenderer final : public Graphic {
 
  private:
   void Paint(Painter& painter) override;
+  void Foresee(Painter& painter) override;
   std::unique_ptr<Component> Duplicate() const override;
 
   RasterSlot m_raster;

@@ -36,12 +36,9 @@ void Image::Paint(Painter& painter) {
   const Sprite& shown = solid ? WhitePixel() : sprite;
   const Rect box = painter.State().rect;
   if (!shown || color.a <= 0 || fillAmount <= 0) return;
+  if (!painter.IsVisible(box)) return Foresee(painter);
   const bool sliced = shown.Border() != Insets{};
   const Rect whole = sliced ? box : Fitted(box, shown.Size(), fit);
-  if (!painter.IsVisible(box)) {
-    if (!sliced) painter.Foresee(m_raster, shown, whole, grey);
-    return;
-  }
   const float amount = Clamp01(fillAmount);
   if (sliced) return PaintSliced(painter, shown, FilledPart(box, fill, amount));
 
@@ -53,6 +50,12 @@ void Image::Paint(Painter& painter) {
   painter.Draw(bitmap, part, color,
                Rect::Between((part.Min() - whole.Min()) / whole.Size(),
                              (part.Max() - whole.Min()) / whole.Size()));
+}
+
+void Image::Foresee(Painter& painter) {
+  const Sprite& shown = solid ? WhitePixel() : sprite;
+  if (!shown || fillAmount <= 0 || shown.Border() != Insets{}) return;
+  painter.Foresee(m_raster, shown, Fitted(painter.State().rect, shown.Size(), fit), grey);
 }
 
 void Image::PaintSliced(Painter& painter, const Sprite& shown, const Rect& rect) {

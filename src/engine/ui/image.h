@@ -25,6 +25,7 @@ class Image final : public Graphic {
 
  private:
   void Paint(Painter& painter) override;
+  void Foresee(Painter& painter) override;
   void PaintSliced(Painter& painter, const Sprite& shown, const Rect& rect);
   void PaintRadial(Painter& painter, const BitmapPtr& bitmap, const Rect& rect) const;
   std::unique_ptr<Component> Duplicate() const override { return std::make_unique<Image>(*this); }

@@ -18,7 +18,8 @@ Node& BuildPopBreakDialog(Node& parent) {
                   .Scale(box, {{0, 0.7f}, {0.3f, 1.1f, Ease::OutBack}, {0.7f, 1.1f}, {1, 1.35f}})
                   .Rotation(closed, {{0.2f, 0}, {0.3f, 12}, {0.42f, -12}, {0.54f, 10}, {0.7f, 0}})
                   .Shown(closed, 0, 0.7f)
-                  .Shown(open, 0.7f));
+                  // unseen until then, so that its picture is ready
+                  .Opacity(open, {{0.7f, 0}, {0.7f, 1}}));
   box.SetActive(false);
 
   Node& spin = kit::Group(root, place::Sized(96, 96), "PopSpin");

@@ -135,20 +135,27 @@ TEST_F(Painted, ANewPictureOnAGraphicSeenEdgeOnComesAFrameLater) {
   EXPECT_LT(BoundsOf(*held).width, 1);
 }
 
-// A graphic just outside the view has its picture drawn off the frame, ready for when it comes in;
-// one farther off than a fifth of the screen asks for nothing. Another graphic of that picture, met
-// edge-on, tells which: it shows at once only what is already there.
+// A graphic just outside the view, or wholly transparent in it, has its picture drawn off the
+// frame, ready for when it comes in; one farther off than a fifth of the screen asks for nothing,
+// nor does one in a transparent group. Another graphic of that picture, met edge-on, tells which:
+// it shows at once only what is already there.
 TEST_F(Painted, APictureJustOutsideTheViewIsDrawnBeforeItComesIn) {
   struct Case {
     const char* sprite;
     float x;  // of the picture's centre, from the screen's
+    float opacity, groupOpacity;
     bool ready;
   };
   const float offRight = Screen::Size().x / 2 + 60;  // beyond by the picture's half width
   for (const Case& c :
-       {Case{"items/crown", offRight + 40, true}, Case{"items/coin", offRight + 140, false}}) {
+       {Case{"items/crown", offRight + 40, 1, 1, true},
+        Case{"items/coin", offRight + 140, 1, 1, false}, Case{"items/gift_open", 0, 0, 1, true},
+        Case{"items/medal_1", 0, 1, 0, false}}) {
     SCOPED_TRACE(c.sprite);
-    Image& unseen = kit::Picture(canvas, place::Center(c.x, 0, 120, 120), c.sprite);
+    Node& group = kit::Group(canvas, place::Fill(), "Group");
+    group.opacity = c.groupOpacity;
+    Image& unseen = kit::Picture(group, place::Center(c.x, 0, 120, 120), c.sprite);
+    unseen.node().opacity = c.opacity;
     for (int frame = 0; frame < 100; ++frame) {
       std::this_thread::sleep_for(std::chrono::milliseconds(10));
       Frame();
@@ -159,7 +166,7 @@ TEST_F(Painted, APictureJustOutsideTheViewIsDrawnBeforeItComesIn) {
     Frame();
     const DrawList& list = engine().Paint(1);
     EXPECT_EQ(list.size(), c.ready ? 1u : 0u);
-    unseen.node().DestroyNow();
+    group.DestroyNow();
     edgeOn.node().DestroyNow();
     Frame();
     engine().Paint(1);
