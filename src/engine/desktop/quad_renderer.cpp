@@ -97,7 +97,7 @@ void QuadRenderer::Admit(std::span<const Quad> list) {
   ++m_frame;
   Evict();
   for (const Quad& quad : list) Admit(quad.bitmap);
-  m_admitted = true;
+  m_admitted = {list.data(), list.size()};
 }
 
 // A full atlas starts over, and takes back only what is still drawn.
@@ -133,7 +133,7 @@ void QuadRenderer::Draw(std::span<const Quad> list, glm::ivec2 origin, std::opti
     at += origin;
     return upsideDownIn ? Vec2(at.x, upsideDownIn - at.y) : at;
   };
-  if (!std::exchange(m_admitted, false)) Admit(list);
+  if (std::exchange(m_admitted, {}) != std::pair{list.data(), list.size()}) Admit(list);
 
   // What crosses the edge of the target is cut to the clip here, or the renderer would cut it
   // itself and then take its slow way for all the batch.

@@ -6,6 +6,7 @@
 #include <optional>
 #include <span>
 #include <unordered_map>
+#include <utility>
 
 #include "engine/desktop/owned.h"
 #include "engine/draw/draw_list.h"
@@ -54,7 +55,7 @@ class QuadRenderer {
   std::vector<Vertex> m_batch;  // in the target's pixels, with the atlas's uvs
   std::vector<SDL_Vertex> m_sdlBatch;
   long m_frame = 0;
-  bool m_admitted = false;  // the next list to be drawn
+  std::pair<const Quad*, size_t> m_admitted{};  // the list admitted for the next draw
 };
 
 }  // namespace patience

@@ -17,7 +17,9 @@ void SpriteRenderer::Paint(Painter& painter) {
 }
 
 void SpriteRenderer::Foresee(Painter& painter) {
-  if (sprite) painter.Foresee(m_raster, sprite, Rect::Around({0, 0}, DrawnSize()), grey);
+  if (sprite && color.a > 0) {
+    painter.Foresee(m_raster, sprite, Rect::Around({0, 0}, DrawnSize()), grey);
+  }
 }
 
 std::unique_ptr<Component> SpriteRenderer::Duplicate() const {

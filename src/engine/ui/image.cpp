@@ -54,7 +54,7 @@ void Image::Paint(Painter& painter) {
 
 void Image::Foresee(Painter& painter) {
   const Sprite& shown = solid ? WhitePixel() : sprite;
-  if (!shown || fillAmount <= 0 || shown.Border() != Insets{}) return;
+  if (!shown || color.a <= 0 || fillAmount <= 0 || shown.Border() != Insets{}) return;
   painter.Foresee(m_raster, shown, Fitted(painter.State().rect, shown.Size(), fit), grey);
 }
 

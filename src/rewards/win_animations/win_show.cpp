@@ -88,6 +88,7 @@ void WinShow::Paint(Painter& painter) {
   std::vector<FlatOrder> flattening;
   for (Staged& card : cards) Settle(painter, card, flattening);
   painter.Together(flattening.size(), [&](size_t i) { flattening[i].Fill(); });
+  for (const FlatOrder& order : flattening) m_flatFaces[order.card] = {order.paper, order.face};
   // What lies under the opaque middle of the card in front, or under the card's own, is left out;
   // but a card seen small costs more drawn in parts, and its shadow in rims, than they spare. So
   // does a card of which the card in front hides less than most: its parts cost up to three more
@@ -223,10 +224,16 @@ void WinShow::FlatOrder::Fill() const {
 BitmapPtr WinShow::FlatFace(Painter& painter, int cardId, float step, const BitmapPtr& paper,
                             std::vector<FlatOrder>& flattening) {
   using namespace card_layout;
-  FromPaper<BitmapPtr>& flat = m_flatFaces[{cardId, step}];
+  const std::pair card{cardId, step};
+  const FromPaper<BitmapPtr>& flat = m_flatFaces[card];
   if (flat.value && flat.paper.lock() == paper) return flat.value;
+  // the same card twice in a frame takes the same face
+  const auto ordered = std::ranges::find_if(flattening, [&](const FlatOrder& order) {
+    return order.card == card && order.paper == paper;
+  });
+  if (ordered != flattening.end()) return ordered->face;
   const Face& face = m_faces.at(cardId - 1);
-  FlatOrder& order = flattening.emplace_back(paper, std::make_shared<Bitmap>(0, 0));
+  FlatOrder& order = flattening.emplace_back(card, paper, std::make_shared<Bitmap>(0, 0));
   const Vec2 pixelsPerUnit = Vec2(paper->width, paper->height) / Vec2(kCard.width, kCard.height);
   const auto mark = [&](const Sprite& sprite, const Box& box, Color tint) {
     const BitmapPtr pixels = Pixels(painter, sprite, Vec2(box.width, box.height) * step);
@@ -239,7 +246,6 @@ BitmapPtr WinShow::FlatFace(Painter& painter, int cardId, float step, const Bitm
   mark(face.number, kRank, face.ink);
   mark(face.smallSuit, kSmallSuit, kWhite);
   mark(face.bigSuit, kBigSuit, kWhite);
-  flat = {paper, order.face};  // the same card twice in a frame takes the same face
   return order.face;
 }
 

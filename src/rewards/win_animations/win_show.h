@@ -55,6 +55,7 @@ class WinShow final : public Graphic {
       glm::ivec2 at;
       Color tint;
     };
+    std::pair<int, float> card;  // its id and raster step
     BitmapPtr paper;
     std::shared_ptr<Bitmap> face;  // empty until filled
     std::vector<Mark> marks;
@@ -62,7 +63,8 @@ class WinShow final : public Graphic {
     void Fill() const;
   };
   /// Works out a card's flattened face and, from the pixels of an opaque card, what it hides. A
-  /// face flattened anew is ordered in `flattening`, and must be filled before it is drawn.
+  /// face flattened anew is ordered in `flattening`, and must be filled before it is drawn; it is
+  /// kept once filled.
   void Settle(Painter& painter, Staged& card, std::vector<FlatOrder>& flattening);
   /// The parts of the card's shadow that the card itself does not hide; all of it when `whole`.
   /// `faceWhole` tells that the face over it is drawn as one quad, not in parts.
