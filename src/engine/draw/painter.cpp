@@ -70,17 +70,13 @@ const DrawList& Painter::PaintScene(float density, bool exact) {
 
 void Painter::PaintNode(Node& node, const DrawState& state) {
   if (node.m_components.empty() || (node.layer != 0 && !Camera::Shows(node.layer))) return;
-  if (state.unseen) {
-    for (const auto& component : node.m_components) {
-      if (!component->m_running) continue;
-      m_state = state;
-      component->Foresee(*this);
-    }
-    return;
-  }
   for (const auto& component : node.m_components) {
     if (!component->m_running) continue;
     m_state = state;
+    if (state.unseen) {
+      component->Foresee(*this);
+      continue;
+    }
     const size_t first = m_unsorted.size();
     m_gradientHeights.clear();
     component->Paint(*this);
