@@ -11,8 +11,8 @@ namespace {
 
 constexpr int kAtlasSide = 2048;
 constexpr glm::ivec2 kLargestInAtlas{768, 256};
-constexpr int kShelfStep = 8;
 constexpr long kFramesATextureMayIdle = 240;
+constexpr long kFramesAtlasRoomMayIdle = 30;  // when the atlas is full
 const SDL_BlendMode kOver = SDL_ComposeCustomBlendMode(
     SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD,
     SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD);
@@ -39,7 +39,7 @@ Bitmap Padded(const Bitmap& bitmap) {
 }  // namespace
 
 QuadRenderer::QuadRenderer(SDL_Renderer* renderer)
-    : m_renderer(renderer), m_atlas(MakeTexture(kAtlasSide, kAtlasSide)) {}
+    : m_renderer(renderer), m_atlas(MakeTexture(kAtlasSide, kAtlasSide)), m_room(kAtlasSide) {}
 
 QuadRenderer::Texture QuadRenderer::MakeTexture(int width, int height) {
   Texture texture(SDL_CreateTexture(m_renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC,
@@ -58,19 +58,25 @@ void QuadRenderer::Upload(SDL_Texture* texture, const Bitmap& bitmap, glm::ivec2
                     bitmap.width * 4);
 }
 
+// A full atlas first takes back the room of what has not been drawn for a while, and starts over
+// only when that is not enough.
 std::optional<glm::ivec2> QuadRenderer::FindRoom(glm::ivec2 size) {
-  const int height = (size.y + kShelfStep - 1) / kShelfStep * kShelfStep;
-  auto shelf = std::ranges::find_if(
-      m_shelves, [&](glm::ivec3 s) { return s.z == height && s.x + size.x <= kAtlasSide; });
-  if (shelf == m_shelves.end()) {
-    const int top = m_shelves.empty() ? 0 : m_shelves.back().y + m_shelves.back().z;
-    if (top + height > kAtlasSide) {
-      m_atlasFull = true;
-      return {};
-    }
-    shelf = m_shelves.emplace(shelf, 0, top, height);
-  }
-  return glm::ivec2(std::exchange(shelf->x, shelf->x + size.x), shelf->y);
+  if (const auto room = m_room.Place(size)) return room;
+  Reclaim([this](const Resident& resident) {
+    return m_frame - resident.lastDrawn > kFramesAtlasRoomMayIdle;
+  });
+  if (const auto room = m_room.Place(size)) return room;
+  m_atlasFull = true;
+  return {};
+}
+
+void QuadRenderer::Reclaim(const std::function<bool(const Resident&)>& idle) {
+  std::erase_if(m_residents, [&](const auto& entry) {
+    const Resident& resident = entry.second;
+    if (resident.own || !idle(resident)) return false;
+    m_room.Free(resident.place, resident.width);
+    return true;
+  });
 }
 
 const QuadRenderer::Resident& QuadRenderer::Admit(const BitmapPtr& bitmap) {
@@ -83,6 +89,8 @@ const QuadRenderer::Resident& QuadRenderer::Admit(const BitmapPtr& bitmap) {
   const bool small = size.x <= kLargestInAtlas.x && size.y <= kLargestInAtlas.y;
   if (const auto room = small ? FindRoom(size + 2) : std::nullopt) {
     Upload(m_atlas.get(), Padded(*bitmap), *room);
+    resident.place = *room;
+    resident.width = size.x + 2;
     resident.uv = Rect::Between(Vec2(*room + 1) / Vec2(kAtlasSide),
                                 Vec2(*room + 1 + size) / Vec2(kAtlasSide));
   } else {
@@ -103,13 +111,14 @@ void QuadRenderer::Admit(std::span<const Quad> list) {
 // A full atlas starts over, and takes back only what is still drawn.
 void QuadRenderer::Evict() {
   if (std::exchange(m_atlasFull, false)) {
-    m_shelves.clear();
+    m_room.Clear();
     std::erase_if(m_residents, [](const auto& entry) { return !entry.second.own; });
   }
+  Reclaim([](const Resident& resident) { return resident.bitmap.expired(); });
   std::erase_if(m_residents, [this](const auto& entry) {
     const Resident& resident = entry.second;
-    return resident.bitmap.expired() ||
-           (resident.own && m_frame - resident.lastDrawn > kFramesATextureMayIdle);
+    return resident.own &&
+           (resident.bitmap.expired() || m_frame - resident.lastDrawn > kFramesATextureMayIdle);
   });
 }
 

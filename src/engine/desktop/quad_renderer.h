@@ -2,12 +2,13 @@
 
 #include <SDL.h>
 
-#include <glm/vec3.hpp>
+#include <functional>
 #include <optional>
 #include <span>
 #include <unordered_map>
 #include <utility>
 
+#include "engine/desktop/atlas_shelves.h"
 #include "engine/desktop/owned.h"
 #include "engine/draw/draw_list.h"
 
@@ -34,7 +35,9 @@ class QuadRenderer {
 
   struct Resident {
     std::weak_ptr<const Bitmap> bitmap;
-    Texture own;  // none: it is in the atlas
+    Texture own;         // none: it is in the atlas
+    glm::ivec2 place{};  // in the atlas, with its padding
+    int width = 0;
     Rect uv;
     long lastDrawn = 0;
   };
@@ -42,6 +45,8 @@ class QuadRenderer {
   Texture MakeTexture(int width, int height);
   void Upload(SDL_Texture* texture, const Bitmap& bitmap, glm::ivec2 at) const;
   std::optional<glm::ivec2> FindRoom(glm::ivec2 size);
+  /// Takes back the atlas's room from the residents that pass `idle`.
+  void Reclaim(const std::function<bool(const Resident&)>& idle);
   const Resident& Admit(const BitmapPtr& bitmap);
   void Evict();
   void Flush(SDL_Texture* texture);
@@ -49,7 +54,7 @@ class QuadRenderer {
   SDL_Renderer* m_renderer;
   bool m_premultiplied = true;  // SDL's software renderer cannot blend such pixels
   Texture m_atlas;
-  std::vector<glm::ivec3> m_shelves;  // next free x, y, height
+  AtlasShelves m_room;
   bool m_atlasFull = false;
   std::unordered_map<const Bitmap*, Resident> m_residents;
   std::vector<Vertex> m_batch;  // in the target's pixels, with the atlas's uvs
