@@ -52,6 +52,8 @@ DesktopRun::FrameCost DesktopRun::Step() {
   const int rate = m_window.IsMinimised() ? kMinimisedFrameRate : Application::TargetFrameRate();
   m_nextFrame = std::max(m_nextFrame + Clock::duration(std::chrono::seconds(1)) / rate, start);
 
+  m_window.BeginFrame();
+  const auto begun = Clock::now();
   if (m_window.PumpEvents(m_engine)) m_stillFrames = 0;
   m_engine.Frame(SecondsOf(start - std::exchange(m_lastFrame, start)));
   if (m_engine.WantsScreenAwake()) m_window.KeepScreenAwake();
@@ -64,7 +66,8 @@ DesktopRun::FrameCost DesktopRun::Step() {
   } else {
     ++m_stillFrames;
   }
-  return {SecondsOf(logicDone - start), SecondsOf(Clock::now() - logicDone), drawn};
+  return {SecondsOf(logicDone - begun), SecondsOf(begun - start + (Clock::now() - logicDone)),
+          drawn};
 }
 
 void DesktopRun::RunUntilQuit() {

@@ -262,6 +262,7 @@ size_t Window::Backdrop(const DrawList& list, const DrawList& before, glm::ivec2
     if (m_restingOverBackdrop < kFramesAtRestToRedraw) return m_backdrop.size();
   }
   m_restingOverBackdrop = 0;
+  m_backdropCopied = false;
   const size_t still = StillBack(before, list, all, kCanvasCopyInLayers);
   m_backdrop.assign(list.begin(), list.begin() + still);
   if (still > 0 && !IsOfSize(texture.get(), size))
@@ -275,6 +276,27 @@ size_t Window::Backdrop(const DrawList& list, const DrawList& before, glm::ivec2
   m_sdl->quads.Draw(m_backdrop, {0, 0}, {}, size.y);
   SDL_SetRenderTarget(renderer, nullptr);
   return still;
+}
+
+void Window::CopyBackdrop(glm::ivec2 size) {
+  SDL_Renderer* renderer = m_sdl->renderer.get();
+  const Vec2 origin = Origin();
+  const SDL_Rect screen{int(origin.x), int(origin.y), size.x, size.y};
+  ClearMargins(renderer);
+  SDL_RenderCopyEx(renderer, m_sdl->backdrop.get(), nullptr, &screen, 0, nullptr,
+                   SDL_FLIP_VERTICAL);
+  m_sdl->StartDrawing();  // the copy, which covers the window, while the rest is put together
+}
+
+// The last frame's buffer is shown by now, so the copy only fills one that is to be drawn anyway.
+void Window::BeginFrame() {
+  const glm::ivec2 size = glm::round(m_screenSize * Density());
+  if (!m_overBackdrop || m_backdropCopied || m_damaged || m_minimised ||
+      !IsOfSize(m_sdl->backdrop.get(), size)) {
+    return;
+  }
+  CopyBackdrop(size);
+  m_backdropCopied = true;
 }
 
 bool Window::Present(const DrawList& list) {
@@ -316,20 +338,19 @@ bool Window::Present(const DrawList& list) {
     m_canvasHolds = false;
     // What stays at the back, such as the table under a win's cards, is copied instead of drawn.
     const size_t behind = Backdrop(list, before, size);
+    const bool copied = std::exchange(m_backdropCopied, false) && behind > 0;
+    m_overBackdrop = behind > 0;
     const auto front = std::span(list).subspan(behind);
-    m_sdl->quads.Admit(front);  // while the driver is not busy with the copy
-    ClearMargins(renderer);
-    if (behind > 0) {
-      SDL_RenderCopyEx(renderer, m_sdl->backdrop.get(), nullptr, &screen, 0, nullptr,
-                       SDL_FLIP_VERTICAL);
-      m_sdl->StartDrawing();  // the copy, which covers the window, while the rest is put together
-    }
+    m_sdl->quads.Admit(front);  // while the driver is not busy with a copy
+    if (!copied && behind > 0) CopyBackdrop(size);
+    if (!copied && behind == 0) ClearMargins(renderer);
     m_sdl->quads.Draw(front, origin);
     SDL_RenderPresent(renderer);
     return true;
   }
 
   m_restingOverBackdrop = 0;  // what lay still over the backdrop may change unseen meanwhile
+  m_overBackdrop = m_backdropCopied = false;
 
   // The canvas is drawn upside down, to be rasterised just as the window's own buffer is: an edge
   // right on the middle of a row of pixels would otherwise take the row on its other side.

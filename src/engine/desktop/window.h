@@ -34,6 +34,10 @@ class Window {
   bool IsMinimised() const { return m_minimised; }
   /// Device pixels to the screen pixel.
   float Density() const;
+  /// Sets the driver drawing what the next frame most likely begins with, the backdrop that the
+  /// last frame was drawn over, while the game works out the rest of it. `Present` keeps it when
+  /// the frame lies over the same backdrop.
+  void BeginFrame();
   /// Shows a frame, unless it is the one already shown; answers whether it drew.
   bool Present(const DrawList& list);
 
@@ -46,6 +50,8 @@ class Window {
   Vec2 ToScreen(int windowX, int windowY) const;
   /// The canvas that keeps the last frame, in device pixels; null when there can be none.
   SDL_Texture* Canvas(glm::ivec2 size);
+  /// Clears the window's margins, and copies the backdrop over the rest.
+  void CopyBackdrop(glm::ivec2 size);
   /// How many quads at the back of the list the backdrop holds, once it is drawn if need be.
   size_t Backdrop(const DrawList& list, const DrawList& before, glm::ivec2 size);
 
@@ -55,8 +61,10 @@ class Window {
   DrawList m_backdrop;
   int m_restingOverBackdrop = 0;  // frames for which enough has lain still over the backdrop
   bool m_damaged = true;
-  bool m_canvasHolds = false;  // the canvas holds the frame shown
-  bool m_lastCheaper = false;  // the last frame would have cost less through the canvas
+  bool m_canvasHolds = false;     // the canvas holds the frame shown
+  bool m_lastCheaper = false;     // the last frame would have cost less through the canvas
+  bool m_overBackdrop = false;    // the last frame drawn lay over the backdrop
+  bool m_backdropCopied = false;  // by `BeginFrame`, into the window's buffer, since it was drawn
   bool m_minimised = false;
 };
 
