@@ -52,7 +52,7 @@ DesktopRun::FrameCost DesktopRun::Step() {
   const int rate = m_window.IsMinimised() ? kMinimisedFrameRate : Application::TargetFrameRate();
   m_nextFrame = std::max(m_nextFrame + Clock::duration(std::chrono::seconds(1)) / rate, start);
 
-  m_window.BeginFrame();
+  if (m_stillFrames == 0) m_window.BeginFrame();  // a picture that moves is drawn again
   const auto begun = Clock::now();
   if (m_window.PumpEvents(m_engine)) m_stillFrames = 0;
   m_engine.Frame(SecondsOf(start - std::exchange(m_lastFrame, start)));

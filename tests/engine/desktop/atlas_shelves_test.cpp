@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <random>
+
 namespace patience {
 namespace {
 
@@ -63,6 +65,43 @@ TEST(AtlasShelves, GivingBackWhatIsNotPlacedChangesNothing) {
   room.Free({0, 0}, 32);
   EXPECT_EQ(room.Place({64, 64}), Place({0, 0}));
   EXPECT_EQ(room.Place({8, 8}), std::nullopt);
+}
+
+// Bitmaps come and go at random, as a win's faces do: none may ever lie over another, and once all
+// are given back the whole atlas is free again.
+TEST(AtlasShelves, NeverPutsTwoBitmapsOverEachOther) {
+  constexpr int kSide = 256;
+  AtlasShelves room(kSide);
+  std::mt19937 random(7);
+  struct Placed {
+    glm::ivec2 at, size;
+  };
+  std::vector<Placed> placed;
+  int refused = 0;
+  for (int step = 0; step < 20000; ++step) {
+    if (!placed.empty() && random() % 5 < 2) {
+      const size_t which = random() % placed.size();
+      room.Free(placed[which].at, placed[which].size.x);
+      placed.erase(placed.begin() + which);
+      continue;
+    }
+    const glm::ivec2 size(1 + random() % 60, 1 + random() % 60);
+    const auto at = room.Place(size);
+    if (!at) {
+      ++refused;
+      continue;
+    }
+    ASSERT_TRUE(at->x >= 0 && at->y >= 0 && at->x + size.x <= kSide && at->y + size.y <= kSide);
+    for (const Placed& other : placed) {
+      const bool apart = at->x + size.x <= other.at.x || other.at.x + other.size.x <= at->x ||
+                         at->y + size.y <= other.at.y || other.at.y + other.size.y <= at->y;
+      ASSERT_TRUE(apart) << "step " << step;
+    }
+    placed.push_back({*at, size});
+  }
+  EXPECT_GT(refused, 0) << "the atlas was never full";
+  for (const Placed& p : placed) room.Free(p.at, p.size.x);
+  EXPECT_EQ(room.Place({kSide, kSide}), Place({0, 0}));
 }
 
 }  // namespace
