@@ -45,7 +45,9 @@ std::optional<glm::ivec2> AtlasShelves::Place(glm::ivec2 size) {
 
 void AtlasShelves::Free(glm::ivec2 at, int width) {
   const auto shelf = std::ranges::find(m_shelves, at.y, &Shelf::y);
-  if (shelf == m_shelves.end() || shelf->placed == 0 || at.x + width > shelf->end) return;
+  if (shelf == m_shelves.end() || shelf->placed == 0 || width <= 0 || at.x + width > shelf->end) {
+    return;
+  }
   if (--shelf->placed == 0) {
     shelf->gaps.clear();
     shelf->end = 0;

@@ -17,7 +17,7 @@ class AtlasShelves {
 
   /// Where a bitmap of `size` goes; none when no shelf has room for it and none more fits.
   std::optional<glm::ivec2> Place(glm::ivec2 size);
-  /// Gives back the room of a bitmap `width` wide placed at `at`.
+  /// Gives back the room of a bitmap `width` wide placed at `at`; nothing for no width.
   void Free(glm::ivec2 at, int width);
   void Clear() { m_shelves.clear(); }
 

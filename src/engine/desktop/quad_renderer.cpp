@@ -61,6 +61,7 @@ void QuadRenderer::Upload(SDL_Texture* texture, const Bitmap& bitmap, glm::ivec2
 // A full atlas first takes back the room of what has not been drawn for a while, and starts over
 // only when that is not enough.
 std::optional<glm::ivec2> QuadRenderer::FindRoom(glm::ivec2 size) {
+  if (m_atlasFull) return {};  // until it starts over, next frame
   if (const auto room = m_room.Place(size)) return room;
   Reclaim([this](const Resident& resident) {
     return m_frame - resident.lastDrawn > kFramesAtlasRoomMayIdle;
@@ -73,7 +74,7 @@ std::optional<glm::ivec2> QuadRenderer::FindRoom(glm::ivec2 size) {
 void QuadRenderer::Reclaim(const std::function<bool(const Resident&)>& idle) {
   std::erase_if(m_residents, [&](const auto& entry) {
     const Resident& resident = entry.second;
-    if (resident.own || !idle(resident)) return false;
+    if (!resident.InAtlas() || !idle(resident)) return false;
     m_room.Free(resident.place, resident.width);
     return true;
   });
@@ -112,12 +113,12 @@ void QuadRenderer::Admit(std::span<const Quad> list) {
 void QuadRenderer::Evict() {
   if (std::exchange(m_atlasFull, false)) {
     m_room.Clear();
-    std::erase_if(m_residents, [](const auto& entry) { return !entry.second.own; });
+    std::erase_if(m_residents, [](const auto& entry) { return entry.second.InAtlas(); });
   }
   Reclaim([](const Resident& resident) { return resident.bitmap.expired(); });
   std::erase_if(m_residents, [this](const auto& entry) {
     const Resident& resident = entry.second;
-    return resident.own &&
+    return !resident.InAtlas() &&
            (resident.bitmap.expired() || m_frame - resident.lastDrawn > kFramesATextureMayIdle);
   });
 }

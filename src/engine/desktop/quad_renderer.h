@@ -25,7 +25,7 @@ class QuadRenderer {
   void Draw(std::span<const Quad> list, glm::ivec2 origin, std::optional<Rect> only = {},
             int upsideDownIn = 0);
   /// Sends the window the bitmaps of the list that `Draw` is to draw next, which it would do
-  /// itself. Done before anything of the frame is handed to the driver, it spares the wait of a
+  /// itself. Done before any of the list's quads are handed to the driver, it spares the wait of a
   /// driver that draws on the processor's threads: it finishes what it draws before it takes
   /// pixels.
   void Admit(std::span<const Quad> list);
@@ -35,11 +35,13 @@ class QuadRenderer {
 
   struct Resident {
     std::weak_ptr<const Bitmap> bitmap;
-    Texture own;         // none: it is in the atlas
-    glm::ivec2 place{};  // in the atlas, with its padding
-    int width = 0;
+    Texture own;
+    glm::ivec2 place{};  // of its room in the atlas, with its padding
+    int width = 0;       // of that room; none when it is not in the atlas
     Rect uv;
     long lastDrawn = 0;
+
+    bool InAtlas() const { return width > 0; }
   };
 
   Texture MakeTexture(int width, int height);

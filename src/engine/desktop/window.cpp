@@ -341,7 +341,7 @@ bool Window::Present(const DrawList& list) {
     const bool copied = std::exchange(m_backdropCopied, false) && behind > 0;
     m_overBackdrop = behind > 0;
     const auto front = std::span(list).subspan(behind);
-    m_sdl->quads.Admit(front);  // while the driver is not busy with a copy
+    m_sdl->quads.Admit(front);  // before the copy, unless it was made ahead
     if (!copied && behind > 0) CopyBackdrop(size);
     if (!copied && behind == 0) ClearMargins(renderer);
     m_sdl->quads.Draw(front, origin);

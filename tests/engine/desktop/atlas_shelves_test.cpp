@@ -57,9 +57,11 @@ TEST(AtlasShelves, TakesAShelfAgainOnceAllOfItIsGivenBack) {
   EXPECT_EQ(room.Place({100, 96}), Place({0, 0}));
 }
 
-TEST(AtlasShelves, GivingBackWhatIsNotPlacedChangesNothing) {
+TEST(AtlasShelves, GivingBackNoRoomOrOnAShelfThatHoldsNothingChangesNothing) {
   AtlasShelves room(64);
   ASSERT_EQ(room.Place({32, 32}), Place({0, 0}));
+  room.Free({0, 0}, 0);  // what never had room; the shelf still holds its one bitmap
+  EXPECT_EQ(room.Place({64, 64}), std::nullopt);
   room.Free({0, 8}, 32);
   room.Free({0, 0}, 32);
   room.Free({0, 0}, 32);
