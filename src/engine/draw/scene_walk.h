@@ -48,13 +48,9 @@ class SceneWalk {
     for (const auto& child : parent.m_children) {
       if (!child->m_activeSelf) continue;
       DrawState state = Enter(*child, parentState);
-      if (state.tint.a <= 0 && !state.forPointer) {
-        state.unseen = true;
-        visit(*child, state);
-        continue;
-      }
+      state.unseen = state.tint.a <= 0 && !state.forPointer;
       visit(*child, state);
-      Below(*child, state, visit);
+      if (!state.unseen) Below(*child, state, visit);
     }
   }
 };
