@@ -79,6 +79,18 @@ TEST_F(SolitaireJourney, FollowingTheFingerLeadsThroughTheTutorialToAWin) {
   WaitUntilClosed("TextDialog");
   Tap("AutoFinish");
   WaitUntil([] { return Wins() == 1; }, "the win");
+
+  // The head start stands in the tutorial's bests, so that they flatter nobody, but it was never
+  // played: the total time has only the seconds that were.
+  const int played = record().PlayedTime() - 3600;
+  ASSERT_GT(played, 0);
+  for (const auto period :
+       {GameStatisticsData::Period::History, GameStatisticsData::Period::Today}) {
+    const GameStatisticsData& figures = *record().Statistics(period);
+    EXPECT_EQ(figures.totalTime(), played);
+    EXPECT_EQ(figures.shorestTime(), 3600 + played);
+    EXPECT_GT(figures.fewestMoves(), 500);
+  }
 }
 
 TEST_F(SolitaireJourney, TheTutorialAllowsOnlyItsStepAndFreesTheTableAtItsEnd) {
