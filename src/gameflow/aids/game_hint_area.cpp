@@ -2,10 +2,10 @@
 
 #include "data/config/vo_game_config.h"
 #include "data/storage/player_storage_mgr.h"
-#include "engine/io/strings.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
+#include "gameflow/bars/bar_layout.h"
 #include "gameflow/game_mgr.h"
 #include "services/bridge/wn_jni.h"
 #include "shell/screens/ui_mgr.h"
@@ -18,6 +18,19 @@ using Halvo::eGameMessage;
 using Halvo::Params;
 
 constexpr int kSpiderWinsToChooseAGame = 4;
+// The corners beside the offers, which are 408 units wide in the middle of the narrowest screen.
+constexpr float kCornerMargin = 8;
+constexpr float kCornerWidth = 116 - 2 * kCornerMargin;
+constexpr float kIconRoom = 24;
+
+// Takes the size of what `text` says, within the corner, and sits on the bottom bar.
+void Fit(Image& backing, const Text& text, float extraWidth, bool left) {
+  const Vec2 padding{2 * GameHintArea::kCornerPadding + extraWidth, 2 * GameHintArea::kCornerPadding};
+  const Vec2 size = glm::min(text.PreferredSize() + padding, Vec2{kCornerWidth, INFINITY});
+  const float x = kCornerMargin + size.x / 2;
+  backing.node().anchoredPosition = {left ? x : -x, kBottomBarHeight + kCornerMargin + size.y / 2};
+  backing.node().sizeDelta = size;
+}
 
 }  // namespace
 
@@ -40,8 +53,10 @@ void GameHintArea::OnCreate() {
 
 void GameHintArea::Reset() {
   const GameData* game = GameMgr::S().FindGameData();
-  m_view.m_textGameNumber->text = game ? ReplaceAll(game->GameInfo(), "\n", " ") : "";
+  m_view.m_textGameNumber->text = game ? game->GameInfo() : "";
   m_view.m_textTotalGameCount->text = std::to_string(PlayerStorageMgr::S().totalPlayCount());
+  Fit(*m_view.m_goGameNumberBG, *m_view.m_textGameNumber, 0, true);
+  Fit(*m_view.m_goTotalGameCountBG, *m_view.m_textTotalGameCount, kIconRoom, false);
   m_view.m_goTextHintBG->node().SetActive(false);
   m_view.m_goLoseHint->SetActive(false);
   m_view.m_goCanFinish->SetActive(false);

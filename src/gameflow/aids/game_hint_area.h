@@ -15,8 +15,13 @@ class Params;
 /// move is left, or that the game can finish by itself. The tables drive it through the bus.
 class GameHintArea final : public Component {
  public:
+  /// Between the text in a corner and the edge of its backing.
+  static constexpr float kCornerPadding = 6;
+
   struct View {
+    Ref<Image> m_goGameNumberBG;  // the deal's backing, which its text sizes
     Ref<Text> m_textGameNumber;
+    Ref<Image> m_goTotalGameCountBG;
     Ref<Text> m_textTotalGameCount;
 
     Ref<Image> m_goTextHintBG;  // its node is the whole hint line
