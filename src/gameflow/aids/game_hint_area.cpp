@@ -18,15 +18,16 @@ using Halvo::eGameMessage;
 using Halvo::Params;
 
 constexpr int kSpiderWinsToChooseAGame = 4;
-// The corners beside the offers, which are 408 units wide in the middle of the narrowest screen.
 constexpr float kCornerMargin = 8;
-constexpr float kCornerWidth = 116 - 2 * kCornerMargin;
+// The deal's backing may take the left half of the narrowest screen, less the count's corner.
+constexpr float kDealWidth = 240;
 constexpr float kIconRoom = 24;
 
-// Takes the size of what `text` says, within the corner, and sits on the bottom bar.
-void Fit(Image& backing, const Text& text, float extraWidth, bool left) {
-  const Vec2 padding{2 * GameHintArea::kCornerPadding + extraWidth, 2 * GameHintArea::kCornerPadding};
-  const Vec2 size = glm::min(text.PreferredSize() + padding, Vec2{kCornerWidth, INFINITY});
+// Takes the size of what `text` says, at most `width`, and sits on the bottom bar.
+void Fit(Image& backing, const Text& text, float width, float extraWidth, bool left) {
+  const Vec2 padding{2 * GameHintArea::kCornerPaddingX + extraWidth,
+                     2 * GameHintArea::kCornerPaddingY};
+  const Vec2 size = glm::min(text.PreferredSize() + padding, Vec2{width, INFINITY});
   const float x = kCornerMargin + size.x / 2;
   backing.node().anchoredPosition = {left ? x : -x, kBottomBarHeight + kCornerMargin + size.y / 2};
   backing.node().sizeDelta = size;
@@ -55,13 +56,16 @@ void GameHintArea::Reset() {
   const GameData* game = GameMgr::S().FindGameData();
   m_view.m_textGameNumber->text = game ? game->GameInfo() : "";
   m_view.m_textTotalGameCount->text = std::to_string(PlayerStorageMgr::S().totalPlayCount());
-  Fit(*m_view.m_goGameNumberBG, *m_view.m_textGameNumber, 0, true);
-  Fit(*m_view.m_goTotalGameCountBG, *m_view.m_textTotalGameCount, kIconRoom, false);
+  Fit(*m_view.m_goGameNumberBG, *m_view.m_textGameNumber, kDealWidth, 0, true);
+  Fit(*m_view.m_goTotalGameCountBG, *m_view.m_textTotalGameCount, INFINITY, kIconRoom, false);
   m_view.m_goTextHintBG->node().SetActive(false);
   m_view.m_goLoseHint->SetActive(false);
   m_view.m_goCanFinish->SetActive(false);
   ShowFullOffer(true);
 }
+
+Text& GameHintArea::DealText() const { return *m_view.m_textGameNumber; }
+Text& GameHintArea::CountText() const { return *m_view.m_textTotalGameCount; }
 
 void GameHintArea::OnFirstFrame() {
   ShowFullOffer(true);

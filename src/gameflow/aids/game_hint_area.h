@@ -15,8 +15,12 @@ class Params;
 /// move is left, or that the game can finish by itself. The tables drive it through the bus.
 class GameHintArea final : public Component {
  public:
-  /// Between the text in a corner and the edge of its backing.
-  static constexpr float kCornerPadding = 6;
+  /// Between the text in a corner and the edges of its backing.
+  static constexpr float kCornerPaddingX = 8;
+  static constexpr float kCornerPaddingY = 4;
+  /// The deal's two lines and the count keep to this band above the bottom bar; the rest of the
+  /// area stands above it.
+  static constexpr float kCornerBand = 64;
 
   struct View {
     Ref<Image> m_goGameNumberBG;  // the deal's backing, which its text sizes
@@ -50,6 +54,9 @@ class GameHintArea final : public Component {
 
   /// Whether the move hint shows the pointing hand of a guide.
   bool ShowsGuidePicture() const { return m_view.m_goGuideHintImage->IsActive(); }
+  /// What the bottom corners say: the deal, then the count of games.
+  Text& DealText() const;
+  Text& CountText() const;
 
  private:
   void OnCreate() override;

@@ -6,32 +6,31 @@
 namespace patience {
 namespace {
 
-// The corners above the bottom bar belong to the offer buttons; all here stays between them.
+// The offers stand above the deal and the count, and in the middle.
 constexpr float kWidth = 408;
-constexpr float kFloor = kBottomBarHeight + 36;
+constexpr float kFloor = kBottomBarHeight + GameHintArea::kCornerBand;
 constexpr int kOrderUnderMenu = -5;
 
 constexpr Place OnFloor(float width, float height) {
   return place::Bottom(0, kFloor + height / 2, width, height);
 }
 
-// The deal and the count sit in the corners, each on a piece of the bar, so that they read on any
-// table however light. The hint area sizes each piece to its text.
+// The deal and the count sit in the bottom corners, each on a piece of the bar, so that they read
+// on any table however light. The hint area sizes each piece to its text.
 void BuildDealLine(Node& root, GameHintArea::View& view) {
   constexpr Color kInk = kWhite.WithAlpha(0.8f);
   const kit::TextOptions small{.size = 16, .color = kInk, .align = TextAlign::Left};
-  const float padding = GameHintArea::kCornerPadding;
+  const float x = GameHintArea::kCornerPaddingX, y = GameHintArea::kCornerPaddingY;
 
   view.m_goGameNumberBG = kit::Box(root, place::BottomLeft(0, 0, 0, 0), theme::kBar, 8);
-  view.m_textGameNumber = kit::Label(view.m_goGameNumberBG->node(), place::Fill(padding), small);
+  view.m_textGameNumber = kit::Label(view.m_goGameNumberBG->node(), place::Fill(x, y, x, y), small);
 
   view.m_goTotalGameCountBG = kit::Box(root, place::BottomRight(0, 0, 0, 0), theme::kBar, 8);
   Node& count = view.m_goTotalGameCountBG->node();
   constexpr float kIcon = 18;
-  view.m_textTotalGameCount =
-      kit::Label(count, place::Fill(padding, padding, padding + kIcon + 6, padding), small);
+  view.m_textTotalGameCount = kit::Label(count, place::Fill(x, y, x + kIcon + 6, y), small);
   view.m_textTotalGameCount->align = TextAlign::Right;
-  kit::Icon(count, place::Right(-padding - kIcon / 2, 0, kIcon, kIcon), "cards", kInk);
+  kit::Icon(count, place::Right(-x - kIcon / 2, 0, kIcon, kIcon), "cards", kInk);
 }
 
 void BuildMoveHint(Node& root, GameHintArea::View& view) {
