@@ -1,5 +1,7 @@
 #include "engine/services.h"
+#include "gameflow/aids/game_hint_area.h"
 #include "rewards/wheel/button_spin.h"
+#include "shell/screens/ui_mgr.h"
 #include "solitaire/tutorial/guide_parser.h"
 #include "support/solitaire_test.h"
 
@@ -79,6 +81,14 @@ TEST_F(SolitaireJourney, FollowingTheFingerLeadsThroughTheTutorialToAWin) {
   WaitUntilClosed("TextDialog");
   Tap("AutoFinish");
   WaitUntil([] { return Wins() == 1; }, "the win");
+}
+
+TEST_F(SolitaireJourney, TheLabPlaysTheTutorialThroughItsStepsToTheWin) {
+  StartSolitaire(0);
+  EXPECT_FALSE(UIMgr::Opened<GameHintArea>(eUIClassName::GameHintPanel)->ShowsDeal())
+      << "no empty backing for a deal without a description";
+  ASSERT_TRUE(lab::WinSolitaire(game()));
+  EXPECT_EQ(Wins(), 1);
 }
 
 TEST_F(SolitaireJourney, TheTutorialAllowsOnlyItsStepAndFreesTheTableAtItsEnd) {

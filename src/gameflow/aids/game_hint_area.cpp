@@ -23,8 +23,10 @@ constexpr float kCornerMargin = 8;
 constexpr float kDealWidth = 240;
 constexpr float kIconRoom = 24;
 
-// Takes the size of what `text` says, at most `width`, and sits on the bottom bar.
+// Takes the size of what `text` says, at most `width`, and sits on the bottom bar; without a text
+// it is not shown.
 void Fit(Image& backing, const Text& text, float width, float extraWidth, bool left) {
+  backing.node().SetActive(!text.text.empty());
   const Vec2 padding{2 * GameHintArea::kCornerPaddingX + extraWidth,
                      2 * GameHintArea::kCornerPaddingY};
   const Vec2 size = glm::min(text.PreferredSize() + padding, Vec2{width, INFINITY});
@@ -66,6 +68,7 @@ void GameHintArea::Reset() {
 
 Text& GameHintArea::DealText() const { return *m_view.m_textGameNumber; }
 Text& GameHintArea::CountText() const { return *m_view.m_textTotalGameCount; }
+bool GameHintArea::ShowsDeal() const { return m_view.m_goGameNumberBG->node().IsActive(); }
 
 void GameHintArea::OnFirstFrame() {
   ShowFullOffer(true);

@@ -57,6 +57,8 @@ class GameHintArea final : public Component {
   /// What the bottom corners say: the deal, then the count of games.
   Text& DealText() const;
   Text& CountText() const;
+  /// False for a game that has no description, such as the tutorial's.
+  bool ShowsDeal() const;
 
  private:
   void OnCreate() override;
