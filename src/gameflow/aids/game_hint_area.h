@@ -18,9 +18,6 @@ class GameHintArea final : public Component {
   /// Between the text in a corner and the edges of its backing.
   static constexpr float kCornerPaddingX = 8;
   static constexpr float kCornerPaddingY = 4;
-  /// The deal's two lines and the count keep to this band above the bottom bar; the rest of the
-  /// area stands above it.
-  static constexpr float kCornerBand = 64;
 
   struct View {
     Ref<Image> m_goGameNumberBG;  // the deal's backing, which its text sizes

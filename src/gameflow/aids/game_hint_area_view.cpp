@@ -8,7 +8,7 @@ namespace {
 
 // The offers stand above the deal and the count, and in the middle.
 constexpr float kWidth = 408;
-constexpr float kFloor = kBottomBarHeight + GameHintArea::kCornerBand;
+constexpr float kFloor = kBottomBarHeight + kCornerBand;
 constexpr int kOrderUnderMenu = -5;
 
 constexpr Place OnFloor(float width, float height) {

@@ -195,7 +195,7 @@ TEST_F(PlayAids, HintAreaFollowsTheTable) {
 }
 
 TEST_F(PlayAids, TheDealReadsOnItsTwoLinesBelowTheOffers) {
-  constexpr float kOffersFloor = 1066 - kBottomBarHeight - GameHintArea::kCornerBand;
+  constexpr float kOffersFloor = 1066 - kBottomBarHeight - kCornerBand;
   Arrive();
   for (const int number : {23181, std::numeric_limits<int>::min()}) {
     SCOPED_TRACE(number);
