@@ -19,7 +19,7 @@ using Halvo::Params;
 
 constexpr int kSpiderWinsToChooseAGame = 4;
 constexpr float kCornerMargin = 8;
-// The deal's backing may take the left half of the narrowest screen, less the count's corner.
+// The deal's backing keeps to the left of the narrowest screen, clear of the count.
 constexpr float kDealWidth = 240;
 constexpr float kIconRoom = 24;
 

@@ -19,13 +19,14 @@ constexpr Place OnFloor(float width, float height) {
 // on any table however light. The hint area sizes each piece to its text.
 void BuildDealLine(Node& root, GameHintArea::View& view) {
   constexpr Color kInk = kWhite.WithAlpha(0.8f);
+  constexpr float kCorner = theme::kGrid;
   const kit::TextOptions small{.size = 16, .color = kInk, .align = TextAlign::Left};
   const float x = GameHintArea::kCornerPaddingX, y = GameHintArea::kCornerPaddingY;
 
-  view.m_goGameNumberBG = kit::Box(root, place::BottomLeft(0, 0, 0, 0), theme::kBar, 8);
+  view.m_goGameNumberBG = kit::Box(root, place::BottomLeft(0, 0, 0, 0), theme::kBar, kCorner);
   view.m_textGameNumber = kit::Label(view.m_goGameNumberBG->node(), place::Fill(x, y, x, y), small);
 
-  view.m_goTotalGameCountBG = kit::Box(root, place::BottomRight(0, 0, 0, 0), theme::kBar, 8);
+  view.m_goTotalGameCountBG = kit::Box(root, place::BottomRight(0, 0, 0, 0), theme::kBar, kCorner);
   Node& count = view.m_goTotalGameCountBG->node();
   constexpr float kIcon = 18;
   view.m_textTotalGameCount = kit::Label(count, place::Fill(x, y, x + kIcon + 6, y), small);
