@@ -1,5 +1,7 @@
 #include "engine/services.h"
+#include "gameflow/aids/game_hint_area.h"
 #include "rewards/wheel/button_spin.h"
+#include "shell/screens/ui_mgr.h"
 #include "solitaire/tutorial/guide_parser.h"
 #include "support/solitaire_test.h"
 
@@ -91,6 +93,14 @@ TEST_F(SolitaireJourney, FollowingTheFingerLeadsThroughTheTutorialToAWin) {
     EXPECT_EQ(figures.shorestTime(), 3600 + played);
     EXPECT_GT(figures.fewestMoves(), 500);
   }
+}
+
+TEST_F(SolitaireJourney, TheLabPlaysTheTutorialThroughItsStepsToTheWin) {
+  StartSolitaire(0);
+  EXPECT_FALSE(UIMgr::Opened<GameHintArea>(eUIClassName::GameHintPanel)->ShowsDeal())
+      << "no empty backing for a deal without a description";
+  ASSERT_TRUE(lab::WinSolitaire(game()));
+  EXPECT_EQ(Wins(), 1);
 }
 
 TEST_F(SolitaireJourney, TheTutorialAllowsOnlyItsStepAndFreesTheTableAtItsEnd) {
