@@ -16,7 +16,7 @@ namespace patience {
 namespace {
 
 struct Symbol {
-  const char* name;
+  std::string name;  // as the compiler wrote it
   std::uintptr_t start;
 };
 
@@ -89,7 +89,8 @@ struct Backtrace {
       }
       const auto start = symbol ? symbol->start : reinterpret_cast<std::uintptr_t>(info.dli_fbase);
       frames.push_back({std::filesystem::path(info.dli_fname).filename(),
-                        symbol ? Demangle(symbol->name) : "?", static_cast<int>(address - start)});
+                        symbol ? Demangle(symbol->name.c_str()) : "?",
+                        static_cast<int>(address - start)});
     }
     return frames;
   }
