@@ -42,13 +42,27 @@ class SolitaireShapes : public SolitaireTest, public testing::WithParamInterface
   SolitaireShapes() { Install("classic", "{}", {"--size", GetParam()}); }
 };
 
+TEST_P(SolitaireShapes, ShowEveryPlayableCardOfTheLongestColumn) {
+  StartSolitaire();
+  Arrange({.columns = {"-3D -4D -5D -6D -7D -8D KS QH JS TH 9S 8H 7S 6H 5S 4H 3S 2H",
+                       "-2C -3C -4C -5C -6C KC QD JC TD 9C 8D 7C 6D 5C 4D 3C 2D"},
+           .foundations = {"AH", "AC", "AD"},
+           .stock = "-9C 2S"});
+  Wait(1);
+  EXPECT_EQ(
+      std::ranges::count_if(lab::SolitairePiles().at("column0").cards, &lab::SeenCard::playable),
+      12);
+  EXPECT_THAT(lab::PlayableCardsOutOfSight(), IsEmpty());
+}
+
 TEST_P(SolitaireShapes, ADealIsWonThroughThePointer) {
   StartSolitaire();
   EXPECT_THAT(lab::PlayableCardsOutOfSight(), IsEmpty());
   ASSERT_TRUE(lab::WinSolitaire(game()));
 }
 
-INSTANTIATE_TEST_SUITE_P(Screens, SolitaireShapes, testing::Values("1066x1066", "1280x720"));
+INSTANTIATE_TEST_SUITE_P(Screens, SolitaireShapes,
+                         testing::Values("640x1066", "1066x1066", "1280x720", "4000x300"));
 
 }  // namespace
 }  // namespace patience
