@@ -129,11 +129,12 @@ void SpiderTable::ProcessSavedCards(const Board& board) {
   constexpr char kJoint = '_';
   for (const Card& face : board.completed) AddFinishedCard(face, kJoint);
 
-  // An empty stock still shows the outline of one row.
-  const int rows = std::max(static_cast<int>(board.stock.size()), 1);
-  const auto dealtRows =
-      std::ranges::count(m_listUndoStack.Stack, UndoAction::Type::DealRow, &UndoAction::MoveType);
-  FitStockArea(rows, (kFullStockRows - 1 - dealtRows - rows) * m_fExtraSpace / 2);
+  // The stock keeps the place it had when the deal began; only its highlight narrows with each row
+  // dealt.
+  const int dealtRows = static_cast<int>(
+      std::ranges::count(m_listUndoStack.Stack, UndoAction::Type::DealRow, &UndoAction::MoveType));
+  FitStockArea(static_cast<int>(board.stock.size()) + dealtRows);
+  WidenStockHighlight(-dealtRows);
   PlaceCards(board, kJoint, true);
 }
 

@@ -1,6 +1,7 @@
 #include "data/storage/player_storage_mgr.h"
 #include "journeys/spider_fixture.h"
 #include "spider/rules/board/spider_info.h"
+#include "spider/rules/deal/deal.h"
 
 namespace patience::Spider {
 namespace {
@@ -28,6 +29,52 @@ TEST_F(SpiderTest, QuittingKeepsCardsScoreAndUndoList) {
   ExpectTidy();
   EXPECT_LT(lab::SpiderPiles().at("stock").cards.back().at.x, 640 - 32);
 }
+
+// Where every card of the table lies on screen, pile by pile, in whole pixels.
+std::map<std::string, std::vector<std::pair<int, int>>> Places() {
+  std::map<std::string, std::vector<std::pair<int, int>>> places;
+  const auto add = [&](const std::string& name, Vec2 at) {
+    places[name].emplace_back(std::lround(at.x), std::lround(at.y));
+  };
+  for (const auto& [name, pile] : lab::SpiderPiles()) {
+    add(name, pile.at);
+    for (const lab::SeenCard& card : pile.cards) add(name + " " + card.card, card.at);
+  }
+  return places;
+}
+
+class ResumedSpiderTest : public SpiderTest, public testing::WithParamInterface<const char*> {};
+
+// The newer flow saves the game; the older one resumes what it finds, in the same print.
+TEST_P(ResumedSpiderTest, LiesWhereTheLiveTableWas) {
+  for (int left = 0; left <= kFullStockRows; ++left) {
+    SCOPED_TRACE(testing::Message() << left << " rows left");
+    Install("modern", "{}", {"--size", GetParam()});
+    LaunchToTable();
+    lab::PlaySpider(game(), 1);  // so that there is a game to save
+    while (std::ssize(table().Extras()) > left) {
+      TapStock();
+      Settle();
+    }
+    ASSERT_EQ(std::ssize(table().Extras()), left);
+    const auto live = Places();
+    const std::string saved = Saved();
+
+    game().Quit();
+    LaunchToTable();
+    EXPECT_EQ(Places(), live);
+
+    Install("classic", "{}", {"--size", GetParam()});
+    Prefs().SetString("SaveSpider", saved);
+    Prefs().SetInt("USELARGERTEXTCARD", 1);
+    Launch();
+    Tap("Spider");
+    Settle();
+    EXPECT_EQ(Places(), live);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(TwoWidths, ResumedSpiderTest, testing::Values("640x1066", "800x1066"));
 
 TEST_F(SpiderTest, ADamagedSaveIsDeletedAndANewGameDealt) {
   Prefs().SetString("SaveSpider", "0,12,1,0,/;;;3;4");

@@ -1,10 +1,15 @@
 #include "lab/look.h"
 
+#include <fmt/format.h>
+
 #include "engine/draw/scene_walk.h"
 #include "engine/scene/camera.h"
 #include "engine/ui/button.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/kit/theme.h"
 #include "engine/ui/pointer.h"
 #include "engine/ui/text.h"
+#include "gameflow/bars/bar_layout.h"
 #include "lab/rig.h"
 #include "shell/screens/ui_mgr.h"
 
@@ -96,6 +101,28 @@ std::optional<SeenButton> FindButton(std::string_view name, std::string_view scr
 Piles PilesInPlay() {
   Piles piles = SpiderPiles();
   return piles.empty() ? SolitairePiles() : piles;
+}
+
+// The table lies between the bars that show, and the canvas has as many pixels to a unit as the
+// tighter side of the screen allows.
+std::vector<std::string> PlayableCardsOutOfSight() {
+  const Vec2 screen = Screen::Size();
+  const Vec2 fit = screen / CanvasScaler::kReferenceSize;
+  const float pixelsPerUnit = std::min(fit.x, fit.y);
+  const auto shows = [](std::string_view bar) {
+    return std::ranges::any_of(ReachableButtons(), [&](auto& b) { return b.screen == bar; });
+  };
+  const float top = shows("TopPanel") ? theme::kTopBarHeight * pixelsPerUnit : 0;
+  const float bottom = screen.y - (shows("BottomPanel") ? kBottomBarHeight * pixelsPerUnit : 0);
+  std::vector<std::string> hidden;
+  for (const auto& [name, pile] : PilesInPlay()) {
+    for (const SeenCard& card : pile.cards) {
+      const Vec2 at = card.at;
+      if (card.playable && !(at.x >= 0 && at.x < screen.x && at.y >= top && at.y < bottom))
+        hidden.push_back(fmt::format("{} {} at ({:.0f}, {:.0f})", name, card.card, at.x, at.y));
+    }
+  }
+  return hidden;
 }
 
 }  // namespace patience::lab

@@ -32,7 +32,8 @@ struct SeenButton {
 struct SeenCard {
   std::string card;  // "QS", "10H"
   bool up = false;
-  Vec2 at;  // where a tap reaches it
+  Vec2 at;                // where a tap reaches it
+  bool playable = false;  // the player may pick it up or tap it now
 };
 
 struct SeenPile {
@@ -54,5 +55,8 @@ std::optional<SeenButton> FindButton(std::string_view name, std::string_view scr
 Piles PilesInPlay();
 Piles SpiderPiles();
 Piles SolitairePiles();
+/// The playable cards whose point lies off the screen or under one of the bars, each as
+/// "column3 QS at (x, y)".
+std::vector<std::string> PlayableCardsOutOfSight();
 
 }  // namespace patience::lab

@@ -18,6 +18,10 @@ SeenPile Look(const GameManager& table, Solitaire::Place place) {
     const Vec2 at = PointOf(card->cardCollider().Bounds().Center());
     pile.cards.push_back({NameOf(card->Face()), card->isFront(), at});
   }
+  // Any face-up card of a column moves with those on it; elsewhere only the top card plays.
+  const bool column = place.status == CardStatus::Table;
+  for (SeenCard& card : pile.cards) card.playable = column && card.up;
+  if (!pile.cards.empty()) pile.cards.back().playable = true;
   return pile;
 }
 

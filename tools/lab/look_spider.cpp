@@ -28,6 +28,7 @@ SeenPile SeeColumn(const Spider::CardStack& stack) {
       at.y = (at.y + stack.GetCard(i + 1).OriginalPosition().y) / 2 + halfHeight;
     }
     pile.cards.push_back(See(card, PointOf(at)));
+    pile.cards.back().playable = card.Visible() && card.CanTouch();
   }
   return pile;
 }
@@ -38,6 +39,7 @@ SeenPile SeeStock(const Spider::CardTable& table) {
     for (const auto& card : row)
       pile.cards.push_back(See(*card, PointOf(card->OriginalPosition())));
   }
+  if (!pile.cards.empty()) pile.cards.back().playable = true;  // a tap deals the next row
   return pile;
 }
 

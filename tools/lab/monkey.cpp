@@ -188,6 +188,14 @@ void Monkey::Check() {
   const auto exceptions = m_driver.TakeExceptions();
   if (!exceptions.empty()) throw std::runtime_error("exception: " + exceptions.front());
   if (!sound) throw std::runtime_error("a card is lost or doubled");
+  const auto outOfSight = std::exchange(m_outOfSight, {});
+  if (TimeRuns() && IsAtATable()) {
+    for (std::string& card : PlayableCardsOutOfSight()) {
+      if (outOfSight.contains(card))
+        throw std::runtime_error("a playable card lies off screen or under a bar: " + card);
+      m_outOfSight.insert(std::move(card));
+    }
+  }
   for (const std::string& screen : OpenScreens()) m_screensSeen.insert(screen);
   if (Application::IsQuitting()) Relaunch();
 }

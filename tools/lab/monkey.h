@@ -51,6 +51,9 @@ class Monkey {
   RandomSource m_random;
   std::string_view m_lastAction = "launch";
   std::set<std::string> m_screensSeen;
+  /// The playable cards that the last check found out of sight. A card in flight is seen at
+  /// another point the next time; one that stays put there is a fault.
+  std::set<std::string> m_outOfSight;
 };
 
 }  // namespace patience::lab

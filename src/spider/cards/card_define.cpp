@@ -3,9 +3,14 @@
 #include "data/storage/player_storage_mgr.h"
 #include "engine/services.h"
 #include "engine/ui/canvas.h"
+#include "gameflow/bars/bar_layout.h"
 
 namespace patience::Spider::CardDefine {
 namespace {
+
+// The scale of a screen of 800 by 1066. A long column still fits above the bottom bar at full
+// spacing; a wider screen leaves its room beside the columns.
+constexpr float kMostCardScale = 1.25f;
 
 struct Stored {
   float m_fSpiderCardScaleRate = -1;  // until first asked for
@@ -20,9 +25,16 @@ float GetCardScaleByScreenWidth() {
   if (scale < 0) {
     const float reference = CanvasScaler::kReferenceSize.y / CanvasScaler::kReferenceSize.x;
     const float ratio = Screen::Size().y / Screen::Size().x;
-    scale = ratio < reference ? reference / ratio : 1;
+    scale = std::min(ratio < reference ? reference / ratio : 1, kMostCardScale);
   }
   return scale;
+}
+
+// The canvas shows all of its reference size, so it has as many pixels to a unit as the tighter
+// side allows.
+float BottomBarPixels() {
+  const Vec2 fit = Screen::Size() / CanvasScaler::kReferenceSize;
+  return kBottomBarHeight * std::min(fit.x, fit.y);
 }
 
 float GetVisibleCardSpaceY() {

@@ -11,8 +11,11 @@ inline constexpr Vec2 kCardSize{64, 87};
 
 enum class Action { Deal, Move, Flip, FixHeight, Shake, AutoHint, StopAutoHint, FinishOneRow };
 
-/// Above 1 on a screen wider than 640 by 1066, so that ten cards still fill its width.
+/// Above 1 on a screen wider than 640 by 1066, so that ten cards still fill its width; but no more
+/// than the height of the table leaves room for, since the table is never taller than that.
 float GetCardScaleByScreenWidth();
+/// The height of the bottom bar, in screen pixels.
+float BottomBarPixels();
 /// The step between the face-up cards of a column.
 float GetVisibleCardSpaceY();
 /// In seconds. The speed setting is read at each call.

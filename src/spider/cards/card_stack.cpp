@@ -1,5 +1,7 @@
 #include "spider/cards/card_stack.h"
 
+#include <limits>
+
 #include "engine/core/console.h"
 #include "engine/scene/camera.h"
 #include "engine/services.h"
@@ -53,15 +55,30 @@ void CardStack::FixTouchable() {
   for (int i = 0; i < Count(); ++i) GetCard(i).SetCanTouch(CanTouch(faces, i));
 }
 
+Fan CardStack::FullFan(bool bCalcHeight) const {
+  return {.hidden = GetCountOfHiddenCards(),
+          .compressed = m_bAutoIndent && !bCalcHeight ? GetCountOfCantTouchCards() : 0,
+          .visibleSpaceY = CardDefine::GetVisibleCardSpaceY()};
+}
+
+// A fan that would reach under the bottom bar closes up, so that the cards that can be played stay
+// in sight on any shape of screen.
 Vec2 CardStack::GetCardLocalPosition(int pos, bool bCalcHeight) const {
-  const Fan fan{.hidden = GetCountOfHiddenCards(),
-                .compressed = m_bAutoIndent && !bCalcHeight ? GetCountOfCantTouchCards() : 0,
-                .visibleSpaceY = CardDefine::GetVisibleCardSpaceY()};
+  const Fan fan = FullFan(bCalcHeight).FittedTo(Count() - 1, Room());
   return {0, -fan.DepthOf(std::max(pos, 0))};
 }
 
+float CardStack::Room() const {
+  constexpr float kGapAboveBar = 4;
+  const float top = Camera::WorldToScreen(Anchor().ToWorld({0, 0})).y;
+  const float pixelsPerUnit = top - Camera::WorldToScreen(Anchor().ToWorld({0, -1})).y;
+  if (pixelsPerUnit <= 0) return std::numeric_limits<float>::infinity();
+  const float halfCard = CardDefine::kCardSize.y * CardDefine::GetCardScaleByScreenWidth() / 2;
+  return (top - CardDefine::BottomBarPixels()) / pixelsPerUnit - halfCard - kGapAboveBar;
+}
+
 bool CardStack::IsOverHeight() const {
-  const Vec2 end = Anchor().ToWorld(GetLastCardLocalPosition(true));
+  const Vec2 end = Anchor().ToWorld({0, -FullFan(true).DepthOf(std::max(Count() - 1, 0))});
   return Count() > 0 && Camera::WorldToScreen(end).y <= Screen::Height() / 3;
 }
 

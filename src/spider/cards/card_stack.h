@@ -47,7 +47,8 @@ class CardStack {
   RemovedRun RemoveCompleteRun();
   void FixTouchable();
 
-  /// With `bCalcHeight`, at full spacing even while the column is squeezed.
+  /// With `bCalcHeight`, at full spacing even while the column is squeezed. Either way it keeps
+  /// clear of the bottom bar.
   Vec2 GetCardLocalPosition(int pos, bool bCalcHeight) const;
   Vec2 GetLastCardLocalPosition(bool bCalcHeight) const {
     return GetCardLocalPosition(Count() - 1, bCalcHeight);
@@ -62,6 +63,9 @@ class CardStack {
 
  private:
   void SlideCards(int from, bool fullSpacing);
+  Fan FullFan(bool bCalcHeight) const;
+  /// How far below the anchor the last card may lie and still be clear of the bottom bar.
+  float Room() const;
 
   CardList _cards;
   bool m_bAutoIndent = false;

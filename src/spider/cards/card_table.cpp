@@ -115,6 +115,8 @@ void CardTable::PlaceCards(const Board& board, char joint, bool animateTurns) {
       card.PlaceAt(stack.GetLastCardLocalPosition(true));
       card.ChangeSortingOrder(stack.Count() - 1, false);
     }
+    // Laid out as the live table would have it, squeezed where it reaches down the screen.
+    if (stack.IsOverHeight()) stack.FixOverHeight(true);
   }
 }
 

@@ -40,9 +40,15 @@ struct Fan {
   int hidden = 0;
   int compressed = 0;
   float visibleSpaceY = 0;
+  float hiddenSpaceY = kHiddenCardSpaceY;
+  float compressedSpaceY = kCompressedCardSpaceY;
 
   // The distance of a card below the column's anchor.
   float DepthOf(int position) const;
+  // The same fan closed up so that the card at `last` lies no deeper than `room`: the compressed
+  // cards first, down to the face-down spacing, then the open ones, down to a share of theirs that
+  // still shows their rank; past that every spacing shrinks alike.
+  Fan FittedTo(int last, float room) const;
 };
 
 }  // namespace patience::Spider

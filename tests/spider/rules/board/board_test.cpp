@@ -29,6 +29,30 @@ TEST(SpiderColumn, FanStepsByHiddenThenCompressedThenOpenCards) {
   for (int i = 0; i < 6; ++i) EXPECT_EQ(fan.DepthOf(i), depths[i]);
 }
 
+// Two face-down, four compressed and three open cards: the last lies 132 down.
+TEST(SpiderColumn, AFanClosesUpToItsRoomCompressedCardsFirst) {
+  const Fan fan{.hidden = 2, .compressed = 4, .visibleSpaceY = 31};
+  constexpr int kLast = 8;
+  const struct {
+    float room, depth, hiddenSpace, compressedSpace, openSpace;
+  } cases[] = {
+      {200, 132, 5, 15, 31},          // room to spare: as it was
+      {102, 102, 5, 7.5f, 31},        // the compressed cards give the 30
+      {72, 72, 5, 5, 21},             // then the open ones
+      {36, 36, 2.68f, 2.68f, 9.96f},  // past their least, all alike
+      {-10, 0, 0, 0, 0},              // no room at all
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(testing::Message() << "room " << c.room);
+    const Fan fitted = fan.FittedTo(kLast, c.room);
+    EXPECT_NEAR(fitted.DepthOf(kLast), c.depth, 0.01f);
+    EXPECT_NEAR(fitted.hiddenSpaceY, c.hiddenSpace, 0.01f);
+    EXPECT_NEAR(fitted.compressedSpaceY, c.compressedSpace, 0.01f);
+    EXPECT_NEAR(fitted.visibleSpaceY, c.openSpace, 0.01f);
+  }
+  EXPECT_EQ(fan.FittedTo(0, -10).DepthOf(0), 0);
+}
+
 TEST(SpiderBoard, OnlyARunMovesAndOnlyOntoTheNextValueOrAnEmptyColumn) {
   const Board board{Tableau("#9S 8H 6S 5S | 7H | 9S | 6C |")};
   EXPECT_TRUE(board.IsLegal({{0, 2}, 1}));
