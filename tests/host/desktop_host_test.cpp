@@ -1,6 +1,5 @@
 #include <pwd.h>
 #include <sys/stat.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include "host/event_log.h"
@@ -13,6 +12,7 @@
 #include "services/bridge/native_class.h"
 #include "services/bridge/wn_jni.h"
 #include "support/hosted_test.h"
+#include "support/in_child.h"
 
 namespace patience {
 namespace {
@@ -28,27 +28,6 @@ std::string FaultOf(const std::vector<std::string>& args) {
   } catch (const std::runtime_error& fault) {
     return fault.what();
   }
-}
-
-/// What `work` answers, worked out in a child process: a read that never ends, or a wait for ever,
-/// fails the test instead of holding it up.
-std::string InChild(const std::function<std::string()>& work, unsigned seconds = 5) {
-  int answer[2];
-  if (pipe(answer) != 0) return "no pipe";
-  const pid_t child = fork();
-  if (child == 0) {
-    alarm(seconds);
-    const std::string text = work();
-    _exit(write(answer[1], text.data(), text.size()) == ssize_t(text.size()) ? 0 : 1);
-  }
-  close(answer[1]);
-  std::string text;
-  char buffer[256];
-  for (ssize_t got; (got = read(answer[0], buffer, sizeof buffer)) > 0;) text.append(buffer, got);
-  close(answer[0]);
-  int status = 0;
-  waitpid(child, &status, 0);
-  return WIFEXITED(status) ? text : "no answer in time";
 }
 
 /// Sets an environment variable, or unsets it, for as long as it lives.
