@@ -41,12 +41,14 @@ GameData::GameData(int nGameDifficulty, int nGameSubDifficulty, int defaultMoves
                    int defaultPlayedTime)
     : m_nGameDifficulty(nGameDifficulty), m_nGameSubDifficulty(nGameSubDifficulty) {
   Reset(defaultMoves, defaultScore, defaultPlayedTime);
+  m_nHeadStartTime = defaultPlayedTime;
 }
 
 void GameData::Reset(int defaultMoves, int defaultScore, int defaultPlayedTime) {
   m_nMoves = defaultMoves;
   m_nScore = defaultScore;
   m_nPlayedTime = defaultPlayedTime;
+  m_nHeadStartTime = 0;
   TriggerGameTimer(false);
   m_bUseMagic = false;
   m_eNewRecordType = eNewRecordType::None;
@@ -167,7 +169,8 @@ void GameData::AddToStatistics(bool bWin) {
   const auto add = [&](Period period) {
     auto* record = Statistics(period);
     if (!record) return eNewRecordType::None;
-    return record->AddRecord(bWin, m_nScore, m_nMoves, m_nPlayedTime, period == Period::History);
+    return record->AddRecord(bWin, m_nScore, m_nMoves, m_nPlayedTime, period == Period::History,
+                             m_nPlayedTime - m_nHeadStartTime);
   };
   const eNewRecordType ever = add(Period::History);
   const eNewRecordType today = add(Period::Today);

@@ -13,10 +13,13 @@ namespace patience {
 /// player's counters and statistics.
 class GameData final : public Object {
  public:
+  /// The figures it starts with are a head start: they stand in the game's best time and moves,
+  /// but the seconds are no time played, so the statistics' total time leaves them out.
   GameData(int nGameDifficulty, int nGameSubDifficulty, int defaultMoves, int defaultScore,
            int defaultPlayedTime);
 
-  /// Stops the clock, forgets the wand and the new record, and announces the three figures.
+  /// Stops the clock, forgets the wand, the new record and any head start, and announces the three
+  /// figures, which were played (a resumed game's).
   void Reset(int defaultMoves, int defaultScore, int defaultPlayedTime);
   void TriggerGameTimer(bool bStart);
   /// The first move also starts the clock.
@@ -65,6 +68,7 @@ class GameData final : public Object {
   int m_nMoves = 0;
   int m_nScore = 0;
   int m_nPlayedTime = 0;
+  int m_nHeadStartTime = 0;  // seconds of m_nPlayedTime that were given, not played
   int m_nGameTimer = -1;
   bool m_bUseMagic = false;
   ConstData::eNewRecordType m_eNewRecordType = ConstData::eNewRecordType::None;

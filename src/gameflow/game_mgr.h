@@ -146,7 +146,8 @@ class GameMgr final : public Halvo::TMonoSingleton<GameMgr> {
   bool m_bInTutorial = false;
   bool m_bStartedCacheMoreGame = false;
   bool m_bSetUp = false;
-  bool m_bWinUncounted = false;  // won, and not yet counted towards the day
+  bool m_bWinUncounted = false;      // won, and not yet counted towards the day
+  bool m_bStarFlightBlocks = false;  // input waits for the flying star to land
   Ref<UIMgr> m_setUpOn;
   int m_nAddStarCount = 0;   // earned by the game just left
   double m_nPausedSecs = 0;  // unix time of the last pause

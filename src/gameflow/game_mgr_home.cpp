@@ -102,14 +102,15 @@ void GameMgr::FlyStarToBox() {
   BlockInput(true);
   const bool boxIsFull = PlayerStorageMgr::S().starCount() >= DataManager::S().GetStarBoxOpenStar();
   // When the star lands, the count grows and that lets the queue go on.
-  const bool flying = !boxIsFull && m_nAddStarCount > 0 &&
-                      UIMgr::current()->OpenUIDialog(eUIClassName::StarFlyToBoxDialog);
-  if (!flying) ContinueHomeQueueAfterPause();
+  m_bStarFlightBlocks = !boxIsFull && m_nAddStarCount > 0 &&
+                        UIMgr::current()->OpenUIDialog(eUIClassName::StarFlyToBoxDialog);
+  if (!m_bStarFlightBlocks) ContinueHomeQueueAfterPause();
 }
 
 void GameMgr::recvRefreshStarCount(int, const Halvo::Params& param) {
   if (param.Get<bool>(0) != true) return;
-  BlockInput(false);
+  // Stars also come from a win's reward, which blocked nothing.
+  if (std::exchange(m_bStarFlightBlocks, false)) BlockInput(false);
   DeQueueDelay();
 }
 

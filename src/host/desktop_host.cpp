@@ -4,6 +4,8 @@
 #include <limits>
 #include <nlohmann/json.hpp>
 
+#include "engine/io/asset_store.h"
+#include "engine/io/url.h"
 #include "engine/services.h"
 
 namespace patience {
@@ -100,6 +102,14 @@ void DesktopHost::Share(const std::string& text, const std::string& address) {
 void DesktopHost::Open(const std::string& address) {
   if (!MayOpen(address)) return Say("HostNoAddress");
   if (!m_shell.OpenAddress(address)) Say("HostNotOpened");
+}
+
+void DesktopHost::ShowPrivacyStatement() {
+  if (!m_options.file.addresses.privacy.empty()) return Open(m_options.file.addresses.privacy);
+  std::error_code error;
+  const auto file = std::filesystem::absolute(Assets().Root() / kPrivacyStatement, error);
+  if (error || !std::filesystem::is_regular_file(file, error)) return Say("HostNotOpened");
+  if (!m_shell.OpenAddress("file://" + PercentEncoded(file.string(), "/"))) Say("HostNotOpened");
 }
 
 void DesktopHost::OpenMoreGamesEntry(const std::string& json) {

@@ -31,6 +31,7 @@ class DesktopHost final : public NativePort, public Object {
 
  private:
   static constexpr const char* kDisplayName = "Patience";
+  static constexpr const char* kPrivacyStatement = "pages/privacy.html";  // among the assets
 
   class Args;
   struct Method;
@@ -56,6 +57,8 @@ class DesktopHost final : public NativePort, public Object {
   void AskNotificationPermission();
   void Share(const std::string& text, const std::string& address);
   void Open(const std::string& address);
+  /// The page that the host file names, else the statement that comes with the game.
+  void ShowPrivacyStatement();
   void OpenMoreGamesEntry(const std::string& json);
   void RefreshMoreGames();
   /// As when a system sheet comes and goes: the game expects a pause and a resume.

@@ -78,7 +78,7 @@ std::vector<DesktopHost::Method> DesktopHost::DeviceMethods() {
        [](Host h) { return h.m_options.file.addresses.siblingApp.empty(); }},
       {kDevice, "gotoAppStore", [](Host h) { h.Open(h.m_options.file.addresses.siblingApp); }},
       {kDevice, "gotoRateApp", [](Host h) { h.Open(h.m_options.file.addresses.rate); }},
-      {kDevice, "showPrivacyPolicy", [](Host h) { h.Open(h.m_options.file.addresses.privacy); }},
+      {kDevice, "showPrivacyPolicy", &DesktopHost::ShowPrivacyStatement},
       {kDevice, "openURL", [](Host h, Args a) { h.Open(a.Text(0)); }},
       {kDevice, "needConsent", false},
       {kDevice, "showConsent", &DesktopHost::AskConsent},

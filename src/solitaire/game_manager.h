@@ -193,6 +193,8 @@ class GameManager final : public Published<GameManager> {
   /// Deals an ordinary game, and takes `GameMgr` out of the tutorial, when its data is unusable.
   void ShowTutorial(GameData& gameData);
   void StopTutorial();
+  /// Whether the tutorial's steps still lead, and allow only their own moves.
+  bool IsGuiding() const { return m_guideDeal.has_value(); }
   /// False when there is no such deal, or it is incomplete.
   bool PrepareGuideData(int gid);
   void ConstructDeal(const GuideDeal& deal);

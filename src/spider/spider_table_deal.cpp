@@ -49,10 +49,10 @@ void SpiderTable::StartGameWithSavedData(const std::string& savedSpider, GameDat
 }
 
 void SpiderTable::RestartGame(bool bNewDeal) {
-  if (bNewDeal) {
-    m_nLastGameNumber = std::exchange(m_nGameNumber, kNoDealNumber);
-    GameMgr::S().ClearGame();
-  }
+  if (bNewDeal) m_nLastGameNumber = std::exchange(m_nGameNumber, kNoDealNumber);
+  // The abandoned position is counted as lost; a replay of its deal is saved from its own first
+  // move.
+  GameMgr::S().ClearGame();
   m_pGameData->Reset(0, 0, 0);
   Reset();
   CreateAndInitCards();

@@ -50,14 +50,16 @@ CardStack& SpiderTable::AssistDrop(CardStack& under, CardStack& neighbour) const
 }
 
 void SpiderTable::OnClickCard(Vec2 position, SpiderCard& clickCard) {
-  const auto place = Find(clickCard);
-  if (IsInputLocked() || !place || (m_nGuideMoveStep != 0 && m_pGuideCard != &clickCard)) return;
+  if (IsInputLocked() || (m_nGuideMoveStep != 0 && m_pGuideCard != &clickCard)) return;
   if (PlayGameOperationsInterstitial(Operation::clickCard, nullptr)) return;
   StopHint();
   Halvo::Send(Halvo::eGameMessage::TriggerLoseHint, false);
 
   CardStack* stack = GetStackAtPoint(position);
   if (!clickCard.CanTouch() && stack && stack->Count() > 0) return stack->ToggleSpread();
+  // A card of a completed run, or of the stock, goes nowhere.
+  const auto place = Find(clickCard);
+  if (!place) return RefuseTap(clickCard, stack);
   const Tap tap{*place, stack ? std::optional(stack->Index()) : std::nullopt, m_bRecording};
   const auto move = ChooseTapMove(Snapshot().columns, tap, m_previewClickCardMatchList);
   if (!move) return RefuseTap(clickCard, stack);

@@ -2,6 +2,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "engine/desktop/sqlite_preference_file.h"
+#include "engine/io/asset_store.h"
 #include "host/event_log.h"
 #include "host/host_options.h"
 #include "lab/look.h"
@@ -20,6 +22,7 @@ namespace {
 using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::IsEmpty;
+using testing::StartsWith;
 
 std::string FaultOf(const std::vector<std::string>& args) {
   try {
@@ -253,6 +256,26 @@ TEST_F(TheHost, OpensOnlyWebAndMailAddressesAndSharesByTheClipboard) {
   EXPECT_THAT(TakeMessages(), ElementsAre("pause", "resume", "onVeltaShareResult true"));
   EXPECT_THAT(Texts(), ElementsAre(Tr("HostNoAddress"), Tr("HostCopied")));
   Wait(4);
+  EXPECT_THAT(Texts(), IsEmpty());
+}
+
+TEST_F(TheHost, ThePrivacyStatementComesWithTheGameUnlessTheHostFileNamesAPage) {
+  WnJni::ShowPrivacyPolicy();
+  Frame();
+  ASSERT_THAT(desktop.requests, ElementsAre(StartsWith("open file:///")));
+  const std::string file = desktop.requests[0].substr(std::string_view("open file://").size());
+  EXPECT_EQ(file, std::filesystem::absolute(Assets().Root() / "pages/privacy.html"));
+  const auto statement = ReadWholeFile(file);
+  ASSERT_TRUE(statement);
+  for (const std::string_view kept : {SqlitePreferenceFile::kFileName, EventLog::kFileName}) {
+    EXPECT_THAT(*statement, HasSubstr(kept)) << "it names what the game keeps";
+  }
+
+  desktop.requests.clear();
+  Host(R"({"addresses": {"privacy": "https://a.example/privacy"}})");
+  WnJni::ShowPrivacyPolicy();
+  Frame();
+  EXPECT_THAT(desktop.requests, ElementsAre("open https://a.example/privacy"));
   EXPECT_THAT(Texts(), IsEmpty());
 }
 

@@ -119,21 +119,25 @@ TEST_F(PromptsTest, TheUpdateDialogFollowsTheRemoteVersions) {
   } cases[] = {
       {R"("01_CurrentVersion": "3.2.0")", true, true},
       {R"("01_CurrentVersion": "3.2.0", "01_ForceUpdateMinVersion": "3.1.5")", true, false},
+      {R"("01_CurrentVersion": "3.2.0", "01_ForceUpdateMinVersion": "3.1.5", "store_endpoint": "")",
+       true, true},
       {R"("01_CurrentVersion": "3.2.0", "07_ISAuditedVersion": 1)", false},
       {R"("01_CurrentVersion": "3.1.0")", false},
       {R"("01_CurrentVersion": "4.0")", false}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.remote);
     Install("modern", R"({"answers": {"getAppVersion": "3.1.0"}, "remote": {)" + c.remote + "}}");
-    game().hostFile().remote["store_endpoint"] = std::string("https://store.invalid");
+    const auto store =
+        game().hostFile().remote.try_emplace("store_endpoint", "https://store.invalid");
+    const auto storePage =
+        std::get<std::string>(store.first->second) + "/store/apps/details?id=patience";
     Launch();
     Wait(2);
     ASSERT_EQ(IsOpen("NewUpdateDialog"), c.shown);
     if (!c.shown) continue;
     EXPECT_TRUE(Shows("get 150 coins"));
     Tap("Update");
-    EXPECT_THAT(CallsOf({"openURL"}),
-                ElementsAre("openURL https://store.invalid/store/apps/details?id=patience"));
+    EXPECT_THAT(CallsOf({"openURL"}), ElementsAre("openURL " + storePage));
     EXPECT_TRUE(IsOpen("NewUpdateDialog"));
     ASSERT_EQ(game().TapButton("Close"), c.closable);
     if (!c.closable) continue;

@@ -1,5 +1,7 @@
 #include "engine/services.h"
+#include "gameflow/aids/game_hint_area.h"
 #include "rewards/wheel/button_spin.h"
+#include "shell/screens/ui_mgr.h"
 #include "solitaire/tutorial/guide_parser.h"
 #include "support/solitaire_test.h"
 
@@ -79,6 +81,26 @@ TEST_F(SolitaireJourney, FollowingTheFingerLeadsThroughTheTutorialToAWin) {
   WaitUntilClosed("TextDialog");
   Tap("AutoFinish");
   WaitUntil([] { return Wins() == 1; }, "the win");
+
+  // The head start stands in the tutorial's bests, so that they flatter nobody, but it was never
+  // played: the total time has only the seconds that were.
+  const int played = record().PlayedTime() - 3600;
+  ASSERT_GT(played, 0);
+  for (const auto period :
+       {GameStatisticsData::Period::History, GameStatisticsData::Period::Today}) {
+    const GameStatisticsData& figures = *record().Statistics(period);
+    EXPECT_EQ(figures.totalTime(), played);
+    EXPECT_EQ(figures.shorestTime(), 3600 + played);
+    EXPECT_GT(figures.fewestMoves(), 500);
+  }
+}
+
+TEST_F(SolitaireJourney, TheLabPlaysTheTutorialThroughItsStepsToTheWin) {
+  StartSolitaire(0);
+  EXPECT_FALSE(UIMgr::Opened<GameHintArea>(eUIClassName::GameHintPanel)->ShowsDeal())
+      << "no empty backing for a deal without a description";
+  ASSERT_TRUE(lab::WinSolitaire(game()));
+  EXPECT_EQ(Wins(), 1);
 }
 
 TEST_F(SolitaireJourney, TheTutorialAllowsOnlyItsStepAndFreesTheTableAtItsEnd) {

@@ -203,10 +203,13 @@ TEST_F(SpiderTest, ALongColumnIsSqueezedAndATapSpreadsIt) {
   }
 }
 
+// Two moves from having none left: {0, 1} to 2, then {1, 3} to 0.
+constexpr auto kTwoMovesFromLost =
+    "#3S 2S AS | #QS #4S 7H 2H | #5S 3H | #6S KS | #7S KH | #8S 9H | 9S | #10S #4H 5H | #10H #QH "
+    "#AH JS | #6H #8H JH";
+
 TEST_F(SpiderTest, TheLastMoveOfALostGameOffersTheWand) {
-  Resume(
-      "#3S 2S AS | #QS #4S 7H 2H | #5S 3H | #6S KS | #7S KH | #8S 9H | 9S | #10S #4H 5H | #10H #QH "
-      "#AH JS | #6H #8H JH");
+  Resume(kTwoMovesFromLost);
   game().TakeSounds();
   TapCard(3, 1);
   EXPECT_THAT(game().TakeSounds(), ElementsAre("error"));
@@ -218,6 +221,21 @@ TEST_F(SpiderTest, TheLastMoveOfALostGameOffersTheWand) {
   EXPECT_EQ(offers, 0) << "the three of spades can still take a two";
   DragRun({1, 3}, 0);
   EXPECT_EQ(offers, 1);
+}
+
+TEST_F(SpiderTest, ATapOnACompletedRunWithdrawsTheOfferAsAnyCardTapDoes) {
+  Resume(kTwoMovesFromLost);
+  DragRun({0, 1}, 2);
+  DragRun({1, 3}, 0);
+  WaitUntil([] { return lab::FindButton("Restart").has_value(); }, "the offer");
+
+  Settle();
+  game().TakeSounds();
+  game().Tap(lab::SpiderPiles().at("completed").cards.back().at);
+  Wait(0.5f);
+  EXPECT_FALSE(lab::FindButton("Restart"));
+  EXPECT_THAT(game().TakeSounds(), testing::IsEmpty()) << "no column lies under the finished runs";
+  EXPECT_EQ(table().Completed().size(), 104u - 26);
 }
 
 TEST_F(SpiderTest, HintsCostPointsAndShowEachStep) {

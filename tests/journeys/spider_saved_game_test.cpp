@@ -82,5 +82,42 @@ TEST_F(SpiderTest, ARestartDropsWhatTheOldDealHadPending) {
   EXPECT_EQ(hints, 1);
 }
 
+// Both ways of playing the deal again leave no trace of the abandoned game, which counted as lost.
+TEST_F(SpiderTest, PlayingADealAgainForgetsTheAbandonedGame) {
+  constexpr auto kLost =
+      "#3S 2S AS | #QS #4S 7H 2H | #5S 3H | #6S KS | #7S KH | #8S 9H | 9S | #10S #4H 5H | #10H #QH "
+      "#AH JS | #6H #8H JH";
+  const std::pair<const char*, std::vector<const char*>> ways[] = {
+      {"", {"NewGame", "Replay"}},
+      {kLost, {"Restart"}},
+  };
+  for (const auto& [columns, buttons] : ways) {
+    SCOPED_TRACE(buttons.back());
+    Install();
+    if (*columns) {
+      Resume(columns);
+      DragRun({0, 1}, 2);
+      DragRun({1, 3}, 0);
+    } else {
+      LaunchToTable();
+      lab::PlaySpider(game(), 1);
+      Settle();
+    }
+    ASSERT_GT(record().Moves(), 0);
+    ASSERT_NE(Saved(), "");
+    const std::string deal = record().GameInfo();
+    for (const char* button : buttons) Tap(button);
+    Settle();
+    EXPECT_EQ(record().GameInfo(), deal);
+    EXPECT_EQ(record().Moves(), 0);
+    EXPECT_EQ(Saved(), "");
+
+    game().Quit();
+    LaunchToTable();
+    EXPECT_EQ(record().Moves(), 0);
+    EXPECT_EQ(record().Score(), 0);
+  }
+}
+
 }  // namespace
 }  // namespace patience::Spider

@@ -2,6 +2,7 @@
 
 #include "gameflow/flow_test.h"
 #include "lab/spider_play.h"
+#include "shell/screens/ui_mgr.h"
 
 namespace patience {
 namespace {
@@ -68,6 +69,32 @@ TEST_F(WinJourney, OlderFlowsTestSwitchCountsTheTestersExperience) {
   WaitForText("+25", "BestScoreDialog");
   TapOnTo("ResultDialog");
   EXPECT_EQ(DataManager::S().Exp(), exp + 25);
+}
+
+// Each win's star reports a grown count; input was never blocked for it, so nothing is released.
+TEST_F(WinJourney, StarsOfWinsLeaveTheInputBlockerCountingTrue) {
+  Arrive("modern", R"({"ads": "none"})", [] { Prefs().SetInt("STARCOUNT", 0); });
+  int grown = 0;
+  const Object listener;
+  Halvo::Listen(Halvo::eUICommonMessage::RefreshStarCount, &listener,
+                [&](int, const Halvo::Params& param) { grown += param.Get<bool>(0) == true; });
+  for (int nth = 1; nth <= 3; ++nth) {
+    WinAs(nth);
+    TapOnTo("ResultDialog");
+    Tap("Done");
+    lab::ClosePrompts(game());
+    lab::WaitForSpider(game());
+  }
+  ASSERT_EQ(grown, 3);
+
+  UIMgr& ui = *UIMgr::current();
+  ui.TriggerBlockPanel(true);
+  ui.TriggerBlockPanel(true);
+  ui.TriggerBlockPanel(false);
+  Wait(0.5f);
+  EXPECT_FALSE(lab::FindButton("NewGame")) << "the outer hold still blocks";
+  ui.TriggerBlockPanel(false);
+  Tap("NewGame");
 }
 
 }  // namespace

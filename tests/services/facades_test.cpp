@@ -145,5 +145,28 @@ TEST_F(Crashes, RemoteFiltersIgnoreDiscardAndShorten) {
   EXPECT_THAT(TakeCalls(), Contains(R"(onEvent(1000, -1, {"trace":"a\nb"}))"));
 }
 
+// As most places that throw are, it is known only to its own file.
+[[gnu::noinline]] void LoseTheDeal() { throw std::logic_error("lost"); }
+constexpr std::string_view kThrower = "patience::(anonymous namespace)::LoseTheDeal()";
+
+TEST_F(Crashes, ATraceBeginsWithTheNameOfTheGamesFunctionThatThrew) {
+  reporter.After(0, LoseTheDeal);
+  Wait(0.5f);
+  EXPECT_THAT(TakeExceptions(), ElementsAre("std::logic_error: lost"));
+  EXPECT_THAT(
+      TakeCalls(),
+      Contains(StartsWith(fmt::format(
+          R"(onEvent(1000, -1, {{"msg":"std::logic_error: lost","trace":"{} +)", kThrower))));
+}
+
+TEST_F(Crashes, ADiscardMatchesTheGamesOwnFunctions) {
+  Remote(fmt::format(R"("CrashDiscards": "nlohmann::,{}")", kThrower));
+  reporter.After(0, LoseTheDeal);
+  Wait(1);
+  EXPECT_THAT(TakeExceptions(), ElementsAre("std::logic_error: lost"));
+  EXPECT_TRUE(Application::IsQuitting());
+  EXPECT_THAT(TakeCalls(), Contains(StartsWith("onEvent")).Times(0));
+}
+
 }  // namespace
 }  // namespace patience

@@ -54,6 +54,21 @@ TEST_F(ShellTest, APanelSlidesBehindTheBlockerAndReportsEachStep) {
   game().Quit();
 }
 
+TEST_F(ShellTest, ReleasesThatNoHoldMatchesDoNotLiftALaterHold) {
+  Launch();
+  Wait(1);
+  UIMgr& ui = *UIMgr::current();
+  ui.TriggerBlockPanel(false);
+  ui.TriggerBlockPanel(false);
+  EXPECT_FALSE(IsOpen("BlockPanel"));
+  ui.TriggerBlockPanel(true);
+  ui.TriggerBlockPanel(true);
+  ui.TriggerBlockPanel(false);
+  EXPECT_TRUE(IsOpen("BlockPanel"));
+  ui.TriggerBlockPanel(false);
+  EXPECT_FALSE(IsOpen("BlockPanel"));
+}
+
 TEST_F(ShellTest, CardsAndTrophiesFindTheirArt) {
   Launch();
   for (int n = 1; n <= 52; ++n) EXPECT_EQ(CardHelper::Num2CardInfo(n)->CardId(), n);

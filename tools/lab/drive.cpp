@@ -102,7 +102,8 @@ void Look(Driver&, const Json&, Json& answer) {
 }
 
 // Plays the Spider deal on the table out through the pointer, until its win animation has begun;
-// with "leave", stops that many steps short of the win. Solitaire is always played to its end.
+// with "leave", stops that many steps short of the win. Solitaire, its tutorial too, is always
+// played to its end.
 void Win(Driver& driver, const Json& request, Json&) {
   if (UIMgr::Opened<Spider::SpiderTable>(eUIClassName::SpiderGamePanel)) {
     const int leave = request.value("leave", 0);

@@ -1,5 +1,6 @@
 #include "lab/solitaire_play.h"
 
+#include "engine/scene/scene.h"
 #include "gameflow/game_mgr.h"
 #include "lab/look.h"
 #include "solitaire/game_manager.h"
@@ -39,10 +40,28 @@ void MakeMove(Rig& rig, const Solitaire::Move& move) {
   rig.Wait(kSolitaireMoveTime);
 }
 
+bool FollowTutorial(Rig& rig) {
+  constexpr float kLongestTutorial = 300, kGlance = 0.25f;
+  const Ref<GameManager> table = GameManager::Instance();
+  for (float waited = 0; table && table->IsGuiding() && waited < kLongestTutorial;) {
+    // A text step goes on by itself once it has been read.
+    if (const Node* tip = Scene::Find("Fingertip"); tip && tip->IsActive()) {
+      rig.Tap(PointOf(*tip));
+      rig.Wait(kSolitaireMoveTime);
+      waited += kSolitaireMoveTime;
+    } else {
+      rig.Wait(kGlance);
+      waited += kGlance;
+    }
+  }
+  return table && !table->IsGuiding();
+}
+
 bool WinSolitaire(Rig& rig) {
   const Ref<GameManager> table = GameManager::Instance();
   const Ref<GameData> record = GameMgr::S().FindGameData();
   if (!table || !table->IsShown() || !record) return false;
+  if (table->IsGuiding() && !FollowTutorial(rig)) return false;
   const auto solution = Solitaire::Solve(table->Snapshot(), record->GameDifficulty());
   if (!solution) return false;
   for (const auto& move : *solution) {

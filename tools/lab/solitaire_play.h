@@ -19,8 +19,11 @@ std::string PileName(Solitaire::Place place);
 void StartSolitaire(Rig& rig);
 /// Presses the stock, taps a card to its foundation, or drags cards to their place.
 void MakeMove(Rig& rig, const Solitaire::Move& move);
-/// Solves the table as it lies and plays that out. False when no solution is found, or when
-/// something gets in the way of a move.
+/// Follows the tutorial's finger until its steps are done and the table is free. False when they
+/// do not end.
+bool FollowTutorial(Rig& rig);
+/// Solves the table as it lies and plays that out, after the tutorial's steps when it runs. False
+/// when no solution is found, or when something gets in the way of a move.
 bool WinSolitaire(Rig& rig);
 
 }  // namespace patience::lab

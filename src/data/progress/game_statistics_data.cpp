@@ -30,7 +30,8 @@ void GameStatisticsData::set_haveNewRecord(bool value) {
 }
 
 ConstData::eNewRecordType GameStatisticsData::AddRecord(bool bWinGame, int nScore, int nMoves,
-                                                        int nUsedTime, bool bHistoryData) {
+                                                        int nUsedTime, bool bHistoryData,
+                                                        int nPlayedTime) {
   using enum ConstData::eNewRecordType;
   auto result = None;
   const auto offer = [&](int& best, int value, bool better, ConstData::eNewRecordType record) {
@@ -41,7 +42,7 @@ ConstData::eNewRecordType GameStatisticsData::AddRecord(bool bWinGame, int nScor
   };
 
   m_nPlayCount = SaturatingAdd(m_nPlayCount, 1);
-  m_nTotalTime = SaturatingAdd(m_nTotalTime, nUsedTime);
+  m_nTotalTime = SaturatingAdd(m_nTotalTime, nPlayedTime);
   if (bWinGame) {
     m_nWinCount = SaturatingAdd(m_nWinCount, 1);
     offer(m_nShorestTime, nUsedTime, nUsedTime < m_nShorestTime, BestTodayTime);

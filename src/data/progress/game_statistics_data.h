@@ -29,8 +29,14 @@ class GameStatisticsData {
   int totalTime() const { return m_nTotalTime; }
 
   /// Counts a game and answers the highest record that it set: score, then moves, then time.
+  /// `nUsedTime` is the game's time as it stands for a best; the total time grows by
+  /// `nPlayedTime`, the seconds truly played, which are the same unless the game had a head start.
   ConstData::eNewRecordType AddRecord(bool bWinGame, int nScore, int nMoves, int nUsedTime,
-                                      bool bHistoryData);
+                                      bool bHistoryData, int nPlayedTime);
+  ConstData::eNewRecordType AddRecord(bool bWinGame, int nScore, int nMoves, int nUsedTime,
+                                      bool bHistoryData) {
+    return AddRecord(bWinGame, nScore, nMoves, nUsedTime, bHistoryData, nUsedTime);
+  }
   /// Takes the three values as the best ones, better or not.
   void SaveLastWinGameRecord(int nScore, int nMoves, int nUsedTime);
 

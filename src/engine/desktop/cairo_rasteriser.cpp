@@ -133,6 +133,7 @@ class Paragraph {
       Mark(pango_attr_font_features_new("tnum"));
     }
     for (TextRun& run : m_runs) Append(run, spec.size);
+    if (spec.language.starts_with("ko")) KeepWordsWhole();
 
     pango_layout_set_text(Layout(), m_text.c_str(), -1);
     pango_layout_set_attributes(Layout(), m_attributes.get());
@@ -163,6 +164,22 @@ class Paragraph {
     attribute->start_index = from;
     attribute->end_index = to;
     pango_attr_list_insert(m_attributes.get(), attribute);
+  }
+
+  // Korean is written with blanks between its words, as the Latin languages are, and its lines
+  // break there. The line-breaking rules alone would break between any two syllables.
+  void KeepWordsWhole() {
+    const auto blank = [](char c) { return c == ' ' || c == '\n' || c == '\t'; };
+    for (size_t from = 0; from < m_text.size();) {
+      if (blank(m_text[from])) {
+        ++from;
+        continue;
+      }
+      size_t to = from;
+      while (to < m_text.size() && !blank(m_text[to])) ++to;
+      Mark(pango_attr_allow_breaks_new(false), guint(from), guint(to));
+      from = to;
+    }
   }
 
   void Append(TextRun& run, float baseSize) {

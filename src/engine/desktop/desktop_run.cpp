@@ -17,7 +17,11 @@ constexpr int kFramesUntilAtRest = 6;
 constexpr int kLookIntervalAtRest = 8;  // a change that comes by itself shows within 0.14 s
 
 const Window::Options& UnlessInUse(const DataFolderLock& lock, const Window::Options& window) {
-  if (lock.HeldElsewhere()) throw std::runtime_error(DataFolderLock::kInUseMessage);
+  if (lock.HeldElsewhere()) {
+    // One who starts the game from the desktop's menu sees no terminal.
+    Window::ShowMessage(window.title, DataFolderLock::kInUseMessage);
+    throw std::runtime_error(DataFolderLock::kInUseMessage);
+  }
   return window;
 }
 

@@ -2,6 +2,10 @@
 
 #include <SDL.h>
 #include <SDL_mixer.h>
+#include <alsa/asoundlib.h>
+#include <fmt/format.h>
+
+#include "engine/core/console.h"
 
 namespace patience {
 namespace {
@@ -12,12 +16,22 @@ constexpr int kVoices = 24;
 constexpr int kAllVoices = -1;
 constexpr int kFadeOutMilliseconds = 15;  // a hard cut clicks
 
+// The sound library prints each step of a failed search for a device; the one line that matters
+// comes from SDL.
+void Hush(const char*, int, const char*, int, const char*, ...) {}
+
 }  // namespace
 
 MixerAudio::MixerAudio() {
+  snd_lib_error_set_handler(Hush);
   m_open = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0 &&
            Mix_OpenAudio(kSampleRate, MIX_DEFAULT_FORMAT, 2, kBufferSamples) == 0;
-  if (m_open) Mix_AllocateChannels(kVoices);
+  snd_lib_error_set_handler(nullptr);
+  if (m_open) {
+    Mix_AllocateChannels(kVoices);
+  } else {
+    Console::Warning(fmt::format("Playing without sound: {}", SDL_GetError()));
+  }
 }
 
 MixerAudio::~MixerAudio() {

@@ -380,4 +380,9 @@ bool Window::Present(const DrawList& list) {
   return true;
 }
 
+bool Window::ShowMessage(const std::string& title, const std::string& text) {
+  return SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_WARNING, title.c_str(), text.c_str(), nullptr) ==
+         0;
+}
+
 }  // namespace patience

@@ -23,6 +23,10 @@ class Window {
 
   /// Throws when there is no display.
   explicit Window(const Options& options);
+
+  /// Shows the text in a box of its own and waits until the player closes it, when there is a
+  /// display; needs no window. Answers whether it could.
+  static bool ShowMessage(const std::string& title, const std::string& text);
   ~Window();
 
   void SetIcon(const Bitmap& icon);

@@ -2,10 +2,10 @@
 
 #include "data/config/vo_game_config.h"
 #include "data/storage/player_storage_mgr.h"
-#include "engine/io/strings.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
+#include "gameflow/bars/bar_layout.h"
 #include "gameflow/game_mgr.h"
 #include "services/bridge/wn_jni.h"
 #include "shell/screens/ui_mgr.h"
@@ -18,6 +18,22 @@ using Halvo::eGameMessage;
 using Halvo::Params;
 
 constexpr int kSpiderWinsToChooseAGame = 4;
+constexpr float kCornerMargin = 8;
+// The deal's backing keeps to the left of the narrowest screen, clear of the count.
+constexpr float kDealWidth = 240;
+constexpr float kIconRoom = 24;
+
+// Takes the size of what `text` says, at most `width`, and sits on the bottom bar; without a text
+// it is not shown.
+void Fit(Image& backing, const Text& text, float width, float extraWidth, bool left) {
+  backing.node().SetActive(!text.text.empty());
+  const Vec2 padding{2 * GameHintArea::kCornerPaddingX + extraWidth,
+                     2 * GameHintArea::kCornerPaddingY};
+  const Vec2 size = glm::min(text.PreferredSize() + padding, Vec2{width, INFINITY});
+  const float x = kCornerMargin + size.x / 2;
+  backing.node().anchoredPosition = {left ? x : -x, kBottomBarHeight + kCornerMargin + size.y / 2};
+  backing.node().sizeDelta = size;
+}
 
 }  // namespace
 
@@ -40,13 +56,19 @@ void GameHintArea::OnCreate() {
 
 void GameHintArea::Reset() {
   const GameData* game = GameMgr::S().FindGameData();
-  m_view.m_textGameNumber->text = game ? ReplaceAll(game->GameInfo(), "\n", " ") : "";
+  m_view.m_textGameNumber->text = game ? game->GameInfo() : "";
   m_view.m_textTotalGameCount->text = std::to_string(PlayerStorageMgr::S().totalPlayCount());
+  Fit(*m_view.m_goGameNumberBG, *m_view.m_textGameNumber, kDealWidth, 0, true);
+  Fit(*m_view.m_goTotalGameCountBG, *m_view.m_textTotalGameCount, INFINITY, kIconRoom, false);
   m_view.m_goTextHintBG->node().SetActive(false);
   m_view.m_goLoseHint->SetActive(false);
   m_view.m_goCanFinish->SetActive(false);
   ShowFullOffer(true);
 }
+
+Text& GameHintArea::DealText() const { return *m_view.m_textGameNumber; }
+Text& GameHintArea::CountText() const { return *m_view.m_textTotalGameCount; }
+bool GameHintArea::ShowsDeal() const { return m_view.m_goGameNumberBG->node().IsActive(); }
 
 void GameHintArea::OnFirstFrame() {
   ShowFullOffer(true);

@@ -15,8 +15,14 @@ class Params;
 /// move is left, or that the game can finish by itself. The tables drive it through the bus.
 class GameHintArea final : public Component {
  public:
+  /// Between the text in a corner and the edges of its backing.
+  static constexpr float kCornerPaddingX = 8;
+  static constexpr float kCornerPaddingY = 4;
+
   struct View {
+    Ref<Image> m_goGameNumberBG;  // the deal's backing, which its text sizes
     Ref<Text> m_textGameNumber;
+    Ref<Image> m_goTotalGameCountBG;
     Ref<Text> m_textTotalGameCount;
 
     Ref<Image> m_goTextHintBG;  // its node is the whole hint line
@@ -45,6 +51,11 @@ class GameHintArea final : public Component {
 
   /// Whether the move hint shows the pointing hand of a guide.
   bool ShowsGuidePicture() const { return m_view.m_goGuideHintImage->IsActive(); }
+  /// What the bottom corners say: the deal, then the count of games.
+  Text& DealText() const;
+  Text& CountText() const;
+  /// False for a game that has no description, such as the tutorial's.
+  bool ShowsDeal() const;
 
  private:
   void OnCreate() override;

@@ -6,23 +6,32 @@
 namespace patience {
 namespace {
 
-// The corners above the bottom bar belong to the offer buttons; all here stays between them.
+// The offers stand above the deal and the count, and in the middle.
 constexpr float kWidth = 408;
-constexpr float kFloor = kBottomBarHeight + 36;
+constexpr float kFloor = kBottomBarHeight + kCornerBand;
 constexpr int kOrderUnderMenu = -5;
 
 constexpr Place OnFloor(float width, float height) {
   return place::Bottom(0, kFloor + height / 2, width, height);
 }
 
+// The deal and the count sit in the bottom corners, each on a piece of the bar, so that they read
+// on any table however light. The hint area sizes each piece to its text.
 void BuildDealLine(Node& root, GameHintArea::View& view) {
-  constexpr Color kInk = kWhite.WithAlpha(0.7f);
-  Node& line = kit::Group(root, place::AlongBottom(24, kBottomBarHeight + 2, 12));
-  kit::TextOptions small{.size = 16, .color = kInk, .align = TextAlign::Left, .shadow = true};
-  view.m_textGameNumber = kit::Label(line, place::Fill(0, 0, 120, 0), small);
-  small.align = TextAlign::Right;
-  view.m_textTotalGameCount = kit::Label(line, place::Right(-64, 0, 80, 24), small);
-  kit::Icon(line, place::Right(-9, 0, 18, 18), "cards", kInk);
+  constexpr Color kInk = kWhite.WithAlpha(0.8f);
+  constexpr float kCorner = theme::kGrid;
+  const kit::TextOptions small{.size = 16, .color = kInk, .align = TextAlign::Left};
+  const float x = GameHintArea::kCornerPaddingX, y = GameHintArea::kCornerPaddingY;
+
+  view.m_goGameNumberBG = kit::Box(root, place::BottomLeft(0, 0, 0, 0), theme::kBar, kCorner);
+  view.m_textGameNumber = kit::Label(view.m_goGameNumberBG->node(), place::Fill(x, y, x, y), small);
+
+  view.m_goTotalGameCountBG = kit::Box(root, place::BottomRight(0, 0, 0, 0), theme::kBar, kCorner);
+  Node& count = view.m_goTotalGameCountBG->node();
+  constexpr float kIcon = 18;
+  view.m_textTotalGameCount = kit::Label(count, place::Fill(x, y, x + kIcon + 6, y), small);
+  view.m_textTotalGameCount->align = TextAlign::Right;
+  kit::Icon(count, place::Right(-x - kIcon / 2, 0, kIcon, kIcon), "cards", kInk);
 }
 
 void BuildMoveHint(Node& root, GameHintArea::View& view) {

@@ -61,7 +61,8 @@ void BuildInGame(Node& root, BottomPanel::View& view, bool newerFlow) {
   }
 
   // Beside the hint area, above the deal's number and below the longest column.
-  constexpr float kOfferX = 58, kOfferY = 192;
+  constexpr float kOfferX = 58;
+  constexpr float kOfferY = kBottomBarHeight + kCornerBand + theme::kGrid + kOfferSize / 2;
   AddOfferButtons(*view.m_goShowInGame, OfferButton::Position::Game,
                   place::BottomLeft(kOfferX, kOfferY, kOfferSize, kOfferSize),
                   place::BottomRight(-kOfferX, kOfferY, kOfferSize, kOfferSize));

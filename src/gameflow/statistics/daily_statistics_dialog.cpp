@@ -18,7 +18,12 @@ using statistics::Period;
 using enum DailyStatisticsDialog::CompareType;
 using enum DailyStatisticsDialog::RecordType;
 
-constexpr auto& Value = DailyStatisticsDialog::GetFormatString;
+std::string Value(bool isNotBestCloum, int target, int comparer,
+                  DailyStatisticsDialog::RecordType recordType,
+                  DailyStatisticsDialog::CompareType compareType) {
+  return DailyStatisticsDialog::GetFormatString(isNotBestCloum, target, comparer, recordType,
+                                                compareType, statistics::PercentStyle::Current());
+}
 
 std::string Column(const std::string& first, const std::string& second, const std::string& third,
                    const std::string& fourth) {
@@ -43,11 +48,12 @@ std::string CountsColumn(const Figures& today) {
 }  // namespace
 
 std::string DailyStatisticsDialog::GetFormatString(bool isNotBestCloum, int target, int comparer,
-                                                   RecordType recordType, CompareType compareType) {
+                                                   RecordType recordType, CompareType compareType,
+                                                   const statistics::PercentStyle& style) {
   const bool compared = comparer != kNoComparer;
   if (recordType == Percent) {
     if (!compared) return "";
-    return comparer == 0 ? "-" : fmt::format("{}%", std::int64_t{target} * 100 / comparer);
+    return comparer == 0 ? "-" : style.Write(std::to_string(std::int64_t{target} * 100 / comparer));
   }
   if (target == 0 && (compared || !isNotBestCloum)) return "-";
 

@@ -37,9 +37,10 @@ class DailyStatisticsDialog final : public VoDialog {
   bool bInGame = false;
 
   /// The text of one value, highlighted when it is at least as good as `comparer`. For a
-  /// percentage, `comparer` is the whole.
+  /// percentage, `comparer` is the whole, and `style` writes it.
   static std::string GetFormatString(bool isNotBestCloum, int target, int comparer,
-                                     RecordType recordType, CompareType compareType);
+                                     RecordType recordType, CompareType compareType,
+                                     const statistics::PercentStyle& style = {});
 
  private:
   void OnFirstFrame() override;

@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "data/progress/data_manager.h"
+#include "engine/services.h"
 #include "gameflow/start/spider_variant.h"
 #include "spider/rules/board/card.h"
 
@@ -75,20 +76,26 @@ Figures SpiderTotal(Period period) {
   return total;
 }
 
-std::string WinRateText(int wins, int completed) {
+PercentStyle PercentStyle::Current() { return {Tr("DecimalMark"), Tr("PercentFormat")}; }
+
+std::string PercentStyle::Write(std::string_view figure) const {
+  return Format(format, ReplaceAll(std::string(figure), ".", decimalMark));
+}
+
+std::string WinRateText(int wins, int completed, const PercentStyle& style) {
   if (completed <= 0) return "-";
   const std::int64_t won = wins;
   std::int64_t percent = won * 100 / completed;
   const std::int64_t twiceTheRest = won * 100 % completed * 2;
   if (twiceTheRest > completed || (twiceTheRest == completed && percent % 2 != 0)) ++percent;
   const char* decimals = won % completed == 0 ? "" : won * 10 % completed == 0 ? ".0" : ".00";
-  return fmt::format("{}{}%", percent, decimals);
+  return style.Write(fmt::format("{}{}", percent, decimals));
 }
 
 std::array<std::string, kLines> LinesOf(const Figures& figures) {
   return {std::to_string(figures.wins),
           std::to_string(figures.completed),
-          WinRateText(figures.wins, figures.completed),
+          WinRateText(figures.wins, figures.completed, PercentStyle::Current()),
           std::to_string(figures.bestScore),
           std::to_string(figures.fewestMoves),
           DataManager::GetMinSecString(figures.shortestTime),

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "data/progress/game_statistics_data.h"
@@ -47,9 +48,20 @@ Figures Total(const Records& records);
 /// The one-suit games without a sequence index count only as games won and completed.
 Figures SpiderTotal(Period period);
 
+/// How a language writes a percentage: "67.00%" in English, "67,00 %" in German.
+struct PercentStyle {
+  std::string decimalMark = ".";
+  std::string format = "{0}%";  // {0} is the figure
+
+  /// The player's language's.
+  static PercentStyle Current();
+  /// `figure` is written with a point, such as "67.00".
+  std::string Write(std::string_view figure) const;
+};
+
 /// To a whole percent, ties to even, with as many decimals as the quotient has, two at most: 1 of 1
-/// is "100%", 1 of 2 "50.0%" and 2 of 3 "67.00%".
-std::string WinRateText(int wins, int completed);
+/// is "100%", 1 of 2 "50.0%" and 2 of 3 "67.00%". "-" without a completed game.
+std::string WinRateText(int wins, int completed, const PercentStyle& style = {});
 std::array<std::string, kLines> LinesOf(const Figures& figures);
 
 }  // namespace patience::statistics

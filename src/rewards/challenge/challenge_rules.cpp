@@ -30,6 +30,10 @@ std::string Month::Name() const { return Tr(fmt::format("Month{}", month)); }
 
 std::string Month::ShortName() const { return Tr(fmt::format("Mon{}", month)); }
 
+std::string Month::Title() const { return Tr("MonthYearFormat", Name(), year); }
+
+std::string Month::DayText(int day) const { return Tr("DayMonthFormat", ShortName(), day); }
+
 Date Date::Today() {
   const DateTime now = DateTime::Now();
   return {{now.Year(), now.Month()}, now.Day()};

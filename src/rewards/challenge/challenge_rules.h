@@ -27,6 +27,10 @@ struct Month {
   /// In the player's language.
   std::string Name() const;
   std::string ShortName() const;
+  /// The month and its year, as the language writes them: "July 2025", "2025년 7월".
+  std::string Title() const;
+  /// A day of this month, short: "Aug 14", "14. Aug", "8월 14일".
+  std::string DayText(int day) const;
 
   auto operator<=>(const Month&) const = default;
 };

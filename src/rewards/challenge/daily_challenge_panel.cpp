@@ -105,7 +105,7 @@ void DailyChallengePanel::Select(CalendarDay& cell) {
   cell.SetSelected(true);
   m_nChooseDayID = cell.Day();
   m_view.m_buttonPlay->interactable = true;
-  m_view.m_textDate->text = fmt::format("{} {}", m_month.ShortName(), m_nChooseDayID);
+  m_view.m_textDate->text = m_month.DayText(m_nChooseDayID);
   RefreshPlayButton();
 }
 

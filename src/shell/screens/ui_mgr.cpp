@@ -206,7 +206,8 @@ Node* UIMgr::OpenDontDestroyPanel(eUIClassName uiName, const OnOpen& openActionC
 void UIMgr::TriggerBlockPanel(bool bOpen, Action callBack) {
   auto* blocker = ComponentOf<BlockPanel>(Lookup(m_dicDontDestroyPanel, eUIClassName::BlockPanel));
   if (!blocker) return;
-  m_nBlockTime += bOpen ? 1 : -1;
+  // A release that no hold matches is not banked: it would lift some later hold at once.
+  m_nBlockTime = bOpen ? m_nBlockTime + 1 : std::max(m_nBlockTime - 1, 0);
   if (!bOpen && m_nBlockTime > 0) return;
   blocker->node().SetActive(bOpen);
   blocker->SetClickCallBack(bOpen ? std::move(callBack) : nullptr);

@@ -14,6 +14,10 @@ bool IsOlderThan(std::string_view version) {
          TasksMgr::ConvertVersionStringToNumber(version);
 }
 
+// Without a store to send the player to, a dialog that cannot be closed would stand at every
+// launch.
+bool HasStorePage() { return !service_settings::StoreEndpoint().empty(); }
+
 void OpenStorePage() {
   WnJni::OpenURL(service_settings::StoreEndpoint() +
                  "/store/apps/details?id=" + service_settings::PackageId());
@@ -32,7 +36,7 @@ void TaskUpdateChecker::CheckUpdate(CloseCallback callback) {
                                              Guard([this] { CloseUpdateDialog(); }));
   if (!dialog) return;
   dialog->bonusNum = VoGameConfig::GetUpdateBonusNextVersion();
-  dialog->forceUpdate = IsOlderThan(VoGameConfig::GetForceUpdateMinVersion());
+  dialog->forceUpdate = IsOlderThan(VoGameConfig::GetForceUpdateMinVersion()) && HasStorePage();
   dialog->updateCallback = OpenStorePage;
 }
 

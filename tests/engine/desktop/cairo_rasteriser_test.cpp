@@ -40,5 +40,20 @@ TEST(CairoRasteriser, APictureDrawnAgainIsAsItWasDrawnFirst) {
   EXPECT_NE(first[0].pixels, first[1].pixels);
 }
 
+// Korean lines break at the blanks between words, never between two syllables of one word, and a
+// line still breaks where the text says so.
+TEST(CairoRasteriser, KoreanBreaksLinesBetweenWords) {
+  CairoRasteriser raster;
+  const auto measure = [&](std::string text, float wrapWidth = 0) {
+    return raster.Measure({.text = std::move(text), .wrapWidth = wrapWidth, .language = "ko"}).size;
+  };
+  const Vec2 longer = measure("테이블에서");  // of the two words
+  const Vec2 both = measure("테이블에서 카드예요");
+  const Vec2 wrapped = measure("테이블에서 카드예요", (longer.x + both.x) / 2);
+  EXPECT_NEAR(wrapped.x, longer.x, 0.5f);
+  EXPECT_NEAR(wrapped.y, 2 * longer.y, 0.5f);
+  EXPECT_NEAR(measure("도전\n테이블에서").x, longer.x, 0.5f);
+}
+
 }  // namespace
 }  // namespace patience

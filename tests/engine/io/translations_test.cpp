@@ -1,3 +1,4 @@
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
@@ -44,6 +45,38 @@ TEST(Translations, EveryLanguageHasTheEnglishTermsWithTheirPlaceholdersAndTags) 
     ++languages;
   }
   EXPECT_EQ(languages, 16);
+}
+
+// The desktop's menu names the game, says what it is and offers its two ways in, in each of the
+// game's languages. A language's tag is the locale's, with "_" for "-".
+TEST(Translations, TheDesktopEntryIsInEveryLanguage) {
+  const auto root = std::filesystem::path(PATIENCE_ASSETS).parent_path();
+  std::ifstream entry(root / "packaging" / "patience.desktop");
+  std::map<std::string, std::set<std::string>> keysBySection;
+  std::string section;
+  for (std::string line; std::getline(entry, line);) {
+    if (line.starts_with('[')) section = line;
+    const auto equals = line.find('=');
+    if (equals != std::string::npos && equals + 1 < line.size()) {
+      keysBySection[section].insert(line.substr(0, equals));
+    }
+  }
+  std::ifstream list(std::filesystem::path(PATIENCE_ASSETS) / "text" / "languages.tsv");
+  int languages = 0;
+  for (std::string line; std::getline(list, line);) {
+    const auto row = Split(line, '\t');
+    if (line.starts_with("# ") || row.size() < 2 || row[1] == "en") continue;
+    const std::string tag = ReplaceAll(row[1], "-", "_");
+    SCOPED_TRACE(tag);
+    for (const auto& [section, key] : {std::pair{"[Desktop Entry]", "Name"},
+                                       {"[Desktop Entry]", "Comment"},
+                                       {"[Desktop Action modern]", "Name"},
+                                       {"[Desktop Action classic]", "Name"}}) {
+      EXPECT_TRUE(keysBySection[section].contains(fmt::format("{}[{}]", key, tag))) << section;
+    }
+    ++languages;
+  }
+  EXPECT_EQ(languages, 15);
 }
 
 }  // namespace

@@ -1,5 +1,9 @@
+#include "engine/ui/text.h"
+#include "framework/event_system.h"
 #include "gameflow/aids/game_hint_area.h"
+#include "gameflow/bars/bar_layout.h"
 #include "gameflow/flow_test.h"
+#include "rewards/shop/shop_item.h"
 #include "shell/screens/ui_mgr.h"
 
 namespace patience {
@@ -7,8 +11,46 @@ namespace {
 
 using Halvo::eGameMessage;
 
+// Relative luminance of a pixel, and the contrast of two, as accessibility guidelines reckon them.
+double Luminance(Color c) {
+  const auto linear = [](float v) {
+    return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4);
+  };
+  return 0.2126 * linear(c.r) + 0.7152 * linear(c.g) + 0.0722 * linear(c.b);
+}
+double Contrast(Color a, Color b) {
+  const double one = Luminance(a), other = Luminance(b);
+  return (std::max(one, other) + 0.05) / (std::min(one, other) + 0.05);
+}
+Color ColorOf(std::uint32_t argb) { return Color::Hex(argb & 0xFFFFFF); }
+
 class PlayAids : public FlowTest {
  protected:
+  static GameHintArea& HintArea() {
+    return *UIMgr::Opened<GameHintArea>(eUIClassName::GameHintPanel);
+  }
+
+  /// The screen's pixels that `text` covers.
+  static Rect PixelsOf(const Text& text) {
+    const Rect world = text.node().WorldRect();
+    const Vec2 a = lab::PointOf(world.Min()), b = lab::PointOf(world.Max());
+    return Rect::Between(glm::min(a, b), glm::max(a, b));
+  }
+
+  /// The least contrast between the text's ink and what lies behind it, in a picture taken with
+  /// the text away.
+  static double LeastContrastBehind(const Text& text, const Bitmap& picture) {
+    const Rect box = PixelsOf(text);
+    double least = INFINITY;
+    for (int y = static_cast<int>(box.y); y < static_cast<int>(box.Max().y); ++y) {
+      for (int x = static_cast<int>(box.x); x < static_cast<int>(box.Max().x); ++x) {
+        const Color behind = ColorOf(picture.pixels.at(y * picture.width + x));
+        least = std::min(least, Contrast(Lerp(behind, text.color, text.color.a), behind));
+      }
+    }
+    return least;
+  }
+
   void OpenWand() {
     UIMgr::current()->OpenUIDialog(eUIClassName::MagicWandDialog);
     Wait(0.5f);
@@ -150,6 +192,48 @@ TEST_F(PlayAids, HintAreaFollowsTheTable) {
   Halvo::Send(eGameMessage::TriggerLoseHint, true);
   Tap("Restart");
   EXPECT_EQ(Player().serialLostCount(), 1);
+}
+
+TEST_F(PlayAids, TheDealReadsOnItsTwoLinesBelowTheOffers) {
+  constexpr float kOffersFloor = 1066 - kBottomBarHeight - kCornerBand;
+  Arrive();
+  for (const int number : {23181, std::numeric_limits<int>::min()}) {
+    SCOPED_TRACE(number);
+    Flow().StartGame(eGameDealType::Play, 0, 4, number, eGameType::Spider);
+    Wait(4);
+    const Text& text = HintArea().DealText();
+    EXPECT_EQ(text.text, Record().GameInfo());
+    EXPECT_THAT(text.text, testing::HasSubstr("\n #"));
+    EXPECT_GT(text.FittedSize().y, 1.8f * text.fontSize) << "two lines at full size";
+    EXPECT_FALSE(text.Overflows());
+    const Rect deal = PixelsOf(text), count = PixelsOf(HintArea().CountText());
+    EXPECT_GE(deal.y, kOffersFloor);
+    EXPECT_LE(deal.Max().y, 1066 - kBottomBarHeight);
+    EXPECT_LT(deal.Max().x, count.x);
+  }
+}
+
+TEST_F(PlayAids, TheCornersReadOnEveryTable) {
+  constexpr double kLeastContrast = 4.5;
+  Arrive("modern", R"({"ads": "none"})");  // no gift flies over the table
+  const auto& tables = DataManager::S().GetAllShopBackgrounds();
+  for (const auto& table : tables) {
+    SCOPED_TRACE(fmt::format("table {}", table->index));
+    for (const auto& other : tables) {
+      if (other->status() == ShopItem::ItemStatus::Selected)
+        other->set_status(ShopItem::ItemStatus::Normal);
+    }
+    table->set_status(ShopItem::ItemStatus::Selected);
+    Halvo::Send(Halvo::ePropertyMessage::ChangeTheme);
+    const Text* texts[] = {&HintArea().DealText(), &HintArea().CountText()};
+    for (const Text* text : texts) text->node().SetActive(false);
+    game().Frame();
+    const Bitmap picture = game().Picture();
+    for (const Text* text : texts) {
+      text->node().SetActive(true);
+      EXPECT_GE(LeastContrastBehind(*text, picture), kLeastContrast) << text->text;
+    }
+  }
 }
 
 TEST_F(PlayAids, RestartOffersTheChoiceOfGameOnlyToAnOlderFlowsSpiderHand) {

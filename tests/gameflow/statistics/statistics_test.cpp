@@ -99,6 +99,31 @@ TEST_F(StatisticsTest, TodaysSpiderFiguresStopTheClockAndClearTheNewRecordMark) 
   EXPECT_GT(Record().PlayedTime(), seconds);
 }
 
+// A win rate has the language's decimal mark and its way with the percent sign, in the column of
+// the game's variant and in the totals.
+TEST_F(StatisticsTest, AWinRateIsWrittenAsTheLanguageWritesIt) {
+  constexpr const char* kDialog = "DailyStatisticsDialog";
+  ArriveWith("modern", {{"SPIDERTODAYSTATISTICSDATA_1_0", "1,3,2,900,80,200,3000"}});
+  lab::PlaySpider(game(), 1);
+  const std::tuple<const char*, const char*, const char*> cases[] = {
+      {"English", "2\n3\n66%\n", "67.00%"},
+      {"German", "2\n3\n66\u00a0%\n", "67,00\u00a0%"},
+      {"Italian", "2\n3\n66%\n", "67,00%"},
+      {"Korean", "2\n3\n66%\n", "67.00%"}};
+  for (const auto& [language, column, total] : cases) {
+    SCOPED_TRACE(language);
+    Languages().SetLanguage(language);
+    Tap("Statistics");
+    Wait(0.5f);
+    EXPECT_TRUE(Shows(column, kDialog));
+    Tap("AllModes");
+    Wait(3);
+    EXPECT_THAT(Row(kDialog, Tr("Win Rate")), ElementsAre(total));
+    Tap("Close");
+    Wait(3);
+  }
+}
+
 TEST_F(StatisticsTest, HistoryHasARowForEachDifficultyAndIsResetOnlyWhenConfirmed) {
   constexpr const char* kDialog = "HistroyStatisticsDialog";
   ArriveWith("classic", {{"SPIDERHISTORYSTATISTICSDATA_3_0", "0,4,3,777,90,100,500"},

@@ -268,6 +268,24 @@ TEST_F(ChallengeTest, TheMedalRoomRunsFromTheFirstCrownToToday) {
   EXPECT_TRUE(Shows("20/31\nWin 11 more for the Gold"));
 }
 
+// The chosen day and the medal room's month are written as each language writes a date.
+TEST_F(ChallengeTest, DatesAreWrittenAsTheLanguageWritesThem) {
+  const std::tuple<const char*, const char*, const char*> cases[] = {
+      {"English", "Aug 14", "August 2025"},
+      {"German", "14. Aug", "August 2025"},
+      {"Korean", "8월 14일", "2025년 8월"},
+      {"Japanese", "8月14日", "2025年8月"}};
+  for (const auto& [language, day, month] : cases) {
+    SCOPED_TRACE(language);
+    ArriveOn({2025, 8, 14, 10}, [&] { Languages().SetLanguage(language); });
+    OpenCalendar();
+    EXPECT_TRUE(Shows(day, "DailyChallengePanel"));
+    Tap("Medals");
+    Wait(1);
+    EXPECT_TRUE(Shows(month, "MedalRoomDailog"));
+  }
+}
+
 TEST_F(ChallengeTest, TheTrophyListOpensAtThePlayersLevel) {
   Arrive("classic");
   for (const int level : {1, 2500}) {

@@ -82,7 +82,7 @@ void MedalRoomDialog::RefreshContentInfo() {
   const int crowns = getMedalRecordByDate(selectedTime.year, selectedTime.month);
   const int days = selectedTime.Days();
   const Medal medal = challenge::MedalFor(crowns, days);
-  m_view.m_textDate->text = fmt::format("{} {}", selectedTime.Name(), selectedTime.year);
+  m_view.m_textDate->text = selectedTime.Title();
   m_view.m_imageMedalIcon->sprite = ResMgr::S().GetMedalSmallSprite(static_cast<int>(medal));
   m_view.m_imageLight->SetActive(medal != Medal::None);
   if (medal == Medal::Gold) {
