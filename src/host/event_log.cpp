@@ -1,6 +1,8 @@
 #include "host/event_log.h"
 
-#include <fstream>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include "engine/services.h"
 
@@ -33,7 +35,13 @@ void EventLog::Write(std::string_view method, const std::vector<NativeValue>& ar
     std::filesystem::rename(file, file.string() + ".old", error);
     if (error) return;
   }
-  std::ofstream(file, std::ios::app) << line;
+  // Only to a file: opening a pipe that nobody reads would wait for ever.
+  const int log = open(file.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_NONBLOCK | O_CLOEXEC, 0644);
+  if (log < 0) return;
+  if (struct stat kind{}; fstat(log, &kind) == 0 && S_ISREG(kind.st_mode)) {
+    [[maybe_unused]] const auto written = write(log, line.data(), line.size());
+  }
+  close(log);
 }
 
 }  // namespace patience

@@ -14,6 +14,8 @@ namespace {
 namespace fs = std::filesystem;
 using Json = nlohmann::json;
 
+constexpr std::size_t kMaxBytes = 16 << 20;
+
 void Require(bool holds, const std::string& member, std::string_view demand) {
   if (!holds) throw std::runtime_error(fmt::format("{} {}", Json(member).dump(), demand));
 }
@@ -116,8 +118,15 @@ void ReadMember(HostFile& file, const std::string& name, const Json& value,
 
 HostFile HostFile::Read(const fs::path& path) {
   try {
-    const auto text = ReadWholeFile(path);
+    const auto text = ReadWholeFile(path, kMaxBytes + 1);
+    if (std::error_code ignored;
+        !text && fs::exists(path, ignored) && !fs::is_regular_file(path, ignored)) {
+      throw std::runtime_error("it is not a regular file");
+    }
     if (!text) throw std::runtime_error("it cannot be read");
+    if (text->size() > kMaxBytes) throw std::runtime_error("it is larger than 16 MiB");
+    // The parser would take a NUL for the end, and whatever follows it for nothing.
+    if (text->find('\0') != std::string::npos) throw std::runtime_error("it holds a NUL byte");
     const Json json = Json::parse(*text);
     if (!json.is_object()) throw std::runtime_error("it must hold a JSON object");
 

@@ -1,5 +1,8 @@
 #include "host/host_options.h"
 
+#include <pwd.h>
+#include <unistd.h>
+
 #include <CLI/CLI.hpp>
 #include <cstdlib>
 
@@ -21,9 +24,36 @@ std::string FirstSet(std::initializer_list<const char*> variables) {
   return "";
 }
 
-fs::path UserFolder(const char* variable, const char* belowHome) {
-  const fs::path base = FirstSet({variable});
-  return (base.is_absolute() ? base : fs::path(FirstSet({"HOME"})) / belowHome) / "patience";
+// $HOME, else the account's home in the system's user database. A relative one would make the
+// progress depend on the folder that the game is started from.
+std::optional<fs::path> Home() {
+  if (const fs::path home = FirstSet({"HOME"}); home.is_absolute()) return home;
+  const passwd* account = getpwuid(getuid());
+  if (account && account->pw_dir && fs::path(account->pw_dir).is_absolute()) return account->pw_dir;
+  return std::nullopt;
+}
+
+std::optional<fs::path> UserFolder(const char* variable, const char* belowHome) {
+  if (const fs::path base = FirstSet({variable}); base.is_absolute()) return base / "patience";
+  const auto home = Home();
+  if (!home) return std::nullopt;
+  return *home / belowHome / "patience";
+}
+
+std::optional<fs::path> UsualDataFolder() { return UserFolder("XDG_DATA_HOME", ".local/share"); }
+
+// A pipe or a device in the data folder could block the game for ever, or never end.
+void RequireOnlyFiles(const fs::path& folder) {
+  std::error_code error;
+  if (!fs::is_directory(folder, error)) return;
+  for (fs::recursive_directory_iterator entry(folder, error), end; !error && entry != end;
+       entry.increment(error)) {
+    const fs::file_status kind = entry->status();
+    if (!fs::exists(kind) || fs::is_regular_file(kind) || fs::is_directory(kind)) continue;
+    throw std::runtime_error(fmt::format("data folder {}: {} is not a regular file",
+                                         folder.string(),
+                                         fs::relative(entry->path(), folder).string()));
+  }
 }
 
 glm::ivec2 ParseSize(const std::string& text) {
@@ -70,14 +100,19 @@ void AddOptions(CLI::App& app, HostOptions& options, std::optional<std::string>&
 HostOptions HostOptions::Parse(const std::vector<std::string>& args) {
   HostOptions options{.locale = FirstSet({"LC_ALL", "LC_MESSAGES", "LANG"})};
   std::optional<std::string> hostFile;
-  const fs::path usualHostFile = UserFolder("XDG_CONFIG_HOME", ".config") / "host.json";
-  if (std::error_code ignored; fs::exists(usualHostFile, ignored)) hostFile = usualHostFile;
+  if (const auto config = UserFolder("XDG_CONFIG_HOME", ".config")) {
+    const fs::path usualHostFile = *config / "host.json";
+    if (std::error_code ignored; fs::exists(usualHostFile, ignored)) hostFile = usualHostFile;
+  }
 
   CLI::App app("Patience: Spider and Solitaire.", "patience");
   AddOptions(app, options, hostFile);
   try {
     app.parse(std::vector(args.rbegin(), args.rend()));  // the parser takes them from the back
     if (hostFile) options.file = HostFile::Read(*hostFile);
+    if (const auto folder = options.dataDir ? options.dataDir : UsualDataFolder()) {
+      RequireOnlyFiles(*folder);
+    }
   } catch (const CLI::Success& request) {
     std::ostringstream text;
     app.exit(request, text);
@@ -89,7 +124,11 @@ HostOptions HostOptions::Parse(const std::vector<std::string>& args) {
 }
 
 fs::path HostOptions::DataFolder() const {
-  return dataDir.value_or(UserFolder("XDG_DATA_HOME", ".local/share"));
+  if (dataDir) return *dataDir;
+  if (auto folder = UsualDataFolder()) return *folder;
+  throw std::runtime_error(
+      "there is no home folder to keep the progress in: set HOME, or choose a folder with "
+      "--data-dir");
 }
 
 }  // namespace patience

@@ -20,7 +20,8 @@ struct HostOptions {
   /// `std::runtime_error` whose text, one line, names the fault.
   static HostOptions Parse(const std::vector<std::string>& args);
 
-  /// `dataDir`, else the user's usual folder.
+  /// `dataDir`, else the user's usual folder. Throws a `std::runtime_error`, one line, when there
+  /// is neither, since the account has no home.
   std::filesystem::path DataFolder() const;
 
   /// The help or the version, if one was asked for: the program prints it and ends.

@@ -1,3 +1,7 @@
+#include <pwd.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include "engine/desktop/sqlite_preference_file.h"
 #include "engine/io/asset_store.h"
 #include "host/event_log.h"
@@ -10,6 +14,7 @@
 #include "services/bridge/native_class.h"
 #include "services/bridge/wn_jni.h"
 #include "support/hosted_test.h"
+#include "support/in_child.h"
 
 namespace patience {
 namespace {
@@ -27,6 +32,20 @@ std::string FaultOf(const std::vector<std::string>& args) {
     return fault.what();
   }
 }
+
+/// Sets an environment variable, or unsets it, for as long as it lives.
+class Variable {
+ public:
+  Variable(const char* name, const char* value) : m_name(name) {
+    if (const char* old = std::getenv(name)) m_old = old;
+    value ? setenv(name, value, 1) : unsetenv(name);
+  }
+  ~Variable() { m_old ? setenv(m_name, m_old->c_str(), 1) : unsetenv(m_name); }
+
+ private:
+  const char* m_name;
+  std::optional<std::string> m_old;
+};
 
 TEST(HostOptions, AFaultIsOneLineThatNamesIt) {
   EXPECT_THAT(FaultOf({"--flow", "new\nest"}), HasSubstr("--flow: new est"));
@@ -50,6 +69,56 @@ TEST(HostOptions, AFaultIsOneLineThatNamesIt) {
            {R"({"answers": {"noSuchMethod": 1}})", "noSuchMethod"}}) {
     EXPECT_THAT(FaultOf({"--host", folder.Write("host.json", text)}), HasSubstr(named));
   }
+}
+
+TEST(HostOptions, OnlyAWholeRegularFileOfModestSizeIsAHostFile) {
+  const TempFolder folder;
+  const auto pipe = folder.Path() / "pipe.json";
+  ASSERT_EQ(mkfifo(pipe.c_str(), 0600), 0);
+  const auto large = folder.Write("large.json", "");
+  std::filesystem::resize_file(large, (16 << 20) + 1);
+  const auto cut = folder.Write("cut.json", std::string(R"({"ads": "all"})") + '\0' + "}garbage");
+  for (const auto& [file, named] : std::vector<std::pair<std::filesystem::path, std::string>>{
+           {pipe, "not a regular file"},
+           {"/dev/zero", "not a regular file"},
+           {large, "larger than 16 MiB"},
+           {cut, "NUL"}}) {
+    EXPECT_THAT(InChild([&] { return FaultOf({"--host", file}); }), HasSubstr(named)) << file;
+  }
+}
+
+TEST(HostOptions, ADataFolderMayHoldOnlyFilesAndFolders) {
+  const TempFolder folder;
+  folder.Write("preferences.db", "");
+  folder.Write("WebCache/a", "");
+  ASSERT_EQ(mkfifo((folder.Path() / "events.log").c_str(), 0600), 0);
+  EXPECT_THAT(InChild([&] {
+                return FaultOf({"--data-dir", folder.Path()});
+              }),
+              HasSubstr("events.log is not a regular file"));
+  std::filesystem::remove(folder.Path() / "events.log");
+  EXPECT_EQ(FaultOf({"--data-dir", folder.Path()}), "");
+}
+
+TEST(HostOptions, WithoutHomeTheAccountsHomeHoldsTheProgressElseNothingDoes) {
+  const Variable home("HOME", nullptr), data("XDG_DATA_HOME", nullptr);
+  const passwd* account = getpwuid(getuid());
+  ASSERT_NE(account, nullptr);
+  EXPECT_EQ(HostOptions::Parse({}).DataFolder(),
+            std::filesystem::path(account->pw_dir) / ".local/share/patience");
+
+  if (getuid() != 0) GTEST_SKIP() << "only root can take on an account that nobody has";
+  uid_t stranger = 54321;
+  while (getpwuid(stranger)) ++stranger;
+  EXPECT_THAT(InChild([&] {
+                if (setuid(stranger) != 0) return std::string("cannot become a stranger");
+                try {
+                  return HostOptions::Parse({}).DataFolder().string();
+                } catch (const std::runtime_error& fault) {
+                  return std::string(fault.what());
+                }
+              }),
+              HasSubstr("no home folder"));
 }
 
 class TheHost : public HostedTest {
@@ -216,6 +285,16 @@ TEST_F(TheHost, StorageTroubleStaysOnScreenUntilClosed) {
   EXPECT_THAT(Texts(), ElementsAre("The disk is full."));
   TapButton("Close");
   EXPECT_THAT(Texts(), IsEmpty());
+}
+
+TEST_F(TheHost, TheEventLogIsWrittenOnlyToAFile) {
+  const auto log = Application::DataFolder() / EventLog::kFileName;
+  std::filesystem::remove(log);
+  ASSERT_EQ(mkfifo(log.c_str(), 0600), 0);
+  alarm(10);  // a wait for a reader ends the test
+  TsSta::OnUserData("{}");
+  alarm(0);
+  EXPECT_TRUE(std::filesystem::is_fifo(log));
 }
 
 TEST_F(TheHost, TheEventLogStaysSmall) {

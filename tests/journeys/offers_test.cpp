@@ -215,6 +215,16 @@ TEST_F(Offers, TheVideoButtonCoolsDownAndPaysEvenWhenTheWheelPushesItAside) {
   EXPECT_EQ(Gained(), 100);
 }
 
+TEST_F(Offers, TheVideoButtonCountsItsCoolDownInWholeMinutesWhateverTheClockDoes) {
+  ArriveAfterTheGuide("modern", R"({"remote": {"ad_policy_cd_coins": "1:3725"}})");
+  Tap("VideoOffer");
+  BreakAdOff();
+  WaitForText("62:0", "BottomPanel");
+  SetClock(DateTime::Now().AddSeconds(-5 * 3600));
+  Wait(2);
+  EXPECT_TRUE(Shows("62:0", "BottomPanel"));
+}
+
 TEST_F(Offers, NoneIsMadeBeforeItsLevelOrWithoutAds) {
   for (const auto& [wins, host] : {std::pair{1, kAllAds}, {12, R"({"ads": "none"})"}}) {
     Arrive("classic", host, [wins = wins] { Prefs().SetInt("TOTALWINCOUNT", wins); });

@@ -3,6 +3,7 @@
 // and PATIENCE_FUZZ_ROUNDS or PATIENCE_FUZZ_SECONDS how many rounds or how long; given both, the
 // first to run out ends it.
 
+#include "data/storage/player_storage_mgr.h"
 #include "lab/gallery/exhibits.h"
 #include "lab/monkey.h"
 #include "lab/spider_play.h"
@@ -152,17 +153,25 @@ TEST_F(Fuzz, StoredPreferences) {
 }
 
 // What the hunts have turned up, each once a fault.
-TEST_F(Fuzz, StoredCountsAtTheirEnd) {
+TEST_F(Fuzz, StoredAndRemoteCountsAtTheirEnd) {
   flow = "modern";
-  InstallSeasoned();
+  // The count of result screens since the last bonus box starts at this interval.
+  InstallSeasoned(R"({"remote": {"resultBoxAppearInterval": 2147483647}})");
   lab::StoreNearlyWonSpiderGame();
-  const std::vector<std::string> counts{"TOTALWINCOUNT", "TOTALPLAYCOUNT", "TOTALWINRANDOMCOUNT",
-                                        "TOTALPLAYRANDOMCOUNT", "STARCOUNT"};
+  const std::vector<std::string> counts{"TOTALWINCOUNT",       "TOTALPLAYCOUNT",
+                                        "TOTALWINRANDOMCOUNT", "TOTALPLAYRANDOMCOUNT",
+                                        "STARCOUNT",           "EXP"};
   for (const auto& key : counts) Prefs().SetInt(key, INT_MAX);
   game().Launch();
   Wait(3);
   lab::ClosePrompts(game());
   lab::WinSpider(game());
+  const auto atResult = [] { return IsOpen("ResultDialog"); };
+  for (int second = 0; second < 60 && !game().WaitUntil(atResult, 1); ++second) {
+    for (const char* button : {"Skip", "Continue", "Claim"}) game().TapButton(button);
+  }
+  ASSERT_TRUE(atResult());
+  EXPECT_EQ(PlayerStorageMgr::S().countTimesOfResultBox(), INT_MAX);
   Play(300);
   game().Quit();
   for (const auto& key : counts) EXPECT_EQ(Prefs().GetInt(key), INT_MAX) << key;

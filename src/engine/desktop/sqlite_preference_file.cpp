@@ -3,6 +3,8 @@
 #include <fmt/format.h>
 #include <sqlite3.h>
 
+#include <cerrno>
+
 namespace patience {
 namespace {
 
@@ -92,33 +94,44 @@ std::string ImmutableUri(const fs::path& path) {
 SqlitePreferenceFile::SqlitePreferenceFile(const fs::path& folder)
     : m_database(nullptr, &sqlite3_close) {
   std::error_code ignored;
-  fs::create_directories(folder, ignored);
   m_path = fs::absolute(folder / kFileName, ignored);
 
-  int result = Open(Access::ReadWrite);
-  if (IsDamage(result) && MoveAside()) result = Open(Access::ReadWrite);
+  int result = OpenWritable();
+  if (IsDamage(result) && MoveAside()) result = OpenWritable();
   if (result != SQLITE_OK) Open(Access::ReadOnly);
+}
+
+int SqlitePreferenceFile::OpenWritable() {
+  std::error_code error;
+  fs::create_directories(m_path.parent_path(), error);
+  const int result = error == std::errc::no_space_on_device ? SQLITE_FULL : Open(Access::ReadWrite);
+  m_writable = result == SQLITE_OK;
+  m_openResult = result;
+  return result;
 }
 
 int SqlitePreferenceFile::Open(Access access) {
   const bool writable = access == Access::ReadWrite;
-  sqlite3* database = nullptr;
-  int result = sqlite3_open_v2(writable ? m_path.c_str() : ImmutableUri(m_path).c_str(), &database,
+  sqlite3* opened = nullptr;
+  int result = sqlite3_open_v2(writable ? m_path.c_str() : ImmutableUri(m_path).c_str(), &opened,
                                writable ? SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE
                                         : SQLITE_OPEN_READONLY | SQLITE_OPEN_URI,
                                nullptr);
-  m_database.reset(database);
-  if (result == SQLITE_OK && writable) result = Execute(kSetUp);
+  Database database(opened, &sqlite3_close);
+  if (result == SQLITE_OK && writable) result = Execute(opened, kSetUp);
   if (result == SQLITE_OK) {
-    Statement check(database, "PRAGMA quick_check(1)");
+    Statement check(opened, "PRAGMA quick_check(1)");
     result = check.Step();
     if (result == SQLITE_ROW) result = check.Text(0) == "ok" ? SQLITE_OK : SQLITE_CORRUPT;
   }
-  if (PrefValues trial; result == SQLITE_OK) result = ReadInto(trial);
-  if (result != SQLITE_OK) {
+  if (PrefValues trial; result == SQLITE_OK) result = ReadInto(opened, trial);
+  if (result == SQLITE_OK) {
+    m_database = std::move(database);
+  } else if (opened) {
+    // A file that could not be created for want of room is the same as a full disk.
+    if (sqlite3_system_errno(opened) == ENOSPC) result = SQLITE_FULL;
     // Closing must not copy the log into a file that is about to be kept as it was found.
-    if (database) sqlite3_db_config(database, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
-    m_database.reset();
+    sqlite3_db_config(opened, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
   }
   return result;
 }
@@ -141,12 +154,12 @@ bool SqlitePreferenceFile::MoveAside() {
 
 PrefValues SqlitePreferenceFile::Read() {
   PrefValues values;
-  if (m_database) ReadInto(values);
+  if (m_database) ReadInto(m_database.get(), values);
   return values;
 }
 
-int SqlitePreferenceFile::ReadInto(PrefValues& values) {
-  Statement select(m_database.get(), "SELECT key, value FROM preferences");
+int SqlitePreferenceFile::ReadInto(sqlite3* database, PrefValues& values) {
+  Statement select(database, "SELECT key, value FROM preferences");
   int result = SQLITE_OK;
   while ((result = select.Step()) == SQLITE_ROW) {
     if (auto value = select.Value(1)) values.emplace(select.Text(0), std::move(*value));
@@ -155,7 +168,11 @@ int SqlitePreferenceFile::ReadInto(PrefValues& values) {
 }
 
 std::optional<std::string> SqlitePreferenceFile::Write(const Changes& changes) {
-  int result = m_database ? Execute("BEGIN IMMEDIATE") : SQLITE_CANTOPEN;
+  // A file that could not be made, as on a full disk, is tried again: the room may have come.
+  // The values read, if any, are still the file's, for this process holds the folder. A damaged
+  // file that stayed in its place is left alone.
+  int result = m_writable ? SQLITE_OK : IsDamage(m_openResult) ? m_openResult : OpenWritable();
+  if (result == SQLITE_OK) result = Execute("BEGIN IMMEDIATE");
   if (result == SQLITE_OK) {
     result = Apply(changes);
     if (result == SQLITE_OK) result = Execute("COMMIT");
@@ -176,8 +193,10 @@ int SqlitePreferenceFile::Apply(const Changes& changes) {
   return result;
 }
 
-int SqlitePreferenceFile::Execute(const char* sql) {
-  return sqlite3_exec(m_database.get(), sql, nullptr, nullptr, nullptr);
+int SqlitePreferenceFile::Execute(const char* sql) { return Execute(m_database.get(), sql); }
+
+int SqlitePreferenceFile::Execute(sqlite3* database, const char* sql) {
+  return sqlite3_exec(database, sql, nullptr, nullptr, nullptr);
 }
 
 }  // namespace patience

@@ -11,7 +11,8 @@ namespace patience {
 
 /// The preferences in an SQLite file of the data folder. Whenever the process is killed, the file
 /// holds the last write whole. A damaged file is moved aside; one that can only be read is read,
-/// and every write then fails. Take a `DataFolderLock` first.
+/// and every write tries again to open it for writing, so that the room freed on a full disk is
+/// used. Take a `DataFolderLock` first.
 class SqlitePreferenceFile final : public PreferenceFile {
  public:
   static constexpr const char* kFileName = "preferences.db";
@@ -28,15 +29,21 @@ class SqlitePreferenceFile final : public PreferenceFile {
  private:
   enum class Access { ReadWrite, ReadOnly };
 
-  // These answer an SQLite result code.
+  using Database = std::unique_ptr<sqlite3, int (*)(sqlite3*)>;
+
+  // These answer an SQLite result code. A failed open leaves the file open as it was.
+  int OpenWritable();
   int Open(Access access);
-  int ReadInto(PrefValues& values);
+  static int ReadInto(sqlite3* database, PrefValues& values);
   int Apply(const Changes& changes);
   int Execute(const char* sql);
+  static int Execute(sqlite3* database, const char* sql);
   bool MoveAside();
 
   std::filesystem::path m_path;
-  std::unique_ptr<sqlite3, int (*)(sqlite3*)> m_database;
+  Database m_database;
+  bool m_writable = false;
+  int m_openResult = 0;  // of the last try to open the file for writing
   std::optional<std::string> m_notice;
 };
 

@@ -1,10 +1,13 @@
 #include "engine/io/asset_store.h"
 
+#include <fcntl.h>
 #include <fmt/format.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <algorithm>
-#include <fstream>
-#include <sstream>
+#include <cerrno>
+#include <cstdint>
 
 namespace patience {
 namespace {
@@ -40,14 +43,24 @@ std::optional<std::string> AssetStore::LoadText(std::string_view name) const {
   return std::nullopt;
 }
 
-std::optional<std::string> ReadWholeFile(const fs::path& path) {
-  std::error_code error;
-  if (fs::is_directory(path, error)) return std::nullopt;
-  std::ifstream file(path, std::ios::binary);
-  if (!file) return std::nullopt;
-  std::ostringstream bytes;
-  bytes << file.rdbuf();
-  return std::move(bytes).str();
+std::optional<std::string> ReadWholeFile(const fs::path& path, std::size_t maxBytes) {
+  // Opened without waiting, since a pipe would wait for a writer before its kind can be seen.
+  const int file = open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+  if (file < 0) return std::nullopt;
+  std::optional<std::string> text;
+  if (struct stat kind{}; fstat(file, &kind) == 0 && S_ISREG(kind.st_mode)) {
+    text.emplace();
+    char buffer[1 << 16];
+    while (text && text->size() < maxBytes) {
+      const ssize_t got = read(file, buffer, std::min(sizeof buffer, maxBytes - text->size()));
+      if (got < 0 && errno == EINTR) continue;
+      if (got < 0) text.reset();
+      if (got <= 0) break;
+      text->append(buffer, got);
+    }
+  }
+  close(file);
+  return text;
 }
 
 }  // namespace patience

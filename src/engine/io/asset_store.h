@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -28,7 +29,9 @@ class AssetStore {
   std::filesystem::path m_root;
 };
 
-/// A whole file, or nothing when it cannot be read.
-std::optional<std::string> ReadWholeFile(const std::filesystem::path& path);
+/// A whole file, or nothing when it cannot be read or is no regular file (a pipe or a device may
+/// never end, or never answer). Past `maxBytes`, only so many are read.
+std::optional<std::string> ReadWholeFile(const std::filesystem::path& path,
+                                         std::size_t maxBytes = SIZE_MAX);
 
 }  // namespace patience

@@ -39,7 +39,7 @@ struct ExpOutcome {
 
 ExpOutcome OutcomeOf(int gain) {
   auto& data = DataManager::S();
-  const int exp = data.Exp() + gain;
+  const int exp = SaturatingAdd(data.Exp(), gain);
   const bool levelUp =
       data.Level() < DataManager::kMaxLevel && exp >= data.GetLevelExp(data.Level() + 1);
   const int level = data.Level() + levelUp;

@@ -103,7 +103,8 @@ void ButtonWatchVideo::RefreshButton() {
   const int seconds = ADMgr::S().GetCoolDownTime(m_adId);
   const bool wasCoolingDown = std::exchange(m_isCoolDown, seconds > 0);
   if (m_isCoolDown) {
-    m_view.m_textName->text = fmt::format("{:02}:{:02}", seconds % 3600 / 60, seconds % 60);
+    // Whole minutes, so that a cool-down of an hour or more does not read as a short one.
+    m_view.m_textName->text = fmt::format("{:02}:{:02}", seconds / 60, seconds % 60);
   } else if (wasCoolingDown) {
     ShowButton(false, false);
   }

@@ -1,5 +1,8 @@
+#include <cmath>
+
 #include "data/config/vo_game_config.h"
 #include "data/storage/player_storage_mgr.h"
+#include "engine/services.h"
 #include "framework/log.h"
 #include "services/ads/ad_mgr.h"
 #include "services/ads/facades/ts_cb.h"
@@ -40,14 +43,21 @@ bool ADMgr::IsOpen(int nADID) {
          currentLevel() >= Config().GetAdOpenLevelConfig(nADID);
 }
 
+std::int64_t ADMgr::SecondsSince(const ShowTime& show) {
+  // A clock set back while a cool-down runs must not stretch it beyond its own length.
+  return std::max(Utils::GetSystemTimeTicks() - show.unixSeconds,
+                  static_cast<std::int64_t>(std::floor(Time::RealNow() - show.realSeconds)));
+}
+
 bool ADMgr::IsCoolingDown(int nADID) const {
   const auto policy = Config().GetAdCoolDownPolicy(nADID);
-  const auto holds = [&](const auto& lastShows, std::int64_t now) {
-    const auto last = lastShows.find(policy.cdName);
-    return last != lastShows.end() && policy.cdValue > now - last->second;
-  };
-  if (policy.cdType == CoolDown::Deals) return holds(m_lastAppearDeals, totalPlayCount());
-  return policy.cdType == CoolDown::Times && holds(m_lastAppearTimes, Utils::GetSystemTimeTicks());
+  if (policy.cdType == CoolDown::Deals) {
+    const auto last = m_lastAppearDeals.find(policy.cdName);
+    return last != m_lastAppearDeals.end() && policy.cdValue > totalPlayCount() - last->second;
+  }
+  const auto last = m_lastAppearTimes.find(policy.cdName);
+  return policy.cdType == CoolDown::Times && last != m_lastAppearTimes.end() &&
+         policy.cdValue > SecondsSince(last->second);
 }
 
 bool ADMgr::MayInterrupt(int nADID) const {
@@ -58,7 +68,7 @@ void ADMgr::RecordShow(int nADID) {
   const auto policy = Config().GetAdCoolDownPolicy(nADID);
   if (policy.cdType == CoolDown::Deals) m_lastAppearDeals[policy.cdName] = totalPlayCount();
   if (policy.cdType == CoolDown::Times)
-    m_lastAppearTimes[policy.cdName] = Utils::GetSystemTimeTicks();
+    m_lastAppearTimes[policy.cdName] = {Utils::GetSystemTimeTicks(), Time::RealNow()};
 }
 
 int ADMgr::GetCoolDownTime(int nADID) {
@@ -66,8 +76,7 @@ int ADMgr::GetCoolDownTime(int nADID) {
   const auto policy = Config().GetAdCoolDownPolicy(nADID);
   const auto last = m_lastAppearTimes.find(policy.cdName);
   if (policy.cdType != CoolDown::Times || last == m_lastAppearTimes.end()) return 0;
-  return TruncateToInt(std::trunc(double{policy.cdValue}) + last->second -
-                       Utils::GetSystemTimeTicks());
+  return TruncateToInt(std::trunc(double{policy.cdValue}) - double(SecondsSince(last->second)));
 }
 
 // A game counts once the next one has begun, however often it was asked for an ad.

@@ -1,15 +1,19 @@
 #include "engine/desktop/sqlite_preference_file.h"
 
 #include <gmock/gmock.h>
+#include <sched.h>
+#include <sys/mount.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <csignal>
+#include <fstream>
 
 #include "engine/desktop/data_folder_lock.h"
 #include "engine/io/asset_store.h"
 #include "lab/temp_folder.h"
+#include "support/in_child.h"
 
 namespace patience {
 namespace {
@@ -90,6 +94,36 @@ TEST_F(SqlitePreferences, AnUnusableFolderOnlyFailsTheWrites) {
   SqlitePreferenceFile file(m_folder.Write("file", "") / "folder");
   EXPECT_TRUE(file.Read().empty());
   EXPECT_THAT(file.Write({.values = {{"a", 1}}}), Optional(HasSubstr("cannot be saved")));
+}
+
+TEST_F(SqlitePreferences, AFreshFolderOnAFullDiskSaysSoAndIsWrittenOnceThereIsRoom) {
+  const std::string outcome = InChild([this]() -> std::string {
+    // A small disk of the test's own, which only this child process sees.
+    const auto disk = m_folder.Path();
+    const bool mounted = (unshare(CLONE_NEWNS) == 0 || unshare(CLONE_NEWUSER | CLONE_NEWNS) == 0) &&
+                         mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) == 0 &&
+                         mount("tmpfs", disk.c_str(), "tmpfs", 0, "size=128k") == 0;
+    if (!mounted) return "no disk of its own";
+    {
+      std::ofstream filler(disk / "filler", std::ios::binary);
+      const std::string block(4096, 'x');
+      while (filler.write(block.data(), block.size()) && filler.flush()) {
+      }
+    }
+    std::string seen;
+    {
+      SqlitePreferenceFile file(disk / "patience");
+      seen += file.Write({.values = {{"a", 1}}}).value_or("saved") + " | ";
+      std::filesystem::remove(disk / "filler");
+      seen += file.Write({.values = {{"a", 2}}}).value_or("saved") + " | ";
+    }
+    const PrefValues read = SqlitePreferenceFile(disk / "patience").Read();
+    return seen + (read == PrefValues{{"a", 2}} ? "kept" : "lost");
+  });
+  if (outcome == "no disk of its own") GTEST_SKIP() << "cannot mount a small disk here";
+  EXPECT_EQ(outcome,
+            "Your progress cannot be saved, because the disk is full. You can go on playing. | "
+            "saved | kept");
 }
 
 TEST_F(SqlitePreferences, OneCopyHoldsTheFolderAtATime) {

@@ -108,6 +108,20 @@ TEST_F(AdTest, TheGatesKeepLevelCapAndSharedCoolDown) {
   EXPECT_TRUE(Ads().AskForAnInterstitial(kLostGame));
 }
 
+TEST_F(AdTest, AClockSetBackLengthensNoCoolDown) {
+  Start("all", R"("remote": {"cd_video_wand": "t", "ad_policy_cd_t": "1:60"})");
+  ASSERT_TRUE(RequestVideo(kMagicWand));
+  SitThrough(false);
+  Wait(10);
+  SetClock(DateTime::Now().AddSeconds(-3600));
+  const int left = Ads().GetCoolDownTime(kMagicWand);
+  EXPECT_GT(left, 0);
+  EXPECT_LE(left, 60);
+  EXPECT_FALSE(Ads().AskForAVideo(kMagicWand));
+  Wait(float(left));
+  EXPECT_TRUE(Ads().AskForAVideo(kMagicWand));
+}
+
 TEST_F(AdTest, GamesWithoutAFillMoveThePolicyOnOncePerGame) {
   Start("none");
   std::string cells;

@@ -2,6 +2,7 @@
 
 #include "data/config/vo_game_config.h"
 #include "data/storage/player_storage_mgr.h"
+#include "engine/io/strings.h"
 #include "engine/services.h"
 #include "engine/ui/button.h"
 #include "engine/ui/scroll_view.h"
@@ -65,7 +66,7 @@ Tween Unroll(Node& frame) { return tween::Scale(frame, 1, kGrowSeconds).SetEase(
 void ResultDialog::OnFirstFrame() {
   VoBbannerDlg::OnFirstFrame();
   auto& player = PlayerStorageMgr::S();
-  player.set_countTimesOfResultBox(player.countTimesOfResultBox() + 1);
+  player.set_countTimesOfResultBox(SaturatingAdd(player.countTimesOfResultBox(), 1));
   SFXMgr::S().Effect(EffectSound::GameWinDialog);
   Halvo::Listen(Halvo::eGameMessage::RefreshGameStatRedPoint, this,
                 &ResultDialog::recvRefreshGameStatRedPoint);
