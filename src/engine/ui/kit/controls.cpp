@@ -25,7 +25,7 @@ std::function<void(bool)> SwitchLook(Node& parent, const Place& place) {
   Image& track = Box(parent, place, theme::kRule, 22);
   Node& knob = Box(track.node(), place::Center(-kKnobTravel, 0, 36, 36), kWhite, 18).node();
   return [&track, &knob](bool on) {
-    track.color = on ? theme::kAction : Color::Hex(0xB9B4A6);
+    track.color = on ? theme::kAction : theme::kSwitchOff;
     tween::Kill(knob);
     tween::MoveAnchoredX(knob, on ? kKnobTravel : -kKnobTravel, 0.12f).SetRealTime();
   };
