@@ -3,9 +3,11 @@
 #include "engine/scene/sprite_renderer.h"
 #include "engine/services.h"
 #include "engine/ui/image.h"
+#include "engine/ui/kit/theme.h"
 #include "gameflow/game_mgr.h"
 #include "lab/gallery/exhibits.h"
 #include "lab/spider_play.h"
+#include "rewards/shop/bag/bag_page_card_face_cell.h"
 #include "rewards/shop/shop_item.h"
 #include "rewards/win_animations/win_show.h"
 #include "support/game_test.h"
@@ -141,6 +143,16 @@ TEST_P(CollectionJourney, ChosenBackgroundAndBackShowAtOnceAndAfterARelaunch) {
   Tap("Background1");
   Tap("CardBacks");
   Tap("CardBack2");
+  Tap("CardFaces");
+  Wait(0.5f);
+  // A grade not yet owned lies on the felt of the other locked slots.
+  int locked = 0;
+  for (const auto* cell : Scene::Root().GetAllInChildren<BagPageCardFaceCell>()) {
+    if (!cell->node().IsActive() || cell->shopItem->IsAcquired()) continue;
+    ++locked;
+    EXPECT_EQ(cell->node().Child(0).Require<Image>().color, theme::kFeltDark);
+  }
+  EXPECT_GT(locked, 0);
   TapAndWait("Close");
   EXPECT_FALSE(DataManager::S().GetBagHasNew());
   for (const bool relaunched : {false, true}) {

@@ -1,4 +1,7 @@
 #include "engine/io/localisation.h"
+#include "engine/scene/scene.h"
+#include "engine/ui/image.h"
+#include "engine/ui/kit/theme.h"
 #include "gameflow/aids/rule_dialogs.h"
 #include "tasks/settings/name_dialog.h"
 #include "tasks/tasks_test.h"
@@ -104,10 +107,16 @@ TEST_F(SettingsTest, TheSoundSwitchIsHeardOnlyWhenItComesOn) {
   Tap("Settings");
   Wait(1);
   game().TakeSounds();
+  // The switch is the kit's, off and on.
+  const auto track = [] {
+    return Scene::Find("Sound")->FindChild("SwitchBG")->Require<Image>().color;
+  };
   Tap("Sound");
   EXPECT_THAT(game().TakeSounds(), IsEmpty());
+  EXPECT_EQ(track(), theme::kSwitchOff);
   Tap("Sound");
   EXPECT_THAT(game().TakeSounds(), ElementsAre("tap"));
+  EXPECT_EQ(track(), theme::kAction);
 }
 
 TEST_F(SettingsTest, ThePanelsRowsDependOnFlowWinsAndDeal) {

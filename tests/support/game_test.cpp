@@ -1,5 +1,8 @@
 #include "support/game_test.h"
 
+#include "engine/ui/kit/theme.h"
+#include "engine/ui/text.h"
+
 namespace patience {
 
 void GameTest::TearDown() {
@@ -51,6 +54,29 @@ bool GameTest::Shows(std::string_view part, std::string_view screen) {
   return std::ranges::any_of(lab::VisibleTexts(), [&](const lab::SeenText& seen) {
     return (screen.empty() || seen.screen == screen) && seen.text.find(part) != std::string::npos;
   });
+}
+
+std::vector<std::string> GameTest::TextsOffTheKit(std::string_view screen, bool headlines) {
+  constexpr Color kInks[] = {kWhite,          theme::kInk,    theme::kQuietInk,
+                             theme::kRed,     theme::kAction, theme::kGold,
+                             theme::kGoldInk, theme::kVideo,  theme::kPaper};
+  const auto close = [](Color a, Color b) {
+    constexpr float kStep = 1.5f / 255;
+    return std::abs(a.r - b.r) < kStep && std::abs(a.g - b.g) < kStep &&
+           std::abs(a.b - b.b) < kStep;
+  };
+  std::vector<std::string> strays;
+  for (const lab::SeenText& seen : lab::VisibleTexts()) {
+    if (seen.screen != screen) continue;
+    const Color ink = seen.component->color;
+    const bool kitInk = std::ranges::any_of(kInks, [&](Color known) { return close(ink, known); });
+    const bool outlined = seen.component->outline.a > 0 && !headlines;
+    if (!kitInk || outlined) {
+      strays.push_back(fmt::format("\"{}\" in {:.0f},{:.0f},{:.0f}{}", seen.text, ink.r * 255,
+                                   ink.g * 255, ink.b * 255, outlined ? " with an outline" : ""));
+    }
+  }
+  return strays;
 }
 
 }  // namespace patience

@@ -40,6 +40,9 @@ class GameTest : public testing::Test {
   static bool IsOpen(std::string_view screen) { return lab::IsOpen(screen); }
   /// Whether a visible text holds `part`.
   static bool Shows(std::string_view part, std::string_view screen = {});
+  /// The visible texts of a screen that stray from the kit's inks (or wear an outline, unless
+  /// the screen has headlines, which do), each with its colour, for a failure to show.
+  static std::vector<std::string> TextsOffTheKit(std::string_view screen, bool headlines = false);
 
  private:
   TempFolder m_folder;

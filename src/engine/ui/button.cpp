@@ -18,7 +18,7 @@ float Button::Lift() const {
 }
 
 void Button::OnPointerState(bool hovered, bool down) {
-  const float lift = down ? -1 : hovered ? 1 : 0;
+  const float lift = down ? -1 : hovered && Rises() ? 1 : 0;
   if (lift == m_liftTo) return;
   m_liftFrom = Lift();
   m_liftTo = lift;
@@ -33,7 +33,8 @@ void Button::Modify(DrawState& state) const {
     if (dimWhenNotInteractable) state.tint.a *= kDimmedOpacity;
     return;
   }
-  const float lift = Lift();
+  // A state that changed under the pointer, such as a tab turned on, takes its lift away at once.
+  const float lift = Rises() ? Lift() : std::min(Lift(), 0.f);
   if (lift == 0) return;
   const float scale = 1 + lift * kSwell * feedback;
   const float shade = 1 + std::min(lift, 0.f) * kPressedShade;

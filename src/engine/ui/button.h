@@ -21,6 +21,8 @@ class Button : public PointerArea {
   float feedback = 1;
 
  protected:
+  /// Whether the pointer over it lifts it; not where a tap would change nothing.
+  virtual bool Rises() const { return true; }
   bool TakesPresses() const override { return true; }
   bool IsInteractable() const override { return interactable; }
   void OnDisable() override;

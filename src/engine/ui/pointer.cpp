@@ -36,6 +36,7 @@ PointerArea* Pointer::PressTarget(Vec2 screen) {
 void Pointer::Dispatch() {
   using Type = InputEvent::Type;
   m_wentDown = m_wentUp = m_backReleased = false;
+  if (std::exchange(m_recheck, false) && m_present) ShowState();
   while (!m_queue.empty() && !m_wentDown && !m_wentUp && !m_backReleased) {
     const InputEvent event = std::move(m_queue.front());
     m_queue.pop_front();
@@ -60,6 +61,7 @@ void Pointer::Dispatch() {
 }
 
 void Pointer::MoveTo(Vec2 position) {
+  m_present = true;
   if (position == m_position) return;
   const PointerEvent event{position, m_pressPosition, position - m_position};
   m_position = position;
@@ -110,6 +112,7 @@ void Pointer::Wheel(float notches) {
   PointerArea* area = Bubble(PointerArea::At(m_position),
                              [](const PointerArea& above) { return above.wheeled.HasListeners(); });
   Raise(area, &PointerArea::wheeled, {m_position, m_position, {0, notches}});
+  Recheck();
 }
 
 void Pointer::ShowState() {

@@ -17,6 +17,8 @@ class Pointer {
   void Dispatch();
   /// The area that a press at a screen point would go to.
   static PointerArea* PressTarget(Vec2 screen);
+  /// Something moved under the pointer, which has not: the next frame finds what it is over now.
+  void Recheck() { m_recheck = true; }
 
  private:
   friend struct Input;
@@ -36,6 +38,8 @@ class Pointer {
   bool m_wentUp = false;
   bool m_backReleased = false;
   bool m_dragging = false;
+  bool m_present = false;  // it has been somewhere on the screen
+  bool m_recheck = false;
   int m_dragThreshold = 10;
   Ref<PointerArea> m_hovered;
   Ref<PointerArea> m_pressed;

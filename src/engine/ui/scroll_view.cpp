@@ -2,6 +2,7 @@
 
 #include "engine/scene/camera.h"
 #include "engine/services.h"
+#include "engine/ui/pointer.h"
 
 namespace patience {
 namespace {
@@ -124,7 +125,10 @@ void ScrollView::OnLateFrame() {
   }
   const Vec2 position = content->anchoredPosition, size = content->Size();
   const Rect now{position.x, position.y, size.x, size.y};
-  if (std::exchange(m_reported, now) != now) onValueChanged.Raise(NormalizedPosition());
+  if (std::exchange(m_reported, now) == now) return;
+  // What the list carried under a resting pointer is no longer under it.
+  if (!m_grab) Pointer::Current().Recheck();
+  onValueChanged.Raise(NormalizedPosition());
 }
 
 }  // namespace patience

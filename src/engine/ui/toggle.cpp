@@ -12,6 +12,8 @@ void Toggle::OnCreate() {
   if (look) look(m_isOn);
 }
 
+bool Toggle::Rises() const { return !m_isOn || !m_group || m_group->allowSwitchOff; }
+
 void Toggle::OnClicked(const PointerEvent& event) {
   if (!m_isOn || !m_group || m_group->allowSwitchOff) SetIsOn(!m_isOn);
   Button::OnClicked(event);

@@ -34,6 +34,8 @@ class Toggle : public Button {
   void SetGroup(ToggleGroup& group);
 
  protected:
+  /// One that is on in a group, which keeps it on, stays within its bar.
+  bool Rises() const override;
   void OnCreate() override;
   void OnClicked(const PointerEvent& event) override;
 

@@ -11,13 +11,10 @@
 #include "services/ads/ad_mgr.h"
 #include "shell/screens/ui_mgr.h"
 #include "shell/sfx_mgr.h"
+#include "tasks/settings/setting_controls.h"
 
 namespace patience {
 namespace {
-
-constexpr Color kSwitchOn = Color::Hex(0x0BA05D);
-constexpr Color kSwitchOff = Color::Hex(0x5E4A40);
-constexpr float kKnobTravel = 34;
 
 bool FullScreenAdIsOlderThan(double seconds) {
   return UnixSecondsNow() - PlayerStorageMgr::S().lastShowPauseFullSecs() >= seconds;
@@ -103,10 +100,7 @@ void PausePanel::OnDestroy() {
 }
 
 void PausePanel::RefreshSoundSwitch() {
-  const bool on = PlayerStorageMgr::S().isOpenSound();
-  Node& track = *m_view.m_buttonSound->node().FindChild("SwitchBG");
-  track.Require<Image>().color = on ? kSwitchOn : kSwitchOff;
-  track.FindChild("ImageSwitch")->anchoredPosition.x = on ? kKnobTravel : -kKnobTravel;
+  PaintSwitch(*m_view.m_buttonSound, PlayerStorageMgr::S().isOpenSound());
 }
 
 void PausePanel::onClickSound() {

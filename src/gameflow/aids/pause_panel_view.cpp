@@ -1,5 +1,6 @@
 #include "engine/ui/kit/kit.h"
 #include "gameflow/aids/pause_panel.h"
+#include "tasks/settings/setting_controls.h"
 
 namespace patience {
 namespace {
@@ -8,12 +9,11 @@ namespace {
 constexpr int kOrderOverBlocker = 101;
 
 Button& SoundSwitch(Node& column) {
-  auto& button = kit::LabelledRow(column, {.name = "Sound", .term = "Sound", .icon = "sound"}, 112)
-                     .Add<Button>();
+  auto& button =
+      kit::LabelledRow(column, {.name = "Sound", .term = "Sound", .icon = "sound"}, kSwitchWidth)
+          .Add<Button>();
   button.feedback = 0.3f;
-  Node& track = kit::Box(button.node(), place::Right(-56, 0, 112, 44), kWhite, 22).node();
-  track.name = "SwitchBG";
-  kit::Box(track, place::Sized(36, 36), kWhite, 18).node().name = "ImageSwitch";
+  AddSwitchTrack(button.node());
   return button;
 }
 

@@ -21,12 +21,6 @@ constexpr int kWinsOfAPractisedPlayer = 5;
 constexpr int kLossesForEasierGame = 2;
 constexpr float kGreyTextAlpha = 0.5f;
 
-constexpr Color kChosenTabOutline = Color::Hex(0x104A78);
-constexpr Color kOtherTabOutline = Color::Hex(0x031B3A);
-constexpr float kOtherTabIconAlpha = 180 / 255.f;
-constexpr Color kChosenDrawInk = Color::Hex(0x61380D);
-constexpr Color kOtherDrawInk = Color::Hex(0xFFCC87);
-
 void StoreVariant(int suits, int sequenceIndex) {
   PlayerStorageMgr::S().set_spiderSuitCount(suits);
   PlayerStorageMgr::S().SetSpiderSequenceIndex(suits, sequenceIndex);
@@ -157,9 +151,7 @@ void StartDialog::ProcessGameMode() {
   for (size_t i = 0; i < tabs.size(); ++i) {
     const bool chosen = (i == 0) == m_bSpiderMode;
     tabs[i]->interactable = !chosen;
-    m_view.m_goSwitchThumb[i]->SetActive(chosen);
-    m_view.m_goSwitchText[i]->outline = chosen ? kChosenTabOutline : kOtherTabOutline;
-    m_view.m_imageSwitchIcon[i]->color = kWhite.WithAlpha(chosen ? 1 : kOtherTabIconAlpha);
+    m_view.m_lookTab[i](chosen);
   }
 
   if (m_bSpiderMode) {
@@ -175,14 +167,12 @@ void StartDialog::ProcessGameMode() {
 void StartDialog::RefreshDrawOption() {
   m_view.m_goSolitaireExCards[1]->SetActive(m_bDrawThreeCard);
   m_view.m_goSolitaireExCards[2]->SetActive(m_bDrawThreeCard);
-  const auto show = [this](Button& button, bool chosen) {
-    button.interactable = !chosen;
-    button.node().Require<Image>().sprite =
-        chosen ? m_view.m_spriteSelected : m_view.m_spriteNormal;
-    button.node().Require<Text>().color = chosen ? kChosenDrawInk : kOtherDrawInk;
-  };
-  show(*m_view.m_buttonDrawOne, !m_bDrawThreeCard);
-  show(*m_view.m_buttonDrawThree, m_bDrawThreeCard);
+  const std::array choices{m_view.m_buttonDrawOne, m_view.m_buttonDrawThree};
+  for (size_t i = 0; i < choices.size(); ++i) {
+    const bool chosen = (i == 1) == m_bDrawThreeCard;
+    choices[i]->interactable = !chosen;
+    m_view.m_lookDraw[i](chosen);
+  }
   m_view.m_textDrawTitle->text = Tr(m_bDrawThreeCard ? "3 Cards" : "1 Card");
   m_view.m_textDrawContent->text = Tr(m_bDrawThreeCard ? "Draw3Content" : "Draw1Cotent");
 }

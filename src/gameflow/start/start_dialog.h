@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <functional>
 #include <map>
 #include <vector>
 
@@ -37,9 +38,7 @@ class StartDialog final : public Component {
     Ref<Text> m_textSingleSuit;
 
     // The tabs: Spider's, then Solitaire's.
-    std::array<Ref<Text>, 2> m_goSwitchText;
-    std::array<Ref<Image>, 2> m_imageSwitchIcon;
-    std::array<Ref<Node>, 2> m_goSwitchThumb;
+    std::array<std::function<void(bool chosen)>, 2> m_lookTab;
     Ref<Node> m_goSpiderMode;
     Ref<Node> m_goSolitaireMode;
     Ref<Button> m_buttonSpiderMode;
@@ -48,8 +47,7 @@ class StartDialog final : public Component {
     // The Solitaire page, with at most 13 slots in all.
     Ref<Button> m_buttonDrawOne;
     Ref<Button> m_buttonDrawThree;
-    Sprite m_spriteSelected;
-    Sprite m_spriteNormal;
+    std::array<std::function<void(bool chosen)>, 2> m_lookDraw;  // one card, then three
     Nodes m_goSolitaireTableCards;
     std::array<Ref<Node>, 3> m_goSolitaireExCards;
     Ref<Button> m_buttonStartSolitaire;

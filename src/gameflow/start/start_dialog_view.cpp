@@ -15,20 +15,31 @@ constexpr float kCardWidth = 44;
 constexpr float kUpperRowY = -52;  // on the felt, from its top
 constexpr Color kChosenFace = Color::Hex(0xDFF1E6);
 
-void AddTabs(Node& body, View& view) {
-  Node& bar = kit::Box(body, place::Wide(72), theme::kFeltDark, theme::kButtonCorner).node();
-  const auto tab = [&](int index, const std::string& game, std::string_view icon) -> Button& {
-    Button& button = kit::BareButton(bar, {{index / 2.f, 0}, {(index + 1) / 2.f, 1}}, game + "Tab");
+/// Two halves of a bar in the kit's tab look, each a button named `names[i]`.
+std::array<Button*, 2> AddTabBar(Node& parent, const Place& place,
+                                 const std::array<kit::Tab, 2>& tabs,
+                                 std::array<std::function<void(bool)>, 2>& looks) {
+  Node& bar = kit::Box(parent, place, theme::kPaperShade, theme::kButtonCorner).node();
+  std::array<Button*, 2> buttons{};
+  for (int index = 0; index < 2; ++index) {
+    Button& button =
+        kit::BareButton(bar, {{index / 2.f, 0}, {(index + 1) / 2.f, 1}}, tabs[index].name);
     button.dimWhenNotInteractable = false;
-    view.m_goSwitchThumb[index] =
-        kit::Box(button.node(), place::Fill(4), theme::kAction, theme::kButtonCorner - 4).node();
-    view.m_imageSwitchIcon[index] = kit::Icon(button.node(), place::Left(48, 0, 36, 36), icon);
-    view.m_goSwitchText[index] = kit::Label(button.node(), place::Fill(72, 8, 24, 8),
-                                            {.term = game, .color = kWhite, .bold = true});
-    return button;
-  };
-  view.m_buttonSpiderMode = tab(0, "Spider", "spade");
-  view.m_buttonSolitaireMode = tab(1, "Solitaire", "heart");
+    button.minimumSize.x = 0;
+    looks[index] = kit::TabFace(button.node(), tabs[index]);
+    looks[index](false);
+    buttons[index] = &button;
+  }
+  return buttons;
+}
+
+void AddTabs(Node& body, View& view) {
+  const auto tabs = AddTabBar(body, place::Wide(72),
+                              {{{.name = "SpiderTab", .term = "Spider", .icon = "spade"},
+                                {.name = "SolitaireTab", .term = "Solitaire", .icon = "heart"}}},
+                              view.m_lookTab);
+  view.m_buttonSpiderMode = *tabs[0];
+  view.m_buttonSolitaireMode = *tabs[1];
 }
 
 Node& AddFelt(Node& page, float height) {
@@ -174,20 +185,12 @@ void AddSolitaireTable(Node& page, View& view) {
 
 void AddDrawChoice(Node& page, View& view) {
   AddHeading(page, 276, "Cards drawn");
-  Node& row = kit::Row(page, place::AlongTop(80, 312));
-  const auto choice = [&row](std::string name, std::string term) -> Button& {
-    Button& button = kit::BareButton(row, place::Sized(240, 80), std::move(name));
-    button.dimWhenNotInteractable = false;
-    button.node().Add<Image>();
-    kit::Label(button.node(), place::Fill(12, 4, 12, 9), {.term = std::move(term), .bold = true})
-        .node()
-        .name = "Text";
-    return button;
-  };
-  view.m_buttonDrawOne = choice("DrawOne", "1 Card");
-  view.m_buttonDrawThree = choice("DrawThree", "3 Cards");
-  view.m_spriteSelected = Sprite("start/draw_selected");
-  view.m_spriteNormal = Sprite("start/draw_normal");
+  const auto choices =
+      AddTabBar(page, place::AlongTop(80, 312),
+                {{{.name = "DrawOne", .term = "1 Card"}, {.name = "DrawThree", .term = "3 Cards"}}},
+                view.m_lookDraw);
+  view.m_buttonDrawOne = *choices[0];
+  view.m_buttonDrawThree = *choices[1];
 
   Node& note =
       kit::Box(page, place::AlongTop(100, 408), theme::kPaperShade, theme::kButtonCorner).node();

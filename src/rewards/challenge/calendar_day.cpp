@@ -9,7 +9,7 @@ namespace {
 
 using challenge::Crown;
 
-constexpr Color kFutureInk = Color::Hex(0x4BDEE7);
+constexpr Color kFutureInk = kWhite.WithAlpha(0.6f);  // quiet, and still 5:1 on its tile
 constexpr Color kPlayableTile = kWhite.WithAlpha(0.13f);
 constexpr Color kFutureTile = kBlack.WithAlpha(0.16f);
 

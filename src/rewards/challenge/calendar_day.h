@@ -36,6 +36,7 @@ class CalendarDay final : public Component {
   static CalendarDay* Find(std::span<const Ref<CalendarDay>> cells, int day);
 
   int Day() const { return m_day; }
+  bool IsBlank() const { return m_day == kBlank; }
   Button& button() const { return *m_view.button; }
   /// A crown takes the number's place.
   void SetCrown(challenge::Crown crown);

@@ -6,6 +6,7 @@
 #include "engine/services.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
+#include "engine/ui/kit/kit.h"
 #include "engine/ui/text.h"
 #include "framework/timer/timer.h"
 #include "gameflow/game_mgr.h"
@@ -92,6 +93,11 @@ void DailyChallengePanel::RefreshCalendar(bool bThisMonth) {
   m_view.m_textDate->text.clear();
   m_goPreviewChooseItem = nullptr;
   CalendarDay::DrawMonth(m_listGoDayItems, m_month, m_dicDailyChallengeRecord);
+  // The weeks of a shorter month spread over the room of six, leaving no gap below them.
+  for (Node* week : m_view.m_goCalendar->Children()) {
+    week->SetActive(std::ranges::any_of(week->GetAllInChildren<CalendarDay>(),
+                                        [](const CalendarDay* cell) { return !cell->IsBlank(); }));
+  }
   RefreshPlayButton();
 
   const auto& next = m_strNextChallengeDate;
@@ -112,8 +118,8 @@ void DailyChallengePanel::Select(CalendarDay& cell) {
 void DailyChallengePanel::RefreshPlayButton() {
   const auto crown = m_dicDailyChallengeRecord.On(ChosenDate());
   const bool won = crown != challenge::Crown::None;
-  m_view.m_buttonPlayerBG[won]->SetActive(true);
-  m_view.m_buttonPlayerBG[!won]->SetActive(false);
+  // A day already won is played again for the fun of it: that is no longer the main action.
+  kit::Restyle(*m_view.m_buttonPlay, won ? kit::Style::Plain : kit::Style::Main);
   m_view.m_buttonPlay->node().Require<Text>().text = Tr(won ? "Replay" : "Play");
   m_view.m_imageCrown->sprite = CrownSprite(crown);
 }

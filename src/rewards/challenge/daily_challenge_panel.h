@@ -29,7 +29,6 @@ class DailyChallengePanel final : public Component {
     Ref<Image> m_imageCrown;
     Ref<Text> m_textDate;
     Ref<Button> m_buttonPlay;
-    std::array<Ref<Node>, 2> m_buttonPlayerBG;  // for playing and for replaying
   };
 
   explicit DailyChallengePanel(View view) : m_view(std::move(view)) {}

@@ -9,6 +9,7 @@ namespace {
 using namespace calendar_kit;
 
 constexpr float kGap = 12;
+constexpr float kFootMargin = 32;  // below the Play button, clear of the window's edge
 constexpr float kCalendarFoot = theme::kButtonHeight + kGap;
 
 /// The chosen day's crown over the medal bar. It takes the height that the calendar leaves.
@@ -36,36 +37,28 @@ Button& AddArrow(Node& calendar, float x, std::string name, std::string_view ico
   return arrow;
 }
 
-Node& AddPlayBackground(Button& play, Color face, Color edge) {
-  Node& background = kit::Box(play.node(), place::Fill(), edge, theme::kButtonCorner).node();
-  kit::Box(background, place::Fill(0, 0, 0, 5), face, theme::kButtonCorner);
-  return background;
-}
-
 }  // namespace
 
 Node& BuildDailyChallengePanel(Node& parent) {
   const auto page = kit::Page(parent, "DailyChallengePanel");
-  Node& column = kit::Group(page.body, {{0.5f, 0}, {0.5f, 1}, {0, 0}, {kWidth, -2 * kGap}});
+  Node& column = kit::Group(
+      page.body,
+      {{0.5f, 0}, {0.5f, 1}, {0, (kFootMargin - kGap) / 2}, {kWidth, -kGap - kFootMargin}});
   DailyChallengePanel::View view{.m_goOneWeekItem = BuildWeek};
   AddShowcase(column, view);
 
   Node& well = ornaments::Well(column, place::AlongBottom(kHeight, kCalendarFoot));
   const Calendar calendar = AddCalendar(well);
-  calendar.days.Add<StackLayout>(StackLayout::Axis::Vertical).pack = StackLayout::Pack::Start;
+  calendar.days.Add<StackLayout>(StackLayout::Axis::Vertical).pack = StackLayout::Pack::Spread;
   view.m_textMonth = calendar.month;
   view.m_goCalendar = calendar.days;
   view.m_buttonLeft = AddArrow(well, -240, "PreviousMonth", "chevron_left");
   view.m_buttonRight = AddArrow(well, 240, "NextMonth", "chevron_right");
 
   Node& footer = kit::Group(column, place::AlongBottom(theme::kButtonHeight));
-  Button& play = kit::BareButton(footer, kit::FooterButton(), "Play");
-  view.m_buttonPlay = play;
-  view.m_buttonPlayerBG = {AddPlayBackground(play, theme::kAction, Color::Hex(0x075C36)),
-                           AddPlayBackground(play, theme::kGoldInk, Color::Hex(0x5E3F00))};
-  kit::Label(play.node(), place::Fill(12, 2, 12, 7),
-             {.size = theme::kTitleText, .color = kWhite, .bold = true});
-  play.node().SetActive(false);
+  view.m_buttonPlay =
+      kit::TextButton(footer, kit::FooterButton(), {.name = "Play", .term = "Play"});
+  view.m_buttonPlay->node().SetActive(false);
 
   page.root.Add<FixBanner>();
   page.root.Add<DailyChallengePanel>(std::move(view));

@@ -1,17 +1,28 @@
 #include "tasks/settings/setting_controls.h"
 
 #include "engine/ui/image.h"
+#include "engine/ui/kit/kit.h"
 #include "engine/ui/toggle.h"
 #include "shell/sfx_mgr.h"
 
 namespace patience {
 
+namespace {
+
+constexpr float kKnobTravel = 16;
+
+}  // namespace
+
+void AddSwitchTrack(Node& row) {
+  Node& track =
+      kit::Box(row, place::Right(-kSwitchWidth / 2, 0, kSwitchWidth, 44), theme::kRule, 22).node();
+  track.name = "SwitchBG";
+  kit::Box(track, place::Sized(36, 36), kWhite, 18).node().name = "ImageSwitch";
+}
+
 void PaintSwitch(const Button& button, bool on) {
-  constexpr Color kOn = Color::Hex(0x0BA05D);
-  constexpr Color kOff = Color::Hex(0x5E4A40);
-  constexpr float kKnobTravel = 34;
   Node& track = *button.node().FindChild("SwitchBG");
-  track.Require<Image>().color = on ? kOn : kOff;
+  track.Require<Image>().color = on ? theme::kAction : theme::kSwitchOff;
   track.FindChild("ImageSwitch")->SetLocalPosition({on ? kKnobTravel : -kKnobTravel, 0});
 }
 

@@ -7,8 +7,13 @@
 namespace patience {
 
 class Button;
+class Node;
 class Toggle;
 
+/// Puts the kit's switch at the right of a row that is one button, as "SwitchBG" holding the knob
+/// "ImageSwitch"; `PaintSwitch` draws it. Its width is `kSwitchWidth`.
+void AddSwitchTrack(Node& row);
+inline constexpr float kSwitchWidth = 76;
 /// Draws an on/off switch: a button with the track "SwitchBG", which holds the knob "ImageSwitch".
 void PaintSwitch(const Button& button, bool on);
 

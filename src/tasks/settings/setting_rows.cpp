@@ -5,11 +5,8 @@
 namespace patience::setting_rows {
 
 Button& AddSwitch(Node& column, const kit::RowOptions& options) {
-  constexpr float kWidth = 112;
-  Node& row = kit::LabelledRow(column, options, kWidth);
-  Node& track = kit::Box(row, place::Right(-kWidth / 2, 0, kWidth, 44), kWhite, 22).node();
-  track.name = "SwitchBG";
-  kit::Box(track, place::Sized(36, 36), kWhite, 18).node().name = "ImageSwitch";
+  Node& row = kit::LabelledRow(column, options, kSwitchWidth);
+  AddSwitchTrack(row);
   auto& button = row.Add<Button>();
   button.feedback = 0.3f;
   return button;

@@ -1,5 +1,6 @@
 #include "engine/draw/damage.h"
 #include "engine/draw/markup.h"
+#include "engine/draw/scene_walk.h"
 #include "engine/scene/camera.h"
 #include "engine/ui/kit/kit.h"
 #include "engine/ui/kit/theme.h"
@@ -75,6 +76,44 @@ TEST_F(WidgetTest, AGroupKeepsOneToggleOnAndReportsChangesMadeByCode) {
   tabs[1]->SetIsOn(true);
   Tap(PointOf(tabs[0]->node()));
   EXPECT_THAT(heard, ElementsAre("a-", "b+", "b-", "a+"));
+}
+
+TEST_F(WidgetTest, HoverFollowsWhatIsUnderThePointerAndStaysWithinItsBar) {
+  const auto drawn = [](const Node& node) {
+    Rect bounds;
+    SceneWalk::Run(false, [&](const Node& at, const DrawState& state) {
+      if (&at == &node) bounds = state.toScreen.Bounds(state.rect);
+    });
+    return bounds;
+  };
+  // So wide a bar that a swelling tab would pass its ends.
+  const auto tabs = kit::Tabs(canvas, place::Center(0, 400, 600, 64), {{"a"}, {"b"}});
+  const Rect bar = drawn(*tabs[0]->node().Parent());
+  Move(PointOf(tabs[0]->node()));
+  Wait(0.2f);
+  const Rect thumb = drawn(tabs[0]->node().Child(0));
+  EXPECT_GE(thumb.Min().x, bar.Min().x);
+  EXPECT_LE(thumb.Max().x, bar.Max().x);
+  Move(PointOf(tabs[1]->node()));
+  Wait(0.2f);
+  EXPECT_GT(drawn(tabs[1]->node()).Size().x, bar.Size().x / 2) << "one that is off rises";
+  EXPECT_TRUE(tabs[0]->IsOn());
+
+  Node& column = kit::ScrollColumn(canvas, place::Sized(400, 300), 0);
+  std::vector<Node*> rows;
+  for (int i = 0; i < 10; ++i)
+    rows.push_back(&AddButton(column, std::to_string(i), place::Wide(100)).node());
+  Frame();
+  const auto lifted = [&](int row) {
+    return drawn(*rows[row]).Size().x > drawn(*rows[9]).Size().x;
+  };
+  Move({320, 533});
+  Wait(0.2f);
+  EXPECT_TRUE(lifted(1));
+  Wheel({320, 533}, -1);  // the list moves up by most of a row
+  Wait(0.2f);
+  EXPECT_FALSE(lifted(1));
+  EXPECT_TRUE(lifted(2));
 }
 
 TEST_F(WidgetTest, ATextFieldCountsAndErasesWholeCharacters) {

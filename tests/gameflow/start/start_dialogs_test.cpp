@@ -45,6 +45,17 @@ TEST_F(StartDialogsTest, TheChoicesOpenUpWithTheSpiderWins) {
   EXPECT_EQ(VariantInPlay(), std::pair(1, 1));
 }
 
+TEST_F(StartDialogsTest, BothPagesAreWrittenInTheKitsInks) {
+  ArriveWithSpiderWins(9);
+  ChooseSpider();
+  EXPECT_THAT(TextsOffTheKit("StartDialog"), testing::IsEmpty());
+  for (const char* choice : {"SolitaireTab", "DrawThree", "DrawOne"}) {
+    Tap(choice);
+    Wait(0.3f);
+    EXPECT_THAT(TextsOffTheKit("StartDialog"), testing::IsEmpty()) << choice;
+  }
+}
+
 TEST_F(StartDialogsTest, WinCountsShowFromFiveOn) {
   ArriveWithSpiderWins(9, [] {
     Prefs().SetString("SPIDERHISTORYSTATISTICSDATA_1_0", "0,3,3,1,1,1,1");

@@ -137,8 +137,15 @@ TEST_F(WinSequence, DoneOpensTheBonusBoxWhichPaysOnlyForItsVideo) {
     WaitForText("+175", "ResultRewardDialog");
     Wait(1);
     EXPECT_FALSE(lab::FindButton("Claim"));
+    EXPECT_TRUE(Shows("Watch a video", "ResultRewardDialog"));
     Tap(watch ? "WatchVideo" : "Close", "ResultRewardDialog");
-    if (watch) Tap("Claim", "ResultRewardDialog");
+    if (watch) {
+      // Beside Claim, the offer that was taken gives way to what it brought.
+      WaitUntil([] { return lab::FindButton("Claim").has_value(); }, "Claim");
+      EXPECT_FALSE(Shows("Watch a video", "ResultRewardDialog"));
+      EXPECT_TRUE(Shows("These coins are yours!", "ResultRewardDialog"));
+      Tap("Claim", "ResultRewardDialog");
+    }
     EXPECT_FALSE(IsOpen("ResultDialog"));
     EXPECT_EQ(Coins(), before + (watch ? 175 : 25));
     EXPECT_EQ(Player().countTimesOfResultBox(), 0);

@@ -1,8 +1,12 @@
 // The daily challenge: its rules, its records and its screens.
 
+#include "engine/scene/camera.h"
+#include "engine/ui/kit/kit.h"
+#include "engine/ui/text.h"
 #include "gameflow/flow_test.h"
 #include "lab/spider_play.h"
 #include "rewards/challenge/challenge_rules.h"
+#include "shell/screens/ui_mgr.h"
 
 namespace patience {
 namespace {
@@ -70,6 +74,36 @@ TEST_F(ChallengeTest, OffersTheLatestDayWithoutACrown) {
   for (int day = 1; day <= 30; ++day) Data().AddDailyChallengeData(2024, fmt::format("12-{}", day));
   EXPECT_EQ(Data().GetNextDailyChallengeDay(true), "");
   EXPECT_EQ(StoredMedals(), "2025-1-2,2024-12-31");
+}
+
+TEST_F(ChallengeTest, TheCalendarWearsTheKitAndFillsItsCard) {
+  const auto bottomOf = [](std::string_view day) {
+    for (const lab::SeenText& seen : lab::VisibleTexts()) {
+      if (seen.component->node().name == "TextDay" && seen.text == day) return seen.bottom;
+    }
+    throw std::runtime_error(fmt::format("no day {}", day));
+  };
+  // February 2025 takes five weeks and March six; the days to come are March's 4th onwards.
+  ArriveOn({2025, 3, 3, 10}, [] { lab::StoreCrowns(2025, 3, 3); });
+  OpenCalendar();
+  EXPECT_THAT(TextsOffTheKit("DailyChallengePanel", true), testing::IsEmpty());
+  const float lastOfFebruary = bottomOf("28");
+  const Vec2 play = lab::FindButton("Play")->at;
+  const Rect view = Camera::View();
+  const float screenBottom =
+      std::max(Camera::WorldToScreen(view.Min()).y, Camera::WorldToScreen(view.Max()).y);
+  EXPECT_GE(screenBottom - play.y, theme::kButtonHeight / 2 + 3 * theme::kGrid);
+
+  Tap("NextMonth");
+  EXPECT_THAT(TextsOffTheKit("DailyChallengePanel", true), testing::IsEmpty());
+  EXPECT_NEAR(bottomOf("31"), lastOfFebruary, theme::kGrid) << "no empty strip below five weeks";
+  // A day that is won already is offered again in the kit's plain style.
+  const Node& panel = *UIMgr::current()->GetOpenedUIPanelByName(eUIClassName::DailyChallengePanel);
+  for (const Button* button : panel.GetAllInChildren<Button>()) {
+    if (button->node().name != "Play") continue;
+    EXPECT_EQ(kit::LabelOf(*button).color, theme::kInk);
+    EXPECT_EQ(button->node().Child(1).Require<Image>().color, theme::kPaperShade);
+  }
 }
 
 TEST_F(ChallengeTest, TheCalendarChoosesOnlyDaysThatHaveCome) {

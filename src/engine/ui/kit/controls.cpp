@@ -25,7 +25,7 @@ std::function<void(bool)> SwitchLook(Node& parent, const Place& place) {
   Image& track = Box(parent, place, theme::kRule, 22);
   Node& knob = Box(track.node(), place::Center(-kKnobTravel, 0, 36, 36), kWhite, 18).node();
   return [&track, &knob](bool on) {
-    track.color = on ? theme::kAction : Color::Hex(0xB9B4A6);
+    track.color = on ? theme::kAction : theme::kSwitchOff;
     tween::Kill(knob);
     tween::MoveAnchoredX(knob, on ? kKnobTravel : -kKnobTravel, 0.12f).SetRealTime();
   };
@@ -52,6 +52,17 @@ Button& TextButton(Node& parent, const Place& place, const ButtonOptions& option
   return button;
 }
 
+void Restyle(Button& button, Style style) {
+  const Paint& paint = kButtonPaints[static_cast<int>(style)];
+  Node& face = button.node().Child(1);
+  button.node().Child(0).Require<Image>().color = paint.edge;
+  face.Require<Image>().color = paint.face;
+  for (Node* child : face.Children()) {
+    if (auto* icon = child->Get<Image>()) icon->color = paint.ink;
+  }
+  LabelOf(button).color = paint.ink;
+}
+
 Button& IconButton(Node& parent, const Place& place, std::string name, std::string_view icon,
                    Color color) {
   Button& button = BareButton(parent, place, std::move(name));
@@ -73,6 +84,19 @@ Button& BarButton(Node& parent, const Place& place, std::string name, std::strin
 
 Text& LabelOf(const Component& control) { return control.node().Require<Text>(); }
 
+std::function<void(bool on)> TabFace(Node& segment, const Tab& tab) {
+  Image& thumb = Box(segment, place::Fill(4), theme::kAction, theme::kButtonCorner - 4);
+  Image* icon = tab.icon.empty() ? nullptr : &Icon(segment, place::Left(48, 0, 32, 32), tab.icon);
+  Text& label =
+      Label(segment, place::Fill(icon ? 72 : 8, 4, icon ? 24 : 8, 4),
+            {.term = tab.term, .text = tab.text, .size = theme::kSmallText, .bold = true});
+  return [&thumb, icon, &label](bool on) {
+    thumb.SetEnabled(on);
+    label.color = on ? kWhite : theme::kQuietInk;
+    if (icon) icon->color = label.color;
+  };
+}
+
 std::vector<Toggle*> Tabs(Node& parent, const Place& place, const std::vector<Tab>& tabs) {
   Node& bar = Box(parent, place, theme::kPaperShade, theme::kButtonCorner).node();
   auto& group = bar.Add<ToggleGroup>();
@@ -80,14 +104,7 @@ std::vector<Toggle*> Tabs(Node& parent, const Place& place, const std::vector<Ta
   for (const Tab& tab : tabs) {
     const float from = float(toggles.size()) / tabs.size(), to = from + 1.f / tabs.size();
     auto& toggle = Group(bar, {{from, 0}, {to, 1}}, tab.name).Add<Toggle>();
-    Image& thumb = Box(toggle.node(), place::Fill(4), theme::kAction, theme::kButtonCorner - 4);
-    Text& label =
-        Label(toggle.node(), place::Fill(8, 4, 8, 4),
-              {.term = tab.term, .text = tab.text, .size = theme::kSmallText, .bold = true});
-    toggle.look = [&thumb, &label](bool on) {
-      thumb.SetEnabled(on);
-      label.color = on ? kWhite : theme::kQuietInk;
-    };
+    toggle.look = TabFace(toggle.node(), tab);
     toggle.look(false);
     toggle.minimumSize.x = 0;
     toggle.SetGroup(group);

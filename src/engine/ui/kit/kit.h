@@ -84,6 +84,8 @@ struct ButtonOptions {
 };
 /// `LabelOf` finds its text.
 Button& TextButton(Node& parent, const Place& place, const ButtonOptions& options);
+/// Paints a button made by `TextButton` in another style. It keeps its icon, or lack of one.
+void Restyle(Button& button, Style style);
 Button& IconButton(Node& parent, const Place& place, std::string name, std::string_view icon,
                    Color color = kWhite);
 /// A white icon over a short label, for the bars.
@@ -98,9 +100,13 @@ struct Tab {
   std::string name;
   std::string term;
   std::string text;
+  std::string icon;  // optional, before the label
 };
 /// A segmented control; the first tab starts on.
 std::vector<Toggle*> Tabs(Node& parent, const Place& place, const std::vector<Tab>& tabs);
+/// The face of one tab, on a segment of a bar of paper shade: a green thumb under white words
+/// while it is on, quiet words while it is off. Answers how to draw a state.
+std::function<void(bool on)> TabFace(Node& segment, const Tab& tab);
 Toggle& Switch(Node& parent, const Place& place, std::string name);
 
 struct RowOptions {

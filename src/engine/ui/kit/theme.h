@@ -20,7 +20,8 @@ inline constexpr Color kGold = Color::Hex(0xF2B93B);
 inline constexpr Color kGoldEdge = Color::Hex(0xB9821A);
 inline constexpr Color kGoldInk = Color::Hex(0x8A5D00);  // gold that can be read on paper
 inline constexpr Color kVideo = Color::Hex(0x2F6FDE);
-inline constexpr Color kDim = kBlack.WithAlpha(0.6f);  // behind a dialog
+inline constexpr Color kSwitchOff = Color::Hex(0xB9B4A6);  // a switch's track; kAction while on
+inline constexpr Color kDim = kBlack.WithAlpha(0.6f);      // behind a dialog
 
 inline constexpr float kSmallText = 22;
 inline constexpr float kBodyText = 26;

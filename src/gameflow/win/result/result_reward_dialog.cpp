@@ -81,6 +81,7 @@ void ResultRewardDialog::OnVideoOver(bool completed) {
   CreditWatchedVideo();
   m_bWatchVideoSuccess = true;
   ShowOffer(false);
+  m_view.m_textHint->text = Tr("Coins for you");
   m_view.m_buttonClaim->node().SetActive(true);
 }
 

@@ -3,6 +3,7 @@
 #include "data/storage/player_storage_mgr.h"
 #include "engine/io/strings.h"
 #include "engine/ui/button.h"
+#include "engine/ui/kit/theme.h"
 #include "engine/ui/text.h"
 #include "framework/event_system.h"
 #include "rewards/shop/shop_card_face.h"
@@ -14,7 +15,7 @@ namespace {
 using Suit = ConstData::eCardSuit;
 
 constexpr Color kOwnedBackground = kBlack.WithAlpha(80 / 255.f);
-constexpr Color kLockedBackground = Color::Hex(0xA76F30);
+constexpr Color kLockedBackground = theme::kFeltDark;  // as the collection's locked slots
 constexpr std::pair<Suit, int> kSampleCards[] = {
     {Suit::Heart, 11}, {Suit::Spade, 12}, {Suit::Diamond, 13}, {Suit::Club, 1}};
 

@@ -32,7 +32,8 @@ Node& BuildGradeRow(Node& list) {
   view.m_checkerObj = check.mark;
   view.m_textInventory =
       kit::Label(row, place::Right(kSideX, -28, 96, 36), {.color = kWhite, .bold = true});
-  view.m_lockObj = kit::Icon(row, place::Right(kSideX, 0, 48, 48), "lock").node();
+  view.m_lockObj =
+      kit::Icon(row, place::Right(kSideX, 0, 48, 48), "lock", theme::kGold.WithAlpha(0.7f)).node();
   row.Add<BagPageCardFaceCell>(view);
   return row;
 }
