@@ -7,8 +7,8 @@ namespace {
 
 using testing::IsEmpty;
 
-// Five face-down cards, 24 that cannot be lifted and a run of twelve: longer than any screen has
-// room for at full spacing.
+// Five face-down cards, 24 that cannot be lifted and a run of twelve: longer than a screen of
+// ordinary shape has room for at full spacing.
 constexpr std::string_view kLongColumn =
     "#5S #6S #7S #8S #9S KH QS JH 10S 9H 8S 7H 6S 5H 4S 3H 2S KC QH JC 10H 9C 8H 7C 6H 5C 4H 3C "
     "2H KD-2D | AD | AS | AH | AC | 7S-AS";
@@ -16,6 +16,12 @@ constexpr std::string_view kLongColumn =
 class SpiderShapes : public Spider::SpiderTest, public testing::WithParamInterface<const char*> {
  protected:
   SpiderShapes() { Install("modern", "{}", {"--size", GetParam()}); }
+
+  void WinADeal() {
+    LaunchToTable();
+    EXPECT_THAT(lab::PlayableCardsOutOfSight(), IsEmpty());
+    lab::WinSpider(game());
+  }
 };
 
 TEST_P(SpiderShapes, ShowEveryPlayableCardOfALongColumnSqueezedOrSpread) {
@@ -27,15 +33,26 @@ TEST_P(SpiderShapes, ShowEveryPlayableCardOfALongColumnSqueezedOrSpread) {
   EXPECT_THAT(lab::PlayableCardsOutOfSight(), IsEmpty());
 }
 
-TEST_P(SpiderShapes, ADealIsWonThroughThePointer) {
-  LaunchToTable();
-  EXPECT_THAT(lab::PlayableCardsOutOfSight(), IsEmpty());
-  lab::WinSpider(game());
-}
+TEST_P(SpiderShapes, ADealIsWonThroughThePointer) { WinADeal(); }
 
 INSTANTIATE_TEST_SUITE_P(Screens, SpiderShapes,
                          testing::Values("640x1066", "800x1066", "1066x1066", "1280x720",
-                                         "2000x600", "4000x300"));
+                                         "2000x600", "4000x300", "500x1500"));
+
+// On a tall, narrow screen the cards are narrow in pixels: a run dragged to the next column moves
+// only a few of them.
+using TallSpiderShapes = SpiderShapes;
+
+TEST_P(TallSpiderShapes, ShowEveryPlayableCardOfALongColumnAtFullSpacing) {
+  Resume(kLongColumn);
+  EXPECT_FALSE(table().GetStack(0).IsOverHeight());
+  EXPECT_THAT(lab::PlayableCardsOutOfSight(), IsEmpty());
+}
+
+TEST_P(TallSpiderShapes, ADealIsWonThroughThePointer) { WinADeal(); }
+
+INSTANTIATE_TEST_SUITE_P(Screens, TallSpiderShapes,
+                         testing::Values("400x2000", "320x1800", "300x3000", "100x8192"));
 
 class SolitaireShapes : public SolitaireTest, public testing::WithParamInterface<const char*> {
  protected:
@@ -62,7 +79,8 @@ TEST_P(SolitaireShapes, ADealIsWonThroughThePointer) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, SolitaireShapes,
-                         testing::Values("640x1066", "1066x1066", "1280x720", "4000x300"));
+                         testing::Values("640x1066", "1066x1066", "1280x720", "4000x300",
+                                         "300x3000"));
 
 }  // namespace
 }  // namespace patience

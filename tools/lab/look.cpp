@@ -103,12 +103,10 @@ Piles PilesInPlay() {
   return piles.empty() ? SolitairePiles() : piles;
 }
 
-// The table lies between the bars that show, and the canvas has as many pixels to a unit as the
-// tighter side of the screen allows.
+// The table lies between the bars that show.
 std::vector<std::string> PlayableCardsOutOfSight() {
   const Vec2 screen = Screen::Size();
-  const Vec2 fit = screen / CanvasScaler::kReferenceSize;
-  const float pixelsPerUnit = std::min(fit.x, fit.y);
+  const float pixelsPerUnit = CanvasScaler::PixelsPerUnit();
   const auto shows = [](std::string_view bar) {
     return std::ranges::any_of(ReachableButtons(), [&](auto& b) { return b.screen == bar; });
   };

@@ -1,5 +1,7 @@
 #include "engine/ui/canvas.h"
 
+#include <algorithm>
+
 #include "engine/draw/scene_walk.h"
 #include "engine/scene/camera.h"
 #include "engine/scene/scene.h"
@@ -9,6 +11,11 @@ namespace patience {
 
 void Canvas::Modify(DrawState& state) const {
   if (overrideSorting) state.order = {sortingLayer, sortingOrder};
+}
+
+float CanvasScaler::PixelsPerUnit() {
+  const Vec2 fit = Screen::Size() / kReferenceSize;
+  return std::min(fit.x, fit.y);
 }
 
 void CanvasScaler::OnLayout() {

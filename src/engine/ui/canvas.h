@@ -28,6 +28,10 @@ class CanvasScaler final : public Component {
  public:
   static constexpr Vec2 kReferenceSize{640, 1066};
 
+  /// How many screen pixels a canvas unit takes when the canvas shows all of its reference size:
+  /// as many as the tighter side of the screen allows.
+  static float PixelsPerUnit();
+
   Vec2 referenceResolution = kReferenceSize;
   /// 0 keeps the reference width and 1 the reference height. Unset: whichever shows all of both.
   std::optional<float> matchWidthOrHeight;

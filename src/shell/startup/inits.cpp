@@ -8,6 +8,7 @@
 #include "data/storage/player_storage_mgr.h"
 #include "engine/scene/input.h"
 #include "engine/services.h"
+#include "engine/ui/canvas.h"
 #include "gameflow/game_mgr.h"
 #include "gameflow/guide/guide_mgr.h"
 #include "services/analytics/vo_adjust.h"
@@ -20,7 +21,10 @@ namespace patience {
 namespace {
 
 constexpr int kFrameRate = 60;
-constexpr int kScreenHeightsPerDragThreshold = 50;
+// A fiftieth of the canvas's height. In units, so that a drag begins as soon on a tall screen,
+// where the cards are narrow in pixels, as on any other: else a run could not be dragged to the
+// next column.
+constexpr float kDragThresholdUnits = CanvasScaler::kReferenceSize.y / 50;
 constexpr int kWinsOfAKnownPlayer = 2;
 
 void StartAnalytics() {
@@ -78,7 +82,7 @@ void Inits::StartServices() {
 
 void Inits::OnFirstFrame() {
   Application::SetTargetFrameRate(kFrameRate);
-  Input::SetDragThreshold(Screen::Height() / kScreenHeightsPerDragThreshold);
+  Input::SetDragThreshold(static_cast<int>(kDragThresholdUnits * CanvasScaler::PixelsPerUnit()));
   TsAd::eventClick->Add(OnAdClick);
   TsAd::eventReward->Add(OnAdRewarded);
   TsAd::eventPresent->Add(OnAdPresent);

@@ -30,12 +30,7 @@ float GetCardScaleByScreenWidth() {
   return scale;
 }
 
-// The canvas shows all of its reference size, so it has as many pixels to a unit as the tighter
-// side allows.
-float BottomBarPixels() {
-  const Vec2 fit = Screen::Size() / CanvasScaler::kReferenceSize;
-  return kBottomBarHeight * std::min(fit.x, fit.y);
-}
+float BottomBarPixels() { return kBottomBarHeight * CanvasScaler::PixelsPerUnit(); }
 
 float GetVisibleCardSpaceY() {
   constexpr float kLargePrint = 34, kNormalPrint = 31;
