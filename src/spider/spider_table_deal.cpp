@@ -130,10 +130,12 @@ void SpiderTable::ProcessSavedCards(const Board& board) {
   for (const Card& face : board.completed) AddFinishedCard(face, kJoint);
 
   // The stock keeps the place it had when the deal began; only its highlight narrows with each row
-  // dealt.
-  const int dealtRows = static_cast<int>(
-      std::ranges::count(m_listUndoStack.Stack, UndoAction::Type::DealRow, &UndoAction::MoveType));
-  FitStockArea(static_cast<int>(board.stock.size()) + dealtRows);
+  // dealt. Neither the undo list nor the stock tells how many rows that was, since the wand empties
+  // the one and may take a row from the other. Only the newer flow saves, and all of its deals,
+  // challenges and the developer's deal too, begin with a full stock.
+  const int rows = static_cast<int>(board.stock.size());
+  const int dealtRows = std::max(DealShape{}.stockRows - rows, 0);
+  FitStockArea(rows + dealtRows);
   WidenStockHighlight(-dealtRows);
   PlaceCards(board, kJoint, true);
 }

@@ -40,38 +40,61 @@ std::map<std::string, std::vector<std::pair<int, int>>> Places() {
     add(name, pile.at);
     for (const lab::SeenCard& card : pile.cards) add(name + " " + card.card, card.at);
   }
+  if (const auto button = lab::FindButton("Stock")) add("stock button", button->at);
+  // The highlight narrows with each row dealt; it hangs first among the stock's nodes.
+  const Node& fan = *lab::OpenSpiderTable().piles().m_goExtraRows.front()->Parent();
+  places["stock highlight"] = {{std::lround(fan.Child(0).sizeDelta.x), 0}};
   return places;
 }
 
-class ResumedSpiderTest : public SpiderTest, public testing::WithParamInterface<const char*> {};
+class ResumedSpiderTest : public SpiderTest, public testing::WithParamInterface<const char*> {
+ protected:
+  /// Relaunches the saved game in both flows, and finds everything where it was.
+  void ExpectResumedAsLive();
+};
 
-// The newer flow saves the game; the older one resumes what it finds, in the same print.
+// The newer flow saves the game; the older one resumes what it finds, in the same print. The wand
+// empties the undo list, so the rows dealt before it leave no record.
 TEST_P(ResumedSpiderTest, LiesWhereTheLiveTableWas) {
-  for (int left = 0; left <= kFullStockRows; ++left) {
-    SCOPED_TRACE(testing::Message() << left << " rows left");
-    Install("modern", "{}", {"--size", GetParam()});
-    LaunchToTable();
-    lab::PlaySpider(game(), 1);  // so that there is a game to save
-    while (std::ssize(table().Extras()) > left) {
-      TapStock();
-      Settle();
+  for (const bool wand : {false, true}) {
+    for (int left = 0; left <= kFullStockRows; ++left) {
+      SCOPED_TRACE(testing::Message() << left << " rows left" << (wand ? ", after the wand" : ""));
+      Install("modern", "{}", {"--size", GetParam()});
+      LaunchToTable();
+      lab::PlaySpider(game(), 1);  // so that there is a game to save
+      while (std::ssize(table().Extras()) > left) {
+        TapStock();
+        Settle();
+      }
+      if (wand) {
+        Halvo::Send(Halvo::eGameMessage::UseMagicWand, true);
+        Wait(7);
+        Settle();
+        ASSERT_FALSE(table().Completed().empty());
+        lab::PlaySpider(game(), 1);  // a move after it saves
+        Settle();
+      }
+      ASSERT_EQ(std::ssize(table().Extras()), left);
+      ExpectResumedAsLive();
     }
-    ASSERT_EQ(std::ssize(table().Extras()), left);
-    const auto live = Places();
-    const std::string saved = Saved();
-
-    game().Quit();
-    LaunchToTable();
-    EXPECT_EQ(Places(), live);
-
-    Install("classic", "{}", {"--size", GetParam()});
-    Prefs().SetString("SaveSpider", saved);
-    Prefs().SetInt("USELARGERTEXTCARD", 1);
-    Launch();
-    Tap("Spider");
-    Settle();
-    EXPECT_EQ(Places(), live);
   }
+}
+
+void ResumedSpiderTest::ExpectResumedAsLive() {
+  const auto live = Places();
+  const std::string saved = Saved();
+
+  game().Quit();
+  LaunchToTable();
+  EXPECT_THAT(Places(), testing::ContainerEq(live));
+
+  Install("classic", "{}", {"--size", GetParam()});
+  Prefs().SetString("SaveSpider", saved);
+  Prefs().SetInt("USELARGERTEXTCARD", 1);
+  Launch();
+  Tap("Spider");
+  Settle();
+  EXPECT_THAT(Places(), testing::ContainerEq(live));
 }
 
 INSTANTIATE_TEST_SUITE_P(TwoWidths, ResumedSpiderTest, testing::Values("640x1066", "800x1066"));
