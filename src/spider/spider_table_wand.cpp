@@ -85,7 +85,14 @@ void SpiderTable::MoveNextMagicListCard(float fDestX) {
 void SpiderTable::TakeFromItsPile(const SpiderCard& card) {
   if (const auto place = Find(card)) return GetStack(place->column).RemoveRange(place->position, 1);
   for (CardList& row : m_listExtras) std::erase(row, &card);
-  std::erase_if(m_listExtras, std::mem_fn(&CardList::empty));
+  if (std::erase_if(m_listExtras, std::mem_fn(&CardList::empty)) == 0) return;
+  // The rows after an emptied one slide down into its place, where the next deal, its undo and a
+  // relaunch look for them, and the highlight narrows as for a row dealt.
+  for (int row = 0; row < CountOfExtraDealingsLeft(); ++row) {
+    for (const auto& rest : m_listExtras[row]) rest->MoveUnder(*m_piles.m_goExtraRows[row]);
+  }
+  SettleStock();
+  WidenStockHighlight(-1);
 }
 
 void SpiderTable::LandMagicCard(SpiderCard& card) {

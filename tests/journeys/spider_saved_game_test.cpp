@@ -80,6 +80,21 @@ TEST_P(ResumedSpiderTest, LiesWhereTheLiveTableWas) {
   }
 }
 
+// The wand finds the Ace to the 10 in the first stock row and empties it; the row after it slides
+// into its place.
+TEST_P(ResumedSpiderTest, LiesWhereTheLiveTableWasAfterTheWandEmptiedAStockRow) {
+  Install("modern", "{}", {"--size", GetParam()});
+  Resume("KS QS JS | KS QS JS", {Cards("#AS #2S #3S #4S #5S #6S #7S #8S #9S #10S"),
+                                 Cards("#AS #2S #3S #4S #5S #6S #7S #8S #9S #10S")});
+  Halvo::Send(Halvo::eGameMessage::UseMagicWand, true);
+  Wait(7);
+  Settle();
+  ASSERT_EQ(table().Extras().size(), 1u);
+  const lab::SeenPile stock = lab::SpiderPiles().at("stock");
+  for (const lab::SeenCard& card : stock.cards) EXPECT_EQ(card.at, stock.at) << card.card;
+  ExpectResumedAsLive();
+}
+
 void ResumedSpiderTest::ExpectResumedAsLive() {
   const auto live = Places();
   const std::string saved = Saved();
