@@ -99,6 +99,25 @@ TEST_F(AllAds, TheQuitFormsNativeAdStepsAsideForAVideo) {
   EXPECT_EQ(Time::Scale(), 1);
 }
 
+TEST_F(AllAds, AClockSetBackDoesNotLengthenTheWaitBetweenReturnSplashes) {
+  // The splash's own cool-down is lifted, so that only the pause flow's wait holds it back.
+  Install("modern", R"({"ads": "all", "remote": {"dt_resumeSplash": 60, "dt_resumenative": 1e12,
+                                                 "ad_policy_cd_splash": "0:0"}})");
+  lab::StoreSeasonedPlayer();
+  lab::LaunchQuietly(game());
+  LeaveAndReturn();
+  ASSERT_TRUE(HostWasAsked("showSplashAd"));
+  Tap("Close", "Host");
+  Wait(0.5f);
+  SetClock(DateTime::Now().AddSeconds(-3600));
+  LeaveAndReturn();
+  EXPECT_FALSE(HostWasAsked("showSplashAd"));
+  Tap("Continue", "PausePanel");
+  Wait(60);
+  LeaveAndReturn();
+  EXPECT_TRUE(HostWasAsked("showSplashAd"));
+}
+
 TEST_F(AllAds, ContinuingAfterTheVideoShowsNoInterstitial) {
   for (const bool watch : {false, true}) {
     SCOPED_TRACE(watch);
@@ -115,7 +134,7 @@ TEST_F(AllAds, ContinuingAfterTheVideoShowsNoInterstitial) {
     Tap("Continue", "PausePanel");
     Wait(0.5f);
     EXPECT_EQ(HostWasAsked("showADMobInterstitialOnly"), !watch);
-    EXPECT_EQ(PlayerStorageMgr::S().lastShowPauseFullSecs() > 0, !watch);
+    EXPECT_EQ(PlayerStorageMgr::S().lastShowPauseFull().unixSeconds > 0, !watch);
   }
 }
 

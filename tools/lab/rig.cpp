@@ -40,7 +40,7 @@ struct Rig::Machine {
     folder = *options.dataDir;
     if (lock.emplace(folder).HeldElsewhere())
       throw std::runtime_error(DataFolderLock::kInUseMessage);
-    auto file = std::make_unique<SqlitePreferenceFile>(folder);
+    auto file = std::make_unique<SqlitePreferenceFile>(*lock);
     storageNotice = file->Notice();
     preferences = std::move(file);
   }

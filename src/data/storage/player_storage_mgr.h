@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "framework/singleton.h"
+#include "shell/clock_mark.h"
 
 namespace patience {
 
@@ -128,8 +129,9 @@ class PlayerStorageMgr : public Halvo::TSingleton<PlayerStorageMgr> {
   void set_countTimesOfHomeSpinButton(int value) { _countTimesOfHomeSpinButton = value; }
   int countTimesOfGameSpinButton();
   void set_countTimesOfGameSpinButton(int value) { _countTimesOfGameSpinButton = value; }
-  double lastShowPauseFullSecs() const { return _lastShowPauseFullSecs; }
-  void set_lastShowPauseFullSecs(double value) { _lastShowPauseFullSecs = value; }
+  /// When the pause flow last showed a full-screen ad; before any, the start of unix time.
+  const ClockMark& lastShowPauseFull() const { return _lastShowPauseFull; }
+  void set_lastShowPauseFull(ClockMark value) { _lastShowPauseFull = value; }
 
  private:
   static constexpr float kNoLowFps = 100;
@@ -171,7 +173,7 @@ class PlayerStorageMgr : public Halvo::TSingleton<PlayerStorageMgr> {
   int _countTimesOfResultBox = -1;
   int _countTimesOfHomeSpinButton = -1;
   int _countTimesOfGameSpinButton = -1;
-  double _lastShowPauseFullSecs = 0;
+  ClockMark _lastShowPauseFull;
 };
 
 }  // namespace patience

@@ -36,7 +36,7 @@ double SecondsOf(auto duration) { return std::chrono::duration<double>(duration)
 DesktopRun::DesktopRun(const Options& options)
     : m_lock(options.dataFolder),
       m_window(UnlessInUse(m_lock, options.window)),
-      m_preferences(options.dataFolder),
+      m_preferences(m_lock),
       m_http(options.caFile),
       m_engine({.preferences = m_preferences,
                 .rasteriser = m_rasteriser,

@@ -91,10 +91,10 @@ std::string ImmutableUri(const fs::path& path) {
 
 }  // namespace
 
-SqlitePreferenceFile::SqlitePreferenceFile(const fs::path& folder)
-    : m_database(nullptr, &sqlite3_close) {
+SqlitePreferenceFile::SqlitePreferenceFile(DataFolderLock& lock)
+    : m_lock(lock), m_database(nullptr, &sqlite3_close) {
   std::error_code ignored;
-  m_path = fs::absolute(folder / kFileName, ignored);
+  m_path = fs::absolute(lock.Folder() / kFileName, ignored);
 
   int result = OpenWritable();
   if (IsDamage(result) && MoveAside()) result = OpenWritable();
@@ -104,7 +104,11 @@ SqlitePreferenceFile::SqlitePreferenceFile(const fs::path& folder)
 int SqlitePreferenceFile::OpenWritable() {
   std::error_code error;
   fs::create_directories(m_path.parent_path(), error);
-  const int result = error == std::errc::no_space_on_device ? SQLITE_FULL : Open(Access::ReadWrite);
+  // A folder made only now is taken before anything is written to it; one that another copy took
+  // meanwhile is left to that copy.
+  const int result = error == std::errc::no_space_on_device ? SQLITE_FULL
+                     : m_lock.MayWrite()                    ? Open(Access::ReadWrite)
+                                                            : SQLITE_BUSY;
   m_writable = result == SQLITE_OK;
   m_openResult = result;
   return result;

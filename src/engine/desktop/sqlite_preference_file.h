@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <memory>
 
+#include "engine/desktop/data_folder_lock.h"
 #include "engine/io/preferences.h"
 
 struct sqlite3;
@@ -12,12 +13,14 @@ namespace patience {
 /// The preferences in an SQLite file of the data folder. Whenever the process is killed, the file
 /// holds the last write whole. A damaged file is moved aside; one that can only be read is read,
 /// and every write tries again to open it for writing, so that the room freed on a full disk is
-/// used. Take a `DataFolderLock` first.
+/// used. It writes only while this process holds the data folder, which the lock it is given
+/// takes as soon as the folder exists.
 class SqlitePreferenceFile final : public PreferenceFile {
  public:
   static constexpr const char* kFileName = "preferences.db";
 
-  explicit SqlitePreferenceFile(const std::filesystem::path& folder);
+  /// The file in the lock's folder. The lock must outlive it.
+  explicit SqlitePreferenceFile(DataFolderLock& lock);
 
   PrefValues Read() override;
   /// A failure is answered as a sentence for the player.
@@ -40,6 +43,7 @@ class SqlitePreferenceFile final : public PreferenceFile {
   static int Execute(sqlite3* database, const char* sql);
   bool MoveAside();
 
+  DataFolderLock& m_lock;
   std::filesystem::path m_path;
   Database m_database;
   bool m_writable = false;

@@ -7,7 +7,6 @@
 #include "engine/ui/text.h"
 #include "gameflow/game_mgr.h"
 #include "gameflow/rewarded_video.h"
-#include "gameflow/wall_clock.h"
 #include "services/ads/ad_mgr.h"
 #include "shell/screens/ui_mgr.h"
 #include "shell/sfx_mgr.h"
@@ -17,10 +16,10 @@ namespace patience {
 namespace {
 
 bool FullScreenAdIsOlderThan(double seconds) {
-  return UnixSecondsNow() - PlayerStorageMgr::S().lastShowPauseFullSecs() >= seconds;
+  return double(PlayerStorageMgr::S().lastShowPauseFull().SecondsSince()) >= seconds;
 }
 bool InterstitialIsDue() { return FullScreenAdIsOlderThan(VoGameConfig::GetPauseFullScreenTime()); }
-void NoteFullScreenAd() { PlayerStorageMgr::S().set_lastShowPauseFullSecs(UnixSecondsNow()); }
+void NoteFullScreenAd() { PlayerStorageMgr::S().set_lastShowPauseFull(ClockMark::Now()); }
 
 }  // namespace
 

@@ -11,6 +11,7 @@
 #include "services/ads/facades/ts_ad.h"
 #include "services/analytics/ts_sta.h"
 #include "services/bridge/wn_jni.h"
+#include "shell/clock_mark.h"
 
 namespace patience {
 
@@ -138,16 +139,7 @@ class ADMgr final : public Halvo::TSingleton<ADMgr> {
   AdType m_currentBBannerType = AdType::None;
   int m_bbannerPausingCount = 0;
 
-  /// When a show began a cool-down by time: by the device's clock, and by the frame clock, which
-  /// no setting of the device's clock moves back.
-  struct ShowTime {
-    std::int64_t unixSeconds = 0;
-    double realSeconds = 0;
-  };
-  /// The seconds since that show; the longer of the two clocks' counts.
-  static std::int64_t SecondsSince(const ShowTime& show);
-
-  std::map<std::string, ShowTime> m_lastAppearTimes;  // by cool-down name
+  std::map<std::string, ClockMark> m_lastAppearTimes;  // by cool-down name
   std::map<std::string, int> m_lastAppearDeals;
   NoFills m_videoNoFillDeals;
   NoFills m_interNoFillDeals;

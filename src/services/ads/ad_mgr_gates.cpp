@@ -2,7 +2,6 @@
 
 #include "data/config/vo_game_config.h"
 #include "data/storage/player_storage_mgr.h"
-#include "engine/services.h"
 #include "framework/log.h"
 #include "services/ads/ad_mgr.h"
 #include "services/ads/facades/ts_cb.h"
@@ -43,12 +42,6 @@ bool ADMgr::IsOpen(int nADID) {
          currentLevel() >= Config().GetAdOpenLevelConfig(nADID);
 }
 
-std::int64_t ADMgr::SecondsSince(const ShowTime& show) {
-  // A clock set back while a cool-down runs must not stretch it beyond its own length.
-  return std::max(Utils::GetSystemTimeTicks() - show.unixSeconds,
-                  static_cast<std::int64_t>(std::floor(Time::RealNow() - show.realSeconds)));
-}
-
 bool ADMgr::IsCoolingDown(int nADID) const {
   const auto policy = Config().GetAdCoolDownPolicy(nADID);
   if (policy.cdType == CoolDown::Deals) {
@@ -57,7 +50,7 @@ bool ADMgr::IsCoolingDown(int nADID) const {
   }
   const auto last = m_lastAppearTimes.find(policy.cdName);
   return policy.cdType == CoolDown::Times && last != m_lastAppearTimes.end() &&
-         policy.cdValue > SecondsSince(last->second);
+         policy.cdValue > last->second.SecondsSince();
 }
 
 bool ADMgr::MayInterrupt(int nADID) const {
@@ -67,8 +60,7 @@ bool ADMgr::MayInterrupt(int nADID) const {
 void ADMgr::RecordShow(int nADID) {
   const auto policy = Config().GetAdCoolDownPolicy(nADID);
   if (policy.cdType == CoolDown::Deals) m_lastAppearDeals[policy.cdName] = totalPlayCount();
-  if (policy.cdType == CoolDown::Times)
-    m_lastAppearTimes[policy.cdName] = {Utils::GetSystemTimeTicks(), Time::RealNow()};
+  if (policy.cdType == CoolDown::Times) m_lastAppearTimes[policy.cdName] = ClockMark::Now();
 }
 
 int ADMgr::GetCoolDownTime(int nADID) {
@@ -76,7 +68,7 @@ int ADMgr::GetCoolDownTime(int nADID) {
   const auto policy = Config().GetAdCoolDownPolicy(nADID);
   const auto last = m_lastAppearTimes.find(policy.cdName);
   if (policy.cdType != CoolDown::Times || last == m_lastAppearTimes.end()) return 0;
-  return TruncateToInt(std::trunc(double{policy.cdValue}) - double(SecondsSince(last->second)));
+  return TruncateToInt(std::trunc(double{policy.cdValue}) - double(last->second.SecondsSince()));
 }
 
 // A game counts once the next one has begun, however often it was asked for an ad.

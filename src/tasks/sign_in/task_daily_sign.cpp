@@ -78,12 +78,12 @@ int TaskDailySign::GetDailyAwardDay() {
 void TaskDailySign::SetDailyAwardDay(int day) { SetSettingInt(kAwardDay, day); }
 
 void TaskDailySign::OnStart() {
-  m_startDateTime = Time::Wall();
+  m_startDateTime = ClockMark::Now();
   ReschedulingTask::OnStart();
 }
 
 void TaskDailySign::OnNewDay() {
-  m_startDateTime = Time::Wall();
+  m_startDateTime = ClockMark::Now();
   SetDailyAwardMultiple(kUnclaimed);
 }
 
@@ -104,7 +104,7 @@ bool TaskDailySign::hasAppLaunchNotificationUI() {
 bool TaskDailySign::hasBackToHomeNotificationUI() {
   return PlayerStorageMgr::S().totalWinCount() >= kWinsForHomePrompt && CanSignToday() &&
          (HasGuideFunction() || HasVideoFunction() ||
-          Time::Wall() - m_startDateTime >= kPatienceForVideo);
+          m_startDateTime.SecondsSince() >= kPatienceForVideo.count());
 }
 
 void TaskDailySign::ShowAppLaunchNotificationUI(TaskProcessFinishedCallback finishedCallback) {

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "engine/io/calendar.h"
+#include "shell/clock_mark.h"
 #include "tasks/notifications/rescheduling_task.h"
 
 namespace patience {
@@ -64,7 +65,7 @@ class TaskDailySign final : public ReschedulingTask<TaskDailySign> {
   void SetDailyBonusPush(bool history);
   void AdoptOldRecords();
 
-  Instant m_startDateTime;  // of this run or this day; long ago until the task has started
+  ClockMark m_startDateTime;  // of this run or this day; long ago until the task has started
 };
 
 }  // namespace patience

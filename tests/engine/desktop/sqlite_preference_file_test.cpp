@@ -1,5 +1,6 @@
 #include "engine/desktop/sqlite_preference_file.h"
 
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 #include <sched.h>
 #include <sys/mount.h>
@@ -23,8 +24,9 @@ using testing::Optional;
 
 class SqlitePreferences : public testing::Test {
  protected:
-  SqlitePreferenceFile Open() const { return SqlitePreferenceFile(m_folder.Path()); }
+  SqlitePreferenceFile Open() { return SqlitePreferenceFile(m_lock); }
   TempFolder m_folder;
+  DataFolderLock m_lock{m_folder.Path()};
 };
 
 TEST_F(SqlitePreferences, ValuesKeepTheirTypes) {
@@ -91,39 +93,75 @@ TEST_F(SqlitePreferences, AWriteThatDoesNotFitChangesNothing) {
 }
 
 TEST_F(SqlitePreferences, AnUnusableFolderOnlyFailsTheWrites) {
-  SqlitePreferenceFile file(m_folder.Write("file", "") / "folder");
+  DataFolderLock lock(m_folder.Write("file", "") / "folder");
+  SqlitePreferenceFile file(lock);
   EXPECT_TRUE(file.Read().empty());
   EXPECT_THAT(file.Write({.values = {{"a", 1}}}), Optional(HasSubstr("cannot be saved")));
 }
 
 TEST_F(SqlitePreferences, AFreshFolderOnAFullDiskSaysSoAndIsWrittenOnceThereIsRoom) {
-  const std::string outcome = InChild([this]() -> std::string {
-    // A small disk of the test's own, which only this child process sees.
-    const auto disk = m_folder.Path();
-    const bool mounted = (unshare(CLONE_NEWNS) == 0 || unshare(CLONE_NEWUSER | CLONE_NEWNS) == 0) &&
-                         mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) == 0 &&
-                         mount("tmpfs", disk.c_str(), "tmpfs", 0, "size=128k") == 0;
-    if (!mounted) return "no disk of its own";
-    {
-      std::ofstream filler(disk / "filler", std::ios::binary);
-      const std::string block(4096, 'x');
-      while (filler.write(block.data(), block.size()) && filler.flush()) {
+  constexpr const char* kFull =
+      "Your progress cannot be saved, because the disk is full. You can go on playing.";
+  constexpr const char* kBeside =
+      "Your progress cannot be saved, because the data folder cannot be written to. You can go on "
+      "playing.";
+  // Out of blocks, the folder is made and held but its file cannot be; out of inodes, not even
+  // the folder is made. Either way, once there is room, one copy alone writes the folder.
+  const struct {
+    const char* disk;
+    bool useUpInodes;
+    std::string outcome;
+  } cases[] = {
+      {"size=128k", false,
+       fmt::format("{0} | second copy refused | saved | saved | held | kept", kFull)},
+      {"size=128k,nr_inodes=64", true,
+       fmt::format("{0} | second copy runs | {1} | saved | held | kept", kFull, kBeside)},
+  };
+  for (const auto& [options, useUpInodes, expected] : cases) {
+    SCOPED_TRACE(options);
+    const std::string outcome = InChild([&, options = options, useUpInodes = useUpInodes] {
+      // A small disk of the test's own, which only this child process sees.
+      const auto disk = m_folder.Path();
+      const bool mounted =
+          (unshare(CLONE_NEWNS) == 0 || unshare(CLONE_NEWUSER | CLONE_NEWNS) == 0) &&
+          mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) == 0 &&
+          mount("tmpfs", disk.c_str(), "tmpfs", 0, options) == 0;
+      if (!mounted) return std::string("no disk of its own");
+      {
+        std::ofstream filler(disk / "filler", std::ios::binary);
+        const std::string block(4096, 'x');
+        while (filler.write(block.data(), block.size()) && filler.flush()) {
+        }
       }
-    }
-    std::string seen;
-    {
-      SqlitePreferenceFile file(disk / "patience");
-      seen += file.Write({.values = {{"a", 1}}}).value_or("saved") + " | ";
-      std::filesystem::remove(disk / "filler");
-      seen += file.Write({.values = {{"a", 2}}}).value_or("saved") + " | ";
-    }
-    const PrefValues read = SqlitePreferenceFile(disk / "patience").Read();
-    return seen + (read == PrefValues{{"a", 2}} ? "kept" : "lost");
-  });
-  if (outcome == "no disk of its own") GTEST_SKIP() << "cannot mount a small disk here";
-  EXPECT_EQ(outcome,
-            "Your progress cannot be saved, because the disk is full. You can go on playing. | "
-            "saved | kept");
+      int inodes = 0;
+      while (useUpInodes && std::ofstream(disk / fmt::format("inode{}", inodes))) ++inodes;
+      const auto folder = disk / "patience";
+      std::string seen;
+      const auto save = [&](SqlitePreferenceFile& file, int value) {
+        seen += file.Write({.values = {{"a", value}}}).value_or("saved") + " | ";
+      };
+      {
+        DataFolderLock lock(folder);
+        SqlitePreferenceFile file(lock);
+        save(file, 1);
+        std::filesystem::remove(disk / "filler");
+        while (inodes > 0) std::filesystem::remove(disk / fmt::format("inode{}", --inodes));
+        {
+          // A second copy started now, once there is room, which the first may already hold.
+          const DataFolderLock second(folder);
+          seen += second.HeldElsewhere() ? "second copy refused | " : "second copy runs | ";
+          save(file, 2);
+        }
+        save(file, 3);
+        seen += DataFolderLock(folder).HeldElsewhere() ? "held | " : "free | ";
+      }
+      DataFolderLock reader(folder);
+      const PrefValues read = SqlitePreferenceFile(reader).Read();
+      return seen + (read == PrefValues{{"a", 3}} ? "kept" : "lost");
+    });
+    if (outcome == "no disk of its own") GTEST_SKIP() << "cannot mount a small disk here";
+    EXPECT_EQ(outcome, expected);
+  }
 }
 
 TEST_F(SqlitePreferences, OneCopyHoldsTheFolderAtATime) {

@@ -121,18 +121,27 @@ TEST_F(SignInTest, ADayLaterIsACalendarDay) {
 }
 
 TEST_F(SignInTest, WithoutAVideoThePromptWaitsTwoMinutesForAReturnHome) {
-  Arrive("classic", R"({"ads": "none"})", [] { lab::StoreSignIn(kMorning.AddDays(-1), 1, 1); });
-  EXPECT_FALSE(Sign().GetTodayIsSigned());
-  EXPECT_FALSE(Sign().hasBackToHomeNotificationUI());
-  StartSpider();
-  SetClock(DateTime::Now().AddSeconds(120));
-  Tap("Pause");
-  Tap("Home");
-  WaitUntil([] { return lab::FindButton("Done", kDialog).has_value(); }, "Done");
-  Wait(1);
-  EXPECT_FALSE(lab::FindButton("Double"));
-  EXPECT_NEAR(lab::FindButton("Done")->at.x, 320, 1);
-  EXPECT_EQ(Claim({"Done"}), 110);
+  // The two minutes pass by the clock, or in play while the clock is set back an hour.
+  for (const bool setBack : {false, true}) {
+    SCOPED_TRACE(setBack);
+    Arrive("classic", R"({"ads": "none"})", [] { lab::StoreSignIn(kMorning.AddDays(-1), 1, 1); });
+    EXPECT_FALSE(Sign().GetTodayIsSigned());
+    EXPECT_FALSE(Sign().hasBackToHomeNotificationUI());
+    StartSpider();
+    if (setBack) {
+      SetClock(DateTime::Now().AddSeconds(-3600));
+      Wait(120);
+    } else {
+      SetClock(DateTime::Now().AddSeconds(120));
+    }
+    Tap("Pause");
+    Tap("Home");
+    WaitUntil([] { return lab::FindButton("Done", kDialog).has_value(); }, "Done");
+    Wait(1);
+    EXPECT_FALSE(lab::FindButton("Double"));
+    EXPECT_NEAR(lab::FindButton("Done")->at.x, 320, 1);
+    EXPECT_EQ(Claim({"Done"}), 110);
+  }
 }
 
 TEST_F(SignInTest, TheReminderComesADayLaterWithinWakingHours) {
