@@ -195,7 +195,7 @@ void AddDrawChoice(Node& page, View& view) {
   Node& note =
       kit::Box(page, place::AlongTop(100, 408), theme::kPaperShade, theme::kButtonCorner).node();
   view.m_textDrawTitle =
-      kit::Label(note, place::Left(72, 0, 120, 84), {.color = theme::kAction, .bold = true});
+      kit::Label(note, place::Left(72, 0, 120, 84), {.color = theme::kInk, .bold = true});
   view.m_textDrawContent = kit::Label(note, place::Fill(144, 6, 12, 6),
                                       {.size = theme::kSmallText, .align = TextAlign::Left});
 }

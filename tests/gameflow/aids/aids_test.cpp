@@ -12,17 +12,6 @@ namespace {
 
 using Halvo::eGameMessage;
 
-// Relative luminance of a pixel, and the contrast of two, as accessibility guidelines reckon them.
-double Luminance(Color c) {
-  const auto linear = [](float v) {
-    return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4);
-  };
-  return 0.2126 * linear(c.r) + 0.7152 * linear(c.g) + 0.0722 * linear(c.b);
-}
-double Contrast(Color a, Color b) {
-  const double one = Luminance(a), other = Luminance(b);
-  return (std::max(one, other) + 0.05) / (std::min(one, other) + 0.05);
-}
 Color ColorOf(std::uint32_t argb) { return Color::Hex(argb & 0xFFFFFF); }
 
 class PlayAids : public FlowTest {
