@@ -2,6 +2,7 @@
 
 #include "engine/ui/kit/theme.h"
 #include "engine/ui/text.h"
+#include "lab/look.h"
 
 namespace patience {
 
@@ -77,6 +78,52 @@ std::vector<std::string> GameTest::TextsOffTheKit(std::string_view screen, bool 
     }
   }
   return strays;
+}
+
+double GameTest::Contrast(Color a, Color b) {
+  const auto luminance = [](Color c) {
+    const auto linear = [](float v) {
+      return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4);
+    };
+    return 0.2126 * linear(c.r) + 0.7152 * linear(c.g) + 0.0722 * linear(c.b);
+  };
+  const double one = luminance(a), other = luminance(b);
+  return (std::max(one, other) + 0.05) / (std::min(one, other) + 0.05);
+}
+
+std::vector<std::string> GameTest::TextsThatReadPoorly(std::string_view screen) {
+  constexpr double kLeastContrast = 4.5;
+  std::vector<const Text*> texts;
+  for (const lab::SeenText& seen : lab::VisibleTexts()) {
+    if (seen.screen == screen) texts.push_back(seen.component);
+  }
+  for (const Text* text : texts) text->node().SetActive(false);
+  game().Frame();
+  const Bitmap picture = game().Picture();
+  for (const Text* text : texts) text->node().SetActive(true);
+  game().Frame();
+
+  std::vector<std::string> poor;
+  for (const Text* text : texts) {
+    // The commonest pixel in the box is the ground; icons and edges in it are fewer.
+    const Rect world = text->node().WorldRect();
+    const Vec2 a = lab::PointOf(world.Min()), b = lab::PointOf(world.Max());
+    const glm::ivec2 from = glm::max(glm::min(a, b), Vec2(0));
+    const glm::ivec2 to = glm::min(glm::max(a, b), Vec2(picture.width, picture.height));
+    std::map<std::uint32_t, int> counts;
+    for (int y = from.y; y < to.y; ++y) {
+      for (int x = from.x; x < to.x; ++x) ++counts[picture.pixels.at(y * picture.width + x)];
+    }
+    if (counts.empty()) continue;
+    const auto ground = std::ranges::max_element(
+        counts, [](const auto& one, const auto& other) { return one.second < other.second; });
+    const Color behind = Color::Hex(ground->first & 0xFFFFFF);
+    const double contrast = Contrast(Lerp(behind, text->color, text->color.a), behind);
+    if (contrast < kLeastContrast) {
+      poor.push_back(fmt::format("\"{}\" at {:.2f}:1", text->text, contrast));
+    }
+  }
+  return poor;
 }
 
 }  // namespace patience

@@ -43,6 +43,11 @@ class GameTest : public testing::Test {
   /// The visible texts of a screen that stray from the kit's inks (or wear an outline, unless
   /// the screen has headlines, which do), each with its colour, for a failure to show.
   static std::vector<std::string> TextsOffTheKit(std::string_view screen, bool headlines = false);
+  /// The visible texts of a screen whose ink has less than 4.5:1 against what lies behind most
+  /// of its box, each with that contrast, for a failure to show.
+  std::vector<std::string> TextsThatReadPoorly(std::string_view screen);
+  /// As accessibility guidelines reckon it, from 1 to 21.
+  static double Contrast(Color a, Color b);
 
  private:
   TempFolder m_folder;

@@ -45,16 +45,21 @@ void BuildMoveHint(Node& root, GameHintArea::View& view) {
   kit::EaseIn(line);
 }
 
+// The two buttons stand one above the other at the sheet's width, which the offers beside it
+// keep narrow: side by side, "Recommencer" or "Zauberstab" beside its icon would wrap or shrink.
 void BuildLoseHint(Node& root, GameHintArea::View& view) {
-  Node& sheet = kit::Sheet(root, OnFloor(kWidth, 184));
+  constexpr float kInset = 20, kButtonWidth = kWidth - 2 * kInset;
+  constexpr float kLowerButtonY = kInset + theme::kButtonHeight / 2;
+  constexpr float kUpperButtonY = kLowerButtonY + theme::kButtonHeight + theme::kGrid;
+  Node& sheet = kit::Sheet(root, OnFloor(kWidth, 264));
   view.m_goLoseHint = sheet;
-  view.m_textLoseHint = kit::Label(sheet, place::AlongTop(72, 12, 20),
+  view.m_textLoseHint = kit::Label(sheet, place::AlongTop(72, 12, kInset),
                                    {.term = "No more moves", .size = 28, .bold = true});
   view.m_buttonRestart = kit::TextButton(
-      sheet, place::Bottom(-95, 56, 178, theme::kButtonHeight),
+      sheet, place::Bottom(0, kUpperButtonY, kButtonWidth, theme::kButtonHeight),
       {.name = "Restart", .term = "Restart", .style = kit::Style::Plain, .size = theme::kBodyText});
   view.m_buttonUseMagic = kit::TextButton(
-      sheet, place::Bottom(95, 56, 178, theme::kButtonHeight),
+      sheet, place::Bottom(0, kLowerButtonY, kButtonWidth, theme::kButtonHeight),
       {.name = "UseWand", .term = "Wand", .icon = "wand", .size = theme::kBodyText});
   kit::EaseIn(sheet);
 }

@@ -13,7 +13,6 @@ using View = StartDialog::View;
 constexpr float kPageHeight = 600;
 constexpr float kCardWidth = 44;
 constexpr float kUpperRowY = -52;  // on the felt, from its top
-constexpr Color kChosenFace = Color::Hex(0xDFF1E6);
 
 /// Two halves of a bar in the kit's tab look, each a button named `names[i]`.
 std::array<Button*, 2> AddTabBar(Node& parent, const Place& place,
@@ -142,23 +141,25 @@ void AddDifficultyChoice(Node& page, View& view) {
   for (int index = 0; index < spider_variant::kSequenceIndexes; ++index) {
     Node& tile = kit::Group(row, place::Sized(160, 124), fmt::format("Difficulty{}", index));
     Image& face = kit::Box(tile, place::Fill(), theme::kPaperShade, theme::kButtonCorner);
-    Image& ring = kit::Outline(tile, place::Fill(), theme::kAction, theme::kButtonCorner, 4);
     // The cards come much reduced; the row enlarges and overlaps them.
     Node& runs = kit::Row(tile, place::Top(0, -44, 0, 0), -kCardWidth + 9);
     runs.SetScale(2.2f);
-    Node& label = kit::Label(tile, place::AlongBottom(36, 8, 8), {.bold = true}).node();
-    label.name = "Text";
+    Text& label = kit::Label(tile, place::AlongBottom(36, 8, 8), {.bold = true});
+    label.node().name = "Text";
 
+    // Chosen as the kit's tabs and the suits are: white words on its green.
     auto& toggle = tile.Add<Toggle>();
-    toggle.look = [&face, &ring](bool on) {
-      face.color = on ? kChosenFace : theme::kPaperShade;
-      ring.SetEnabled(on);
+    toggle.look = [&face, &label](bool on) {
+      face.color = on ? theme::kAction : theme::kPaperShade;
+      label.color = (on ? kWhite : theme::kInk).WithAlpha(label.color.a);  // a locked tile's grey
     };
     toggle.dimWhenNotInteractable = false;
     toggle.SetGroup(group);
     view.m_listSeqDifficultyToggles.push_back(toggle);
     view.m_listSeqCardArea.push_back(runs);
-    if (index >= StartDialog::kNewPlayerSequenceChoices) view.m_listGreyElements.push_back(label);
+    if (index >= StartDialog::kNewPlayerSequenceChoices) {
+      view.m_listGreyElements.push_back(label.node());
+    }
   }
 }
 
@@ -195,7 +196,7 @@ void AddDrawChoice(Node& page, View& view) {
   Node& note =
       kit::Box(page, place::AlongTop(100, 408), theme::kPaperShade, theme::kButtonCorner).node();
   view.m_textDrawTitle =
-      kit::Label(note, place::Left(72, 0, 120, 84), {.color = theme::kAction, .bold = true});
+      kit::Label(note, place::Left(72, 0, 120, 84), {.color = theme::kInk, .bold = true});
   view.m_textDrawContent = kit::Label(note, place::Fill(144, 6, 12, 6),
                                       {.size = theme::kSmallText, .align = TextAlign::Left});
 }

@@ -3,6 +3,7 @@
 #include "gameflow/aids/game_hint_area.h"
 #include "gameflow/bars/bar_layout.h"
 #include "gameflow/flow_test.h"
+#include "lab/look.h"
 #include "rewards/shop/shop_item.h"
 #include "shell/screens/ui_mgr.h"
 
@@ -11,17 +12,6 @@ namespace {
 
 using Halvo::eGameMessage;
 
-// Relative luminance of a pixel, and the contrast of two, as accessibility guidelines reckon them.
-double Luminance(Color c) {
-  const auto linear = [](float v) {
-    return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4);
-  };
-  return 0.2126 * linear(c.r) + 0.7152 * linear(c.g) + 0.0722 * linear(c.b);
-}
-double Contrast(Color a, Color b) {
-  const double one = Luminance(a), other = Luminance(b);
-  return (std::max(one, other) + 0.05) / (std::min(one, other) + 0.05);
-}
 Color ColorOf(std::uint32_t argb) { return Color::Hex(argb & 0xFFFFFF); }
 
 class PlayAids : public FlowTest {
@@ -192,6 +182,28 @@ TEST_F(PlayAids, HintAreaFollowsTheTable) {
   Halvo::Send(eGameMessage::TriggerLoseHint, true);
   Tap("Restart");
   EXPECT_EQ(Player().serialLostCount(), 1);
+}
+
+// The gallery passes a label that wraps or shrinks within its box; on the no-moves panel's
+// heading and buttons it should do neither, in any language.
+TEST_F(PlayAids, TheNoMovesPanelSetsItsWordsOnOneLineAtFullSize) {
+  Arrive();
+  const std::vector<std::string> languages = Languages().Languages();  // the game's goes with it
+  for (const std::string& language : languages) {
+    Arrive("modern", "{}", [&] { Languages().SetLanguage(language); });
+    Halvo::Send(eGameMessage::TriggerLoseHint, true);
+    Wait(0.5f);
+    for (const char* term : {"No more moves", "Restart", "Wand"}) {
+      const std::string words = Tr(term);
+      const Text* label = nullptr;
+      for (const lab::SeenText& seen : lab::VisibleTexts()) {
+        if (seen.screen == "GameHintPanel" && seen.text == words) label = seen.component;
+      }
+      ASSERT_NE(label, nullptr) << language << " " << term;
+      EXPECT_LE(label->PreferredSize().x, label->node().Size().x)
+          << language << " " << term << ": " << words;
+    }
+  }
 }
 
 TEST_F(PlayAids, TheDealReadsOnItsTwoLinesBelowTheOffers) {

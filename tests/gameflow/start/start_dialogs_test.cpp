@@ -49,10 +49,12 @@ TEST_F(StartDialogsTest, BothPagesAreWrittenInTheKitsInks) {
   ArriveWithSpiderWins(9);
   ChooseSpider();
   EXPECT_THAT(TextsOffTheKit("StartDialog"), testing::IsEmpty());
+  EXPECT_THAT(TextsThatReadPoorly("StartDialog"), testing::IsEmpty());
   for (const char* choice : {"SolitaireTab", "DrawThree", "DrawOne"}) {
     Tap(choice);
     Wait(0.3f);
     EXPECT_THAT(TextsOffTheKit("StartDialog"), testing::IsEmpty()) << choice;
+    EXPECT_THAT(TextsThatReadPoorly("StartDialog"), testing::IsEmpty()) << choice;
   }
 }
 
