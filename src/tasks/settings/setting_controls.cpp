@@ -7,23 +7,12 @@
 
 namespace patience {
 
-namespace {
-
-constexpr float kKnobTravel = 16;
-
-}  // namespace
-
 void AddSwitchTrack(Node& row) {
-  Node& track =
-      kit::Box(row, place::Right(-kSwitchWidth / 2, 0, kSwitchWidth, 44), theme::kRule, 22).node();
-  track.name = "SwitchBG";
-  kit::Box(track, place::Sized(36, 36), kWhite, 18).node().name = "ImageSwitch";
+  kit::SwitchTrack(row, place::Right(-kSwitchWidth / 2, 0, kSwitchWidth, 44));
 }
 
 void PaintSwitch(const Button& button, bool on) {
-  Node& track = *button.node().FindChild("SwitchBG");
-  track.Require<Image>().color = on ? theme::kAction : theme::kSwitchOff;
-  track.FindChild("ImageSwitch")->SetLocalPosition({on ? kKnobTravel : -kKnobTravel, 0});
+  kit::PaintSwitchTrack(button.node().FindChild("SwitchBG")->Require<Image>(), on, false);
 }
 
 ToggleList::ToggleList(const std::vector<Toggle*>& toggles)

@@ -17,18 +17,13 @@ constexpr Paint kButtonPaints[] = {
     {Color::Hex(0x0E4631), Color::Hex(0x07261B), kWhite},
 };
 constexpr float kButtonEdge = 5;
+constexpr float kSwitchKnobTravel = 16;
 constexpr float kRowFeedback = 0.3f;
 
 /// Fills the switch's place with its track and knob, and answers how to draw a state.
 std::function<void(bool)> SwitchLook(Node& parent, const Place& place) {
-  constexpr float kKnobTravel = 16;
-  Image& track = Box(parent, place, theme::kRule, 22);
-  Node& knob = Box(track.node(), place::Center(-kKnobTravel, 0, 36, 36), kWhite, 18).node();
-  return [&track, &knob](bool on) {
-    track.color = on ? theme::kAction : theme::kSwitchOff;
-    tween::Kill(knob);
-    tween::MoveAnchoredX(knob, on ? kKnobTravel : -kKnobTravel, 0.12f).SetRealTime();
-  };
+  Image& track = SwitchTrack(parent, place);
+  return [&track](bool on) { PaintSwitchTrack(track, on, true); };
 }
 
 }  // namespace
@@ -83,6 +78,26 @@ Button& BarButton(Node& parent, const Place& place, std::string name, std::strin
 }
 
 Text& LabelOf(const Component& control) { return control.node().Require<Text>(); }
+
+Image& SwitchTrack(Node& parent, const Place& place) {
+  Image& track = Box(parent, place, theme::kRule, 22);
+  track.node().name = "SwitchBG";
+  Box(track.node(), place::Center(-kSwitchKnobTravel, 0, 36, 36), kWhite, 18).node().name =
+      "ImageSwitch";
+  return track;
+}
+
+void PaintSwitchTrack(Image& track, bool on, bool eased) {
+  track.color = on ? theme::kAction : theme::kSwitchOff;
+  Node& knob = *track.node().FindChild("ImageSwitch");
+  const float x = on ? kSwitchKnobTravel : -kSwitchKnobTravel;
+  tween::Kill(knob);
+  if (eased) {
+    tween::MoveAnchoredX(knob, x, 0.12f).SetRealTime();
+  } else {
+    knob.anchoredPosition = {x, 0};
+  }
+}
 
 std::function<void(bool on)> TabFace(Node& segment, const Tab& tab) {
   Image& thumb = Box(segment, place::Fill(4), theme::kAction, theme::kButtonCorner - 4);

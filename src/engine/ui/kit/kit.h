@@ -108,6 +108,10 @@ std::vector<Toggle*> Tabs(Node& parent, const Place& place, const std::vector<Ta
 /// while it is on, quiet words while it is off. Answers how to draw a state.
 std::function<void(bool on)> TabFace(Node& segment, const Tab& tab);
 Toggle& Switch(Node& parent, const Place& place, std::string name);
+/// A switch's track, "SwitchBG", holding its knob, "ImageSwitch", for a control that draws its own
+/// state; `PaintSwitchTrack` draws one, eased or at once.
+Image& SwitchTrack(Node& parent, const Place& place);
+void PaintSwitchTrack(Image& track, bool on, bool eased);
 
 struct RowOptions {
   std::string name;
