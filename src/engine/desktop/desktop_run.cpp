@@ -3,6 +3,9 @@
 #include <random>
 #include <thread>
 
+#include "engine/core/console.h"
+#include "engine/desktop/system_shell.h"
+
 namespace patience {
 namespace {
 
@@ -18,8 +21,12 @@ constexpr int kLookIntervalAtRest = 8;  // a change that comes by itself shows w
 
 const Window::Options& UnlessInUse(const DataFolderLock& lock, const Window::Options& window) {
   if (lock.HeldElsewhere()) {
-    // One who starts the game from the desktop's menu sees no terminal.
-    Window::ShowMessage(window.title, DataFolderLock::kInUseMessage);
+    // One who starts the game from the desktop's menu sees no terminal: a box tells, or else the
+    // desktop's notifications.
+    if (!Window::ShowMessage(window.title, DataFolderLock::kInUseMessage) &&
+        !SystemShell().Notify(window.title, DataFolderLock::kInUseMessage)) {
+      Console::Warning("Could not start notify-send either");
+    }
     throw std::runtime_error(DataFolderLock::kInUseMessage);
   }
   return window;

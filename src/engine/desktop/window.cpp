@@ -3,6 +3,7 @@
 #include <csignal>
 #include <string_view>
 
+#include "engine/core/console.h"
 #include "engine/desktop/quad_renderer.h"
 #include "engine/desktop/sdl_surface.h"
 #include "engine/draw/damage.h"
@@ -381,8 +382,14 @@ bool Window::Present(const DrawList& list) {
 }
 
 bool Window::ShowMessage(const std::string& title, const std::string& text) {
-  return SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_WARNING, title.c_str(), text.c_str(), nullptr) ==
-         0;
+  if (SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_WARNING, title.c_str(), text.c_str(), nullptr) == 0) {
+    return true;
+  }
+  // The last of the ways tried speaks: on X that is zenity, after the box drawn with X core fonts.
+  Console::Warning(
+      fmt::format("Could not show a box that says \"{}\": {} (a box needs X core fonts or zenity)",
+                  text, SDL_GetError()));
+  return false;
 }
 
 }  // namespace patience

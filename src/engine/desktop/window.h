@@ -25,7 +25,7 @@ class Window {
   explicit Window(const Options& options);
 
   /// Shows the text in a box of its own and waits until the player closes it, when there is a
-  /// display; needs no window. Answers whether it could.
+  /// display; needs no window. Answers whether it could, and logs why not.
   static bool ShowMessage(const std::string& title, const std::string& text);
   ~Window();
 
