@@ -91,6 +91,15 @@ fs::path CaFileOf(const Json& value, const fs::path& folder) {
   return fs::absolute(file);
 }
 
+// "a" in "b": the member "a" of the member "b".
+std::string NumberBeyondRange(const std::vector<std::string>& members) {
+  if (members.empty()) return "it holds a number out of range";
+  std::string named;
+  for (const std::string& member : members)
+    named = named.empty() ? Json(member).dump() : Json(member).dump() + " in " + named;
+  return named + " holds a number out of range";
+}
+
 void ReadMember(HostFile& file, const std::string& name, const Json& value,
                 const fs::path& folder) {
   if (name == "remote") {
@@ -127,7 +136,24 @@ HostFile HostFile::Read(const fs::path& path) {
     if (text->size() > kMaxBytes) throw std::runtime_error("it is larger than 16 MiB");
     // The parser would take a NUL for the end, and whatever follows it for nothing.
     if (text->find('\0') != std::string::npos) throw std::runtime_error("it holds a NUL byte");
-    const Json json = Json::parse(*text);
+    // The members around the value being read, outermost first, to name one that cannot be read.
+    std::vector<std::string> members;
+    const auto follow = [&members](int depth, Json::parse_event_t event, const Json& parsed) {
+      if (event == Json::parse_event_t::key) {
+        members.resize(depth);
+        members.back() = parsed.get<std::string>();
+      } else if (event == Json::parse_event_t::object_end ||
+                 event == Json::parse_event_t::array_end) {
+        members.resize(std::min<std::size_t>(members.size(), depth));
+      }
+      return true;
+    };
+    Json json;
+    try {
+      json = Json::parse(*text, follow);
+    } catch (const Json::out_of_range&) {
+      throw std::runtime_error(NumberBeyondRange(members));
+    }
     if (!json.is_object()) throw std::runtime_error("it must hold a JSON object");
 
     HostFile file;

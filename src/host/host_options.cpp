@@ -50,9 +50,10 @@ void RequireOnlyFiles(const fs::path& folder) {
        entry.increment(error)) {
     const fs::file_status kind = entry->status();
     if (!fs::exists(kind) || fs::is_regular_file(kind) || fs::is_directory(kind)) continue;
+    // Named as it lies in the folder, not as where a link leads.
     throw std::runtime_error(fmt::format("data folder {}: {} is not a regular file",
                                          folder.string(),
-                                         fs::relative(entry->path(), folder).string()));
+                                         entry->path().lexically_relative(folder).string()));
   }
 }
 
@@ -75,7 +76,18 @@ HostOptions::Flow ParseFlow(const std::string& text) {
 void AddOptions(CLI::App& app, HostOptions& options, std::optional<std::string>& hostFile) {
   const auto add = [&](const char* name, const char* valueName, const char* help,
                        const std::function<void(const std::string&)>& take) {
-    app.add_option_function(name, take, help)->option_text(valueName)->take_last();
+    // The parser gives an option the next word whatever it is: "--data-dir --help" would make a
+    // folder of the help.
+    const auto takeValue = [name, valueName, take](const std::string& text) {
+      if (text.size() > 1 && text.starts_with('-')) {
+        throw CLI::ValidationError(name,
+                                   fmt::format("{} is another option, not {}", text, valueName));
+      }
+      take(text);
+    };
+    app.add_option_function<std::string>(name, takeValue, help)
+        ->option_text(valueName)
+        ->take_last();
   };
   add("--flow", "modern|classic",
       "modern: straight into Spider. classic: the home screen with Spider and Solitaire. "
@@ -85,7 +97,16 @@ void AddOptions(CLI::App& app, HostOptions& options, std::optional<std::string>&
       [&](const std::string& text) { options.screenSize = ParseSize(text); });
   add("--data-dir", "DIR", "Where progress is kept (default $XDG_DATA_HOME/patience)",
       [&](const std::string& text) {
-        if (text.empty() || (fs::exists(text) && !fs::is_directory(text))) {
+        std::error_code error;
+        const fs::file_status kind = fs::status(text, error);
+        if (error == std::errc::filename_too_long) {
+          throw CLI::ValidationError("--data-dir", "the name is longer than the system allows");
+        }
+        if (kind.type() == fs::file_type::none) {
+          throw CLI::ValidationError(
+              "--data-dir", fmt::format("{} cannot be looked at: {}", text, error.message()));
+        }
+        if (text.empty() || (fs::exists(kind) && !fs::is_directory(kind))) {
           throw CLI::ValidationError("--data-dir", text + " is not a folder");
         }
         options.dataDir = text;
@@ -107,8 +128,14 @@ HostOptions HostOptions::Parse(const std::vector<std::string>& args) {
 
   CLI::App app("Patience: Spider and Solitaire.", "patience");
   AddOptions(app, options, hostFile);
+  app.allow_extras();  // they are refused below, in the order given
   try {
     app.parse(std::vector(args.rbegin(), args.rend()));  // the parser takes them from the back
+    if (const auto extras = app.remaining(); !extras.empty()) {
+      throw std::runtime_error(fmt::format("The following {} not expected: {}",
+                                           extras.size() > 1 ? "arguments were" : "argument was",
+                                           Join(extras, " ")));
+    }
     if (hostFile) options.file = HostFile::Read(*hostFile);
     if (const auto folder = options.dataDir ? options.dataDir : UsualDataFolder()) {
       RequireOnlyFiles(*folder);

@@ -52,7 +52,14 @@ TEST(HostOptions, AFaultIsOneLineThatNamesIt) {
   EXPECT_THAT(FaultOf({"--size", "640"}), HasSubstr("--size"));
   EXPECT_THAT(FaultOf({"--size", "0x1066"}), HasSubstr("--size"));
   EXPECT_THAT(FaultOf({"--speed"}), HasSubstr("--speed"));
+  EXPECT_THAT(FaultOf({"--aaa", "--bbb", "ccc"}), HasSubstr("not expected: --aaa --bbb ccc"));
   EXPECT_THAT(FaultOf({"--host", "/absent.json"}), HasSubstr("cannot be read"));
+  for (const char* option : {"--flow", "--size", "--data-dir", "--host"}) {
+    EXPECT_THAT(FaultOf({option, "--help"}),
+                HasSubstr(Format("{0}: --help is another option", option)));
+  }
+  EXPECT_EQ(FaultOf({"--data-dir", "/tmp/" + std::string(5000, 'a')}).substr(0, 80),
+            "--data-dir: the name is longer than the system allows");
 
   const TempFolder folder;
   for (const auto& [text, named] : std::map<std::string, std::string>{
@@ -60,6 +67,8 @@ TEST(HostOptions, AFaultIsOneLineThatNamesIt) {
            {"[]", "object"},
            {R"({"remot": {}})", "remot"},
            {R"({"remote": {"key": []}})", "key"},
+           {R"({"remote": {"a": {}, "GameOperationsLevel": -1e400}})",
+            R"(: "GameOperationsLevel" in "remote" holds a number out of range)"},
            {R"({"switches": [1]})", "switches"},
            {R"({"ads": "some"})", "ads"},
            {R"({"server": "ftp://x"})", "server"},
@@ -97,6 +106,11 @@ TEST(HostOptions, ADataFolderMayHoldOnlyFilesAndFolders) {
               }),
               HasSubstr("events.log is not a regular file"));
   std::filesystem::remove(folder.Path() / "events.log");
+  std::filesystem::remove(folder.Path() / "preferences.db");
+  std::filesystem::create_symlink("/dev/zero", folder.Path() / "preferences.db");
+  EXPECT_THAT(FaultOf({"--data-dir", folder.Path()}),
+              HasSubstr(": preferences.db is not a regular file"));
+  std::filesystem::remove(folder.Path() / "preferences.db");
   EXPECT_EQ(FaultOf({"--data-dir", folder.Path()}), "");
 }
 

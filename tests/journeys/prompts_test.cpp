@@ -1,3 +1,4 @@
+#include "rewards/wheel/wheel_rules.h"
 #include "support/https_server.h"
 #include "tasks/prompts/task_guide_suit.h"
 #include "tasks/tasks_test.h"
@@ -148,8 +149,15 @@ TEST_F(PromptsTest, TheUpdateDialogFollowsTheRemoteVersions) {
 }
 
 TEST_F(PromptsTest, TheServersRewardOpensTheWheelOrTheChests) {
-  const std::tuple<int, const char*, std::string> cases[] = {
+  const auto segments = [](int count) {
+    std::string bonus;
+    for (int i = 1; i <= count; ++i) bonus += Format("{0}[1,{1}0,1]", i > 1 ? "," : "", i);
+    return "[" + bonus + "]";
+  };
+  const std::tuple<int, std::string, std::string> cases[] = {
       {1, "[[1,10,1],[1,20,1],[1,30,1],[1,40,1],[1,50,1]]", "RetainLuckySpinDialog"},
+      {1, segments(wheel::kMostSegments), "RetainLuckySpinDialog"},
+      {1, segments(wheel::kMostSegments + 1), ""},
       {2, "[[1,10,1]]", "RetainChestDialog"},
       {3, "[[1,10,1],[1,20,1]]", "RetainChestDialog"},
       {9, "[[1,10,1]]", ""}};

@@ -16,7 +16,7 @@ class SpiderTest : public GameTest {
     lab::LaunchQuietly(game());
     Settle();
   }
-  /// Resumes a position, whose cards number a multiple of 13.
+  /// Resumes a position, whose cards number a multiple of 13 and fit in two decks of its suits.
   void Resume(std::string_view columns, std::vector<Column> stock = {}, int score = 500) {
     lab::StoreSpiderGame({Tableau(columns), std::move(stock)}, score);
     LaunchToTable();

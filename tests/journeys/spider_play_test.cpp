@@ -138,8 +138,8 @@ TEST_F(SpiderTest, HeldUndoTakesBackARowThatCompletedTwoRuns) {
 }
 
 TEST_F(SpiderTest, ARowTakenBackKeepsItsColumnOrderUntilItReachesTheStock) {
-  Resume("KS-QS | KS-QS | KS-QS | KS-QS | KS-QS | KS-QS | KS | KS | KS | KS",
-         {Cards("JS JS JS JS JS JS QS QS QS QS")});
+  Resume("KS-QS | KS-QS | KS-QS | KS-QS | KS-QS | KS-QS | KS | KS | JS | JS",
+         {Cards("JS JS JS JS JS JS QS QS 10S 10S")});
   TapStock();
   Settle();
   const SpiderCard& last = table().GetStack(9).GetCard(1);

@@ -2,6 +2,7 @@
 #include "journeys/spider_fixture.h"
 #include "spider/rules/board/spider_info.h"
 #include "spider/rules/deal/deal.h"
+#include "spider_solver/solver.h"
 
 namespace patience::Spider {
 namespace {
@@ -115,11 +116,18 @@ void ResumedSpiderTest::ExpectResumedAsLive() {
 INSTANTIATE_TEST_SUITE_P(TwoWidths, ResumedSpiderTest, testing::Values("640x1066", "800x1066"));
 
 TEST_F(SpiderTest, ADamagedSaveIsDeletedAndANewGameDealt) {
-  Prefs().SetString("SaveSpider", "0,12,1,0,/;;;3;4");
-  LaunchToTable();
-  EXPECT_EQ(Saved(), "");
-  EXPECT_EQ(table().Extras().size(), 5u);
-  EXPECT_EQ(record().Moves(), 0);
+  // The second holds 104 cards, but nine of one and seven of the next.
+  SpiderInfo notWhole{.board = Opened(MakeDeal(23181, 1)), .m_nMoves = 7};
+  Card& first = notWhole.board.columns[0].front();
+  first.value = static_cast<CardDefine::Value>((first.Rank() + 1) % kRunLength);
+  for (const std::string& damaged : {std::string("0,12,1,0,/;;;3;4"), notWhole.SaveToJson()}) {
+    Install();
+    Prefs().SetString("SaveSpider", damaged);
+    LaunchToTable();
+    EXPECT_EQ(Saved(), "");
+    EXPECT_EQ(table().Extras().size(), 5u);
+    EXPECT_EQ(record().Moves(), 0);
+  }
 }
 
 TEST_F(SpiderTest, QuittingWhileTheLastRunLeavesStillWins) {

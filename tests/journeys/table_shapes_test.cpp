@@ -11,7 +11,7 @@ using testing::IsEmpty;
 // ordinary shape has room for at full spacing.
 constexpr std::string_view kLongColumn =
     "#5S #6S #7S #8S #9S KH QS JH 10S 9H 8S 7H 6S 5H 4S 3H 2S KC QH JC 10H 9C 8H 7C 6H 5C 4H 3C "
-    "2H KD-2D | AD | AS | AH | AC | 7S-AS";
+    "2H KD-2D | AD | AS | AH | AC | 7H-AH";
 
 class SpiderShapes : public Spider::SpiderTest, public testing::WithParamInterface<const char*> {
  protected:

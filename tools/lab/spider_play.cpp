@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include <array>
 #include <climits>
 #include <stdexcept>
 
@@ -42,9 +43,29 @@ bool IsAtRest(SpiderTable& table) {
 }  // namespace
 
 void StoreSpiderGame(Board board, int score) {
-  const Column run = WholeRun(board.AllCards().front().suit);
-  while (CountOf(board.AllCards()) < kCardCount)
-    board.completed.insert(board.completed.end(), run.begin(), run.end());
+  // The completed runs hold what the two decks of the position's suits lack: whole runs first.
+  std::array<std::array<int, kRunLength>, kSuitCount> missing{};
+  const int suits = board.CountSuits();
+  for (int run = 0; run < kRunCount; ++run) {
+    for (int& count : missing[static_cast<int>(SuitOfRun(suits, run))]) ++count;
+  }
+  for (const Card& card : board.AllCards()) {
+    Require(--missing[static_cast<int>(card.suit)][card.Rank()] >= 0,
+            "the position holds more cards than two decks of its suits");
+  }
+  for (int suit = 0; suit < kSuitCount; ++suit) {
+    for (int runs = std::ranges::min(missing[suit]); runs > 0; --runs) {
+      std::ranges::copy(WholeRun(CardDefine::Suit{static_cast<std::uint8_t>(suit)}),
+                        std::back_inserter(board.completed));
+      for (int& count : missing[suit]) --count;
+    }
+  }
+  for (int suit = 0; suit < kSuitCount; ++suit) {
+    for (const Card& card : WholeRun(CardDefine::Suit{static_cast<std::uint8_t>(suit)})) {
+      for (int count = missing[suit][card.Rank()]; count > 0; --count)
+        board.completed.push_back(card);
+    }
+  }
   const SpiderInfo saved{.board = board,
                          .m_nMoves = 1,
                          .m_nScore = score,

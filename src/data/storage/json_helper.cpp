@@ -9,23 +9,25 @@
 namespace patience {
 namespace {
 
-// Copying a value recurses, and adding a member searches all before it; so outside text could
-// overflow the stack or stall the game.
+// Copying a value recurses, adding a member searches all before it, and every value costs its
+// reader some work; so outside text could overflow the stack, stall the game or fill the memory.
+// It counts each member and each array item, and an empty object or array as one more.
 bool IsOfReasonableShape(std::string_view json) {
-  constexpr int kMaxDepth = 128;
-  constexpr int kMaxMembers = 20'000;
+  constexpr int kMaxDepth = JsonHelper::kMaxDepth;
+  constexpr int kMaxValues = JsonHelper::kMaxValues;
   int depth = 0;
-  int members = 0;
+  int values = 0;
   bool inString = false;
-  for (std::size_t i = 0; i < json.size() && depth <= kMaxDepth && members <= kMaxMembers; ++i) {
+  for (std::size_t i = 0; i < json.size() && depth <= kMaxDepth && values <= kMaxValues; ++i) {
     const char letter = json[i];
     if (letter == '\\') ++i;
     if (letter == '"') inString = !inString;
     if (inString) continue;
-    depth += (letter == '{' || letter == '[') - (letter == '}' || letter == ']');
-    members += letter == ':';
+    const bool opens = letter == '{' || letter == '[';
+    depth += opens - (letter == '}' || letter == ']');
+    values += opens || letter == ',';
   }
-  return depth <= kMaxDepth && members <= kMaxMembers;
+  return depth <= kMaxDepth && values <= kMaxValues;
 }
 
 }  // namespace

@@ -15,6 +15,11 @@ namespace patience {
 /// Typed reads that never fail: a missing member, a null or a value of another kind answers the
 /// caller's default. Numbers of any kind convert, truncating toward zero.
 struct JsonHelper {
+  /// The most nesting, and the most members and array items in all, of a text that `ToObject`
+  /// reads.
+  static constexpr int kMaxDepth = 128;
+  static constexpr int kMaxValues = 20'000;
+
   static bool ContainsKey(const JsonData& data, std::string_view key);
   /// The member, or null.
   static const JsonData& GetJsonData(const JsonData& data, std::string_view key);
@@ -38,7 +43,7 @@ struct JsonHelper {
 
   /// Whether the text is enclosed in {} or [], or is blank.
   static bool RoughValidation(std::string_view json);
-  /// The object or array in the text, else null; also for one of an unreasonable depth or width.
+  /// The object or array in the text, else null; also for one beyond the bounds above.
   static JsonData ToObject(std::string_view json);
   /// The value's text, without blanks. Bytes that are not UTF-8 are replaced.
   static std::string ToJson(const JsonData& data);

@@ -48,7 +48,9 @@ class CurlHttpClient::Transfer {
         m_hasOwner(owner),
         m_owner(owner),
         m_done(std::move(done)),
-        m_keepReply(request.keepReply) {
+        m_keepReply(request.keepReply),
+        m_maxReply(request.maxReplyBytes > 0 ? std::min(request.maxReplyBytes, kMaxReplyBytes)
+                                             : kMaxReplyBytes) {
     Set(CURLOPT_PRIVATE, this);
     Set(CURLOPT_WRITEDATA, this);
     Set(CURLOPT_WRITEFUNCTION, &Transfer::Receive);
@@ -113,7 +115,7 @@ class CurlHttpClient::Transfer {
     auto& transfer = *static_cast<Transfer*>(self);
     transfer.m_received += count;
     if (!transfer.m_keepReply) return count;
-    if (transfer.m_received > kMaxReplyBytes) return 0;
+    if (transfer.m_received > transfer.m_maxReply) return 0;
     transfer.m_body.append(bytes, count);
     return count;
   }
@@ -139,6 +141,7 @@ class CurlHttpClient::Transfer {
   Ref<const Object> m_owner;
   Done m_done;
   bool m_keepReply;
+  std::size_t m_maxReply;
   std::size_t m_received = 0;
   CURL* m_easy = curl_easy_init();
   curl_slist* m_headers = nullptr;

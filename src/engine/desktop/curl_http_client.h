@@ -12,7 +12,7 @@ namespace patience {
 /// HTTP through libcurl's multi interface. A run without requests never initialises libcurl.
 class CurlHttpClient final : public HttpClient {
  public:
-  /// A longer answer ends as a transport failure.
+  /// A longer answer ends as a transport failure, as does one longer than its request allows.
   static constexpr std::size_t kMaxReplyBytes = 16 << 20;
 
   /// `caFile` holds the certificates to trust in place of the system's.

@@ -123,15 +123,19 @@ struct Video {
   ~Video() { SDL_QuitSubSystem(SDL_INIT_VIDEO); }
 };
 
+Window::Shape ShapeOnDisplay(glm::ivec2 screenSize) {
+  std::optional<glm::ivec2> usable;
+  if (SDL_Rect area; SDL_GetDisplayUsableBounds(0, &area) == 0) usable = {area.w, area.h};
+  return Window::Fit(screenSize, usable);
+}
+
 SDL_Window* OpenWindow(const Window::Options& options) {
-  Vec2 size = options.screenSize;
-  if (SDL_Rect usable; SDL_GetDisplayUsableBounds(0, &usable) == 0) {
-    const Vec2 fit = Vec2(usable.w, usable.h) * kShareOfDisplay / size;
-    size *= std::min({fit.x, fit.y, 1.f});
-  }
-  return SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                          std::lround(size.x), std::lround(size.y),
-                          SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+  const Window::Shape shape = ShapeOnDisplay(options.screenSize);
+  SDL_Window* window =
+      SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                       shape.size.x, shape.size.y, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+  if (window) SDL_SetWindowMinimumSize(window, shape.minimum.x, shape.minimum.y);
+  return window;
 }
 
 /// The driver's own flush, where SDL draws with OpenGL; none otherwise.
@@ -168,10 +172,18 @@ struct Window::Sdl {
   Texture backdrop;  // holds the quads of m_backdrop
 };
 
+Window::Shape Window::Fit(glm::ivec2 screenSize, std::optional<glm::ivec2> usable) {
+  Vec2 size = screenSize;
+  if (usable) {
+    const Vec2 fit = Vec2(*usable) * kShareOfDisplay / size;
+    size *= std::min({fit.x, fit.y, 1.f});
+  }
+  const glm::ivec2 pixels = glm::max(glm::ivec2(glm::round(size)), 1);
+  return {pixels, glm::max(pixels / kSmallestWindowShare, 1)};
+}
+
 Window::Window(const Options& options)
     : m_screenSize(options.screenSize), m_sdl(std::make_unique<Sdl>(options)) {
-  SDL_SetWindowMinimumSize(m_sdl->window.get(), options.screenSize.x / kSmallestWindowShare,
-                           options.screenSize.y / kSmallestWindowShare);
   for (const int signal : {SIGINT, SIGTERM, SIGHUP})
     std::signal(signal, [](int) { g_toldToEnd = 1; });
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "engine/draw/draw_list.h"
@@ -20,6 +21,16 @@ class Window {
     glm::ivec2 screenSize;
     bool waitForDisplay = true;  // off, to measure frames
   };
+
+  /// The window's size in pixels, and the least that the player may make it.
+  struct Shape {
+    glm::ivec2 size;
+    glm::ivec2 minimum;
+  };
+  /// The shape of a window for a screen of so many pixels, on a display whose usable area is so
+  /// large (none when it is unknown): the screen's shape, made smaller to fit the area if need be,
+  /// and a quarter of that.
+  static Shape Fit(glm::ivec2 screenSize, std::optional<glm::ivec2> usable);
 
   /// Throws when there is no display.
   explicit Window(const Options& options);

@@ -15,8 +15,9 @@ struct HttpRequest {
   std::string method = "GET";
   std::vector<std::pair<std::string, std::string>> headers;
   std::string body;
-  float timeoutSeconds = 0;  // 0: none
-  bool keepReply = true;     // else its bytes are only counted
+  float timeoutSeconds = 0;       // 0: none
+  bool keepReply = true;          // else its bytes are only counted
+  std::size_t maxReplyBytes = 0;  // a longer reply fails; 0: the client's own bound
 };
 
 struct HttpResponse {

@@ -18,11 +18,11 @@ Prizes InGamePrizes(int row) {
 }
 
 std::optional<Prizes> RetentionPrizes(const VoReward& reward) {
-  constexpr size_t kFewestSegments = 5;
   const auto& values = reward.rewardDetailNums;
   const auto& weights = reward.rewardDetailWeights;
   const bool usable = reward.rewardId == VoReward::RewardType::LuckyWheel &&
-                      values.size() >= kFewestSegments && weights.size() == values.size() &&
+                      std::ssize(values) >= kFewestSegments &&
+                      std::ssize(values) <= kMostSegments && weights.size() == values.size() &&
                       std::ranges::min(values) >= 0 && std::ranges::min(weights) >= 0 &&
                       std::ranges::max(weights) > 0;
   if (!usable) return std::nullopt;

@@ -20,9 +20,14 @@ struct Prizes {
 /// The in-game wheel's chances worsen with each of so many claims, and then start over.
 inline constexpr int kWeightRows = 4;
 
+/// A server's wheel has from so many segments to so many. Its labels shrink as the segments grow
+/// in number, and with twelve they are as small as the smallest text of the game.
+inline constexpr int kFewestSegments = 5;
+inline constexpr int kMostSegments = 12;
+
 Prizes MenuPrizes();
 Prizes InGamePrizes(int row);
-/// Nothing unless it is a wheel of five or more entries, none negative, of which one can be won.
+/// Nothing unless it is a wheel of five to twelve entries, none negative, of which one can be won.
 std::optional<Prizes> RetentionPrizes(const VoReward& reward);
 
 /// The rotation that puts a segment under the pointer.

@@ -80,6 +80,7 @@ void VoIServer::Post(std::string_view path, const JsonData& body, const OnServer
   HttpRequest request =
       Network::PostJsonRequest(Format("{0}{1}", server, path), JsonHelper::ToJson(body));
   request.timeoutSeconds = requestTimeout;
+  request.maxReplyBytes = kMaxReplyBytes;
   Http().Send(this, std::move(request), answer);
 }
 

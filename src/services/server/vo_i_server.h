@@ -33,6 +33,10 @@ class VoIServer : public Published<VoIServer> {
   /// Downloads and discards a file, in place of any test that still runs.
   void SpeedTest(std::string url);
 
+  /// A few times the longest good reply, a mail box of some hundred mails. A longer reply ends as a
+  /// transport error.
+  static constexpr std::size_t kMaxReplyBytes = 256 << 10;
+
   float requestTimeout = 60;  // seconds
 
   OnServerResponse eventAuthFacebook, eventMail, eventSendMail, eventDeleteMail, eventSetName,

@@ -35,6 +35,23 @@ TEST(JsonHelper, AnswersNullForWhatIsNoSoundObjectOrArray) {
   EXPECT_TRUE(JsonHelper::ToObject(" [\"\\\"" + std::string(500, '[') + "\"] ").is_array());
 }
 
+TEST(JsonHelper, ReadsNoMoreMembersAndArrayItemsThanItsBound) {
+  // Each text holds so many values in all.
+  const auto lists = [](int values) {
+    std::string text = "[[0";
+    for (int i = 2; i < values; ++i) text += ",0";
+    return text + "]]";
+  };
+  const auto members = [](int values) {
+    std::string text = "{";
+    for (int i = 0; i < values; ++i) text += Format(R"({0}"{1}":0)", i ? "," : "", i);
+    return text + "}";
+  };
+  EXPECT_TRUE(JsonHelper::ToObject(lists(JsonHelper::kMaxValues)).is_array());
+  EXPECT_TRUE(JsonHelper::ToObject(lists(JsonHelper::kMaxValues + 1)).is_null());
+  EXPECT_TRUE(JsonHelper::ToObject(members(JsonHelper::kMaxValues + 1)).is_null());
+}
+
 TEST(FileMgr, AppendsReadsAndSortsLines) {
   const TempFolder temp;
   const std::string folder = temp.Path();

@@ -35,6 +35,8 @@ TEST(WheelRules, TheServersPrizesMustMakeAWheel) {
   } cases[] = {
       {{1, 2, 3, 4, 5}, {0, 0, 0, 0, 1}, true},
       {{1, 2, 3, 4, 5, 6}, {1, 1, 1, 1, 1, 1}, true},
+      {std::vector(kMostSegments, 1), std::vector(kMostSegments, 1), true},
+      {std::vector(kMostSegments + 1, 1), std::vector(kMostSegments + 1, 1), false},
       {{}, {}, false},
       {{1, 2, 3, 4}, {1, 1, 1, 1}, false},
       {{1, 2, 3, 4, 5}, {1, 1, 1, 1, 1, 1}, false},

@@ -1,5 +1,6 @@
 #include <nlohmann/json.hpp>
 
+#include "data/storage/json_helper.h"
 #include "engine/desktop/curl_http_client.h"
 #include "services/account/vo_mail_data.h"
 #include "services/bridge/wn_jni.h"
@@ -16,6 +17,13 @@ using testing::HasSubstr;
 using testing::IsEmpty;
 
 constexpr const char* kQueryPath = "/user/info_data";
+
+// A wheel reward with so many segments; its text holds four values for each, and two more.
+std::string WheelOf(int segments) {
+  std::string bonus;
+  for (int i = 0; i < segments; ++i) bonus += i ? ",[1,1,1]" : "[1,1,1]";
+  return R"({"item":1,"bonus":[)" + bonus + "]}";
+}
 
 // The peer is a base, so that it exists before the engine that trusts it.
 class GameServer : protected HttpsServer, public HostedTest {
@@ -74,10 +82,29 @@ TEST_F(GameServer, EveryReplyEndsInOneOutcome) {
   EXPECT_EQ(OutcomeOf({}), "null");
   EXPECT_EQ(OutcomeOf({.body = "<html>"}), "error: JsonException");
   EXPECT_EQ(OutcomeOf({.status = 503, .body = "{}"}), "error: HTTP 503");
-  EXPECT_EQ(OutcomeOf({.body = std::string(CurlHttpClient::kMaxReplyBytes + 1, ' ')}),
-            "error: The reply is too long");
+  const std::string small = R"({"item":2})";
+  const std::string padded = small + std::string(VoIServer::kMaxReplyBytes - small.size(), ' ');
+  EXPECT_EQ(OutcomeOf({.body = padded}), small);
+  EXPECT_EQ(OutcomeOf({.body = padded + ' '}), "error: The reply is too long");
+  EXPECT_EQ(OutcomeOf({.body = WheelOf(JsonHelper::kMaxValues / 4)}).substr(0, 40),
+            "error: JsonException");
   client.requestTimeout = 0.3f;
   EXPECT_THAT(OutcomeOf({.silent = true}), HasSubstr("error: Timeout"));
+}
+
+TEST_F(GameServer, OtherRequestsHaveTheClientsOwnBound) {
+  Answer("/large", {.body = std::string(VoIServer::kMaxReplyBytes + 1, ' ')});
+  Answer("/larger", {.body = std::string(CurlHttpClient::kMaxReplyBytes + 1, ' ')});
+  for (const char* path : {"/large", "/larger"}) {
+    Http().Send(&canvas, {.url = Address() + path}, [this](const HttpResponse& response) {
+      outcomes.push_back(response.error.empty() ? Format("{0} bytes", response.body.size())
+                                                : response.error);
+    });
+  }
+  AwaitReplies();
+  EXPECT_THAT(outcomes,
+              testing::UnorderedElementsAre(Format("{0} bytes", VoIServer::kMaxReplyBytes + 1),
+                                            "The reply is too long"));
 }
 
 TEST_F(GameServer, AnUntrustedServerHearsNothing) {

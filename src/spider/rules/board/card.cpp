@@ -18,3 +18,18 @@ std::string_view NameOf(Value value) {
 }
 
 }  // namespace patience::Spider::CardDefine
+
+namespace patience::Spider {
+
+CardDefine::Suit SuitOfRun(int suits, int run) {
+  using enum CardDefine::Suit;
+  static constexpr CardDefine::Suit kRunSuits[kSuitCount][kRunCount] = {
+      {Spade, Spade, Spade, Spade, Spade, Spade, Spade, Spade},
+      {Spade, Heart, Spade, Heart, Spade, Heart, Spade, Heart},
+      {Spade, Heart, Club, Spade, Spade, Heart, Club, Heart},
+      {Spade, Heart, Club, Diamond, Spade, Heart, Club, Diamond},
+  };
+  return kRunSuits[suits - 1][run];
+}
+
+}  // namespace patience::Spider

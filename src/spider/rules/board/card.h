@@ -35,6 +35,9 @@ inline constexpr int kRunLength = 13;
 inline constexpr int kRunCount = 8;
 inline constexpr int kCardCount = kRunCount * kRunLength;
 
+// The suit of a run of the two decks, in a game of so many suits (1 to 4).
+CardDefine::Suit SuitOfRun(int suits, int run);
+
 // A card as the rules see it.
 struct Card {
   CardDefine::Suit suit = CardDefine::Suit::Spade;

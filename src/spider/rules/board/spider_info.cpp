@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <array>
 
 #include "spider/rules/board/fields.h"
 
@@ -164,6 +165,21 @@ class Reader {
   bool m_ok = true;
 };
 
+// Each card as often as the runs of its suit hold it, for the number of suits among them.
+bool IsWholeDecks(const Board& board) {
+  const std::vector<Card> cards = board.AllCards();
+  const int suits = board.CountSuits();
+  if (std::ssize(cards) != kCardCount || suits < 1) return false;
+  std::array<std::array<int, kRunLength>, kSuitCount> missing{};
+  for (int run = 0; run < kRunCount; ++run) {
+    for (int& count : missing[static_cast<int>(SuitOfRun(suits, run))]) ++count;
+  }
+  for (const Card& card : cards) --missing[static_cast<int>(card.suit)][card.Rank()];
+  return std::ranges::all_of(missing, [](const auto& ranks) {
+    return std::ranges::all_of(ranks, [](int count) { return count == 0; });
+  });
+}
+
 bool CanTakeBackAll(Board board, const std::vector<UndoAction>& actions) {
   return std::all_of(actions.rbegin(), actions.rend(),
                      [&](const UndoAction& action) { return board.TakeBack(action); });
@@ -198,7 +214,7 @@ std::optional<SpiderInfo> SpiderInfo::Parse(std::string_view text) {
   for (const auto& entry : Split(fields[kUndoList], '/')) {
     if (!entry.empty()) info.m_listUndoStack.push_back(reader.ReadAction(entry));
   }
-  if (!reader.Ok() || CountOf(info.board.AllCards()) != kCardCount ||
+  if (!reader.Ok() || !IsWholeDecks(info.board) ||
       !CanTakeBackAll(info.board, info.m_listUndoStack)) {
     return std::nullopt;
   }

@@ -29,8 +29,8 @@ struct SpiderInfo {
 
   std::string SaveToJson() const;
 
-  // None unless the text is a game that can go on: numbers in range, 104 cards, and an undo list
-  // that can be taken back to its start.
+  // None unless the text is a game that can go on: numbers in range, the 104 cards of two whole
+  // decks for the suits among them, and an undo list that can be taken back to its start.
   static std::optional<SpiderInfo> Parse(std::string_view text);
 
   bool operator==(const SpiderInfo&) const = default;

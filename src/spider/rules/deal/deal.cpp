@@ -7,16 +7,6 @@
 namespace patience::Spider {
 namespace {
 
-using enum CardDefine::Suit;
-
-// The suit of each run of the two decks, by the number of suits in play.
-constexpr CardDefine::Suit kRunSuits[kSuitCount][kRunCount] = {
-    {Spade, Spade, Spade, Spade, Spade, Spade, Spade, Spade},
-    {Spade, Heart, Spade, Heart, Spade, Heart, Spade, Heart},
-    {Spade, Heart, Club, Spade, Spade, Heart, Club, Heart},
-    {Spade, Heart, Club, Diamond, Spade, Heart, Club, Diamond},
-};
-
 // By special difficulty, from -1.
 constexpr struct {
   DealShape oneSuit;
@@ -25,11 +15,11 @@ constexpr struct {
 
 // The runs from `first` up to `last`, each from Ace to King.
 std::vector<Card> OrderedRuns(int suits, int first, int last, bool faceUp) {
-  const auto& runSuits = kRunSuits[std::clamp(suits, 1, kSuitCount) - 1];
+  suits = std::clamp(suits, 1, kSuitCount);
   std::vector<Card> cards;
   for (int run = first; run < last; ++run) {
     for (int rank = 0; rank < kRunLength; ++rank) {
-      cards.push_back({runSuits[run], static_cast<CardDefine::Value>(rank), faceUp});
+      cards.push_back({SuitOfRun(suits, run), static_cast<CardDefine::Value>(rank), faceUp});
     }
   }
   return cards;

@@ -2,6 +2,7 @@
 
 #include <gmock/gmock.h>
 
+#include <functional>
 #include <random>
 
 #include "spider/rules/deal/deal.h"
@@ -11,7 +12,8 @@
 namespace patience::Spider {
 namespace {
 
-// One run is left: a move, a row and a completed run can be taken back.
+// Two decks of two suits, one run of which is left: a move, a row and a completed run can be taken
+// back.
 SpiderInfo Endgame() {
   SpiderInfo info{.board = {Tableau("#2H KH-5H | 4H"), {Cards("#3H #AH")}},
                   .m_listUndoStack = {{UndoAction::Type::Move, 2, 1, 0, true},
@@ -23,8 +25,8 @@ SpiderInfo Endgame() {
                   .m_nGameNumber = -77,
                   .m_nSpecialDifficult = 0,
                   .m_nNeedFinishCount = 1};
-  for (int run = 0; run < 7; ++run)
-    std::ranges::copy(Cards("KS-AS"), std::back_inserter(info.board.completed));
+  for (const char* run : {"KS-AS", "KH-AH", "KH-AH", "KH-AH", "KS-AS", "KS-AS", "KS-AS"})
+    std::ranges::copy(Cards(run), std::back_inserter(info.board.completed));
   return info;
 }
 
@@ -84,6 +86,33 @@ TEST(SpiderSave, RefusesWhatCannotBePlayed) {
         << from << " -> " << to;
   }
 }
+
+TEST(SpiderSave, RefusesCardsThatAreNotWholeDecksForTheirSuits) {
+  std::vector<SpiderInfo> games{Endgame(), {Opened(ProcessSpecialDeals(GetTestGame(), 5))}};
+  for (int suits = 1; suits <= kSuitCount; ++suits) games.push_back({Opened(MakeDeal(9, suits))});
+  using Place = std::vector<Card>& (*)(Board&);
+  const Place places[] = {[](Board & board) -> auto& {return board.columns[0];
+}
+, [](Board& board) -> auto& { return board.stock.front(); }
+, [](Board& board) -> auto& { return board.completed; }
+};  // namespace
+const std::function<void(Card&)> changes[] = {
+    [](Card& card) { card.value = static_cast<CardDefine::Value>((card.Rank() + 2) % kRunLength); },
+    [](Card& card) {
+      card.suit = static_cast<CardDefine::Suit>((static_cast<int>(card.suit) + 1) % 2);
+    }};
+for (const SpiderInfo& game : games) {
+  ASSERT_EQ(SpiderInfo::Parse(game.SaveToJson()), game) << game.SaveToJson();
+  for (const Place place : places) {
+    for (const auto& change : changes) {
+      SpiderInfo damaged = game;
+      if (place(damaged.board).empty()) continue;
+      change(place(damaged.board).front());
+      EXPECT_FALSE(SpiderInfo::Parse(damaged.SaveToJson())) << damaged.SaveToJson();
+    }
+  }
+}
+}  // namespace patience::Spider
 
 TEST(SpiderSave, RandomDamageIsRefusedOrLeavesAWholeGame) {
   const std::string good = Endgame().SaveToJson();
