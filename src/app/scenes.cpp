@@ -2,7 +2,9 @@
 
 #include "app/screen_table.h"
 #include "data/config/vo_game_config.h"
+#include "engine/io/localisation.h"
 #include "engine/scene/camera.h"
+#include "engine/services.h"
 #include "engine/ui/canvas.h"
 #include "gameflow/win/result/result_bonus_box_behaviour.h"
 #include "rewards/daily_tasks/daily_bonus_chest_behaviour.h"
@@ -83,6 +85,7 @@ void BuildGameScene(Node& root) {
 }  // namespace
 
 void LaunchGame() {
+  Languages().ReadStoredChoice();
   Scene::Register("loading", BuildLoadingScene);
   Scene::Register("game", BuildGameScene);
   Scene::Load("loading");

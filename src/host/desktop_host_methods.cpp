@@ -124,7 +124,7 @@ std::vector<DesktopHost::Method> DesktopHost::AdMethods() {
       {kDevice, "showADMobInterstitialOnly", show(Kind::Interstitial)},
       {kDevice, "showTesmoInterstitialOnly", show(Kind::House)},
       {kDevice, "showSplashAd", show(Kind::Splash)},
-      {kDevice, "getAdHeight", [](Host h) { return h.m_ads.BannerHeight(); }},
+      {kDevice, "getAdHeight", [](Host h) { return h.m_ads.KeepBannerPlace(); }},
       {kDevice, "showAD",
        [](Host h, Args a) { h.m_ads.ShowBanner(a.Bool(0), a.Bool(1), a.Text(3)); }},
       {kDevice, "showBbanner",

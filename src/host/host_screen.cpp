@@ -6,7 +6,7 @@ namespace patience {
 namespace {
 
 constexpr SortingLayer kLayer = SortingLayer::Host;
-enum Order { kStripOrder, kCardOrder, kQuestionOrder, kNoticeOrder };
+enum Order { kSlotOrder, kStripOrder, kCardOrder, kQuestionOrder, kNoticeOrder };
 
 constexpr double kNoticeSeconds = 3.5;
 
@@ -92,15 +92,26 @@ HostScreen::AdCard HostScreen::ShowAdCard(bool rewarded, Action close) {
   return {root, kit::ProgressBar(sheet, place::AlongBottom(16, 40, 32), accent)};
 }
 
-Node& HostScreen::ShowAdStrip(const Rect& area) {
+Node& HostScreen::DrawStrip(Node& parent, const Rect& area, std::string name) {
   const Place place{area.Min() / Screen::Size(), area.Max() / Screen::Size()};
-  Node& strip = kit::Box(Root(), place, theme::kPaperShade).node();
-  strip.name = "HostBanner";
-  strip.Add<PointerArea>();
+  Node& strip = kit::Box(parent, place, theme::kPaperShade).node();
+  strip.name = std::move(name);
   kit::Outline(strip, place::Fill(6), theme::kRule, theme::kCardCorner, 2);
   kit::Label(strip, place::Fill(12),
              {.term = "HostAdTitle", .size = theme::kSmallText, .color = theme::kQuietInk});
   return strip;
+}
+
+Node& HostScreen::ShowAdStrip(const Rect& area) {
+  Node& strip = DrawStrip(Root(), area, "HostBanner");
+  strip.Add<PointerArea>();
+  return strip;
+}
+
+Node& HostScreen::ShowBannerSlot(const Rect& area) {
+  Node& slot = DrawStrip(Root(), area, "HostBannerSlot");
+  slot.Add<Canvas>(kLayer, kSlotOrder);
+  return slot;
 }
 
 }  // namespace patience

@@ -30,6 +30,9 @@ class HostScreen : public Object {
   AdCard ShowAdCard(bool rewarded, Action close);
   /// `area` is in screen pixels.
   Node& ShowAdStrip(const Rect& area);
+  /// The same picture, beneath the strips: what fills the place kept for the banner while none
+  /// shows in it.
+  Node& ShowBannerSlot(const Rect& area);
 
   /// Takes away the notices whose time is up.
   void Update();
@@ -42,6 +45,7 @@ class HostScreen : public Object {
   };
 
   Node& Root();
+  static Node& DrawStrip(Node& parent, const Rect& area, std::string name);
 
   Ref<Node> m_root;
   Ref<Node> m_noticeColumn;

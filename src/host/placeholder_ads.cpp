@@ -96,6 +96,11 @@ float PlaceholderAds::BannerHeight() const {
   return Has(Kind::Banner) ? kBannerUnits * std::min(pixelsPerUnit.x, pixelsPerUnit.y) : 0;
 }
 
+float PlaceholderAds::KeepBannerPlace() {
+  m_bannerPlaceKept = true;
+  return BannerHeight();
+}
+
 void PlaceholderAds::ShowBanner(bool show, bool top, const std::string& token) {
   if (!show) return HideStrip(Kind::Banner, true);
   const Vec2 screen = Screen::Size();
@@ -123,6 +128,7 @@ void PlaceholderAds::HideStrip(Kind kind, bool release) {
 }
 
 void PlaceholderAds::Update() {
+  UpdateSlot();
   for (auto& [kind, strip] : m_strips) UpdateStrip(strip);
   if (IsPresenting()) UpdateFullScreen();
 }
@@ -132,6 +138,18 @@ void PlaceholderAds::UpdateStrip(Strip& strip) {
   if (strip.visible && !strip.node) {
     strip.node = m_screen.ShowAdStrip(strip.area);
     strip.nodeArea = strip.area;
+  }
+}
+
+// The game keeps the place for the banner whether or not its ad policy lets one show yet, as on a
+// phone; there the host would fill it, so this one does too.
+void PlaceholderAds::UpdateSlot() {
+  const float height = m_bannerPlaceKept ? BannerHeight() : 0;
+  const Rect area = height > 0 ? Rect{0, 0, Screen::Size().x, height} : Rect{};
+  if (m_slot && m_slotArea != area) m_slot->DestroyNow();
+  if (!m_slot && !area.IsEmpty()) {
+    m_slot = m_screen.ShowBannerSlot(area);
+    m_slotArea = area;
   }
 }
 

@@ -45,6 +45,9 @@ class PlaceholderAds : public Object {
 
   /// In pixels; 0 without banners.
   float BannerHeight() const;
+  /// The same, for the game, which keeps that much of the screen's foot for the banner: from now
+  /// on the place is never left empty.
+  float KeepBannerPlace();
   void ShowBanner(bool show, bool top, const std::string& token);
   /// For the big banner and the native ad. (x, y) is the top left corner, in pixels from the
   /// screen's bottom left.
@@ -71,6 +74,7 @@ class PlaceholderAds : public Object {
   };
 
   void UpdateStrip(Strip& strip);
+  void UpdateSlot();
   void UpdateFullScreen();
   void Begin(Show& show);
   void End(bool watched);
@@ -81,6 +85,9 @@ class PlaceholderAds : public Object {
   Post m_post;
   std::set<Kind> m_disabled;
   std::map<Kind, Strip> m_strips;
+  bool m_bannerPlaceKept = false;
+  Ref<Node> m_slot;
+  Rect m_slotArea;
   std::deque<Show> m_shows;
   std::optional<HostScreen::AdCard> m_card;  // of the first show, once it has begun
 };

@@ -2,8 +2,10 @@
 #include "engine/scene/camera.h"
 #include "engine/scene/scene.h"
 #include "engine/ui/image.h"
+#include "engine/ui/kit/theme.h"
 #include "gameflow/aids/pause_panel.h"
 #include "lab/gallery/exhibits.h"
+#include "services/bridge/wn_jni.h"
 #include "shell/screens/ui_mgr.h"
 #include "support/game_test.h"
 
@@ -20,8 +22,8 @@ class AllAds : public GameTest {
   }
 
   /// The host's one banner of any size, in pixels from the bottom left; empty without one.
-  static Rect AdArea() {
-    const Node* strip = Scene::Find("HostBanner");
+  static Rect AdArea(std::string_view name = "HostBanner") {
+    const Node* strip = Scene::Find(name);
     return strip ? OnScreen(*strip) : Rect{};
   }
   static Rect OnScreen(const Node& node) {
@@ -78,6 +80,29 @@ TEST_F(AllAds, AReturnShowsTheSplashAndTheNextOneThePausePanelsBigBanner) {
   Wait(0.5f);
   ExpectOnlyTheBannerAtTheFoot();
   EXPECT_EQ(Time::Scale(), 1);
+}
+
+TEST_F(AllAds, ThePlaceKeptForTheBannerIsFilledBeforeTheBannerIsDue) {
+  constexpr std::uint32_t kPaperShadeRgb = 0xF1ECDF;
+  ASSERT_EQ(theme::kPaperShade, Color::Hex(kPaperShadeRgb));
+  Install("modern", R"({"ads": "all"})");
+  lab::LaunchQuietly(game());
+  Wait(1);
+  EXPECT_TRUE(AdArea().IsEmpty()) << "a new player's level is below the banner's";
+
+  const Rect place = AdArea("HostBannerSlot");
+  EXPECT_NEAR(place.y, 0, 1);
+  EXPECT_NEAR(place.height, WnJni_Android::GetAdHeight(), 1);
+  EXPECT_NEAR(place.width, Screen::Size().x, 1);
+  EXPECT_TRUE(Shows("Placeholder ad", "Host"));
+  for (const lab::SeenText& seen : lab::VisibleTexts()) {
+    if (seen.screen == "Host") continue;
+    EXPECT_LE(seen.bottom, Screen::Size().y - place.height + 1) << seen.text;
+  }
+  const Bitmap picture = game().Picture();
+  const Vec2 inside = lab::Flipped({place.x + 24, place.y + place.height / 2});
+  const std::uint32_t pixel = picture.pixels.at(int(inside.y) * picture.width + int(inside.x));
+  EXPECT_EQ(pixel, 0xFF000000 | kPaperShadeRgb) << "drawn in paper, not left to the felt";
 }
 
 TEST_F(AllAds, TheQuitFormsNativeAdStepsAsideForAVideo) {

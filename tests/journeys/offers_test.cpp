@@ -225,6 +225,29 @@ TEST_F(Offers, TheVideoButtonCountsItsCoolDownInWholeMinutesWhateverTheClockDoes
   EXPECT_TRUE(Shows("62:0", "BottomPanel"));
 }
 
+TEST_F(Offers, TheSpinButtonShowsItsTimeInWholeMinutesWithinItsTag) {
+  const struct {
+    const char* seconds;
+    std::string_view shown;
+  } cases[] = {
+      {"20", "20.0"},      {"59", "59.0"},        {"60", "01:00.0"},          {"3725", "62:05.0"},
+      {"5999", "99:59.0"}, {"36000", "600:00.0"}, {"2147483647", "999:59.9"}, {"-5", "00.0"}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.seconds);
+    ArriveAfterTheGuide("modern",
+                        fmt::format(R"({{"remote": {{"SpinButtonTimeToLive": {}}}}})", c.seconds));
+    ButtonSpin::spinInGame()->Active();
+    WaitForButton("SpinOffer");
+    std::string shown;
+    for (const auto* text : Scene::Find("SpinOffer")->GetAllInChildren<Text>()) {
+      if (!text->node().IsActive() || text->text.empty()) continue;
+      shown += text->text;
+      EXPECT_FALSE(text->Overflows()) << text->text;
+    }
+    EXPECT_EQ(shown, c.shown);
+  }
+}
+
 TEST_F(Offers, NoneIsMadeBeforeItsLevelOrWithoutAds) {
   for (const auto& [wins, host] : {std::pair{1, kAllAds}, {12, R"({"ads": "none"})"}}) {
     Arrive("classic", host, [wins = wins] { Prefs().SetInt("TOTALWINCOUNT", wins); });

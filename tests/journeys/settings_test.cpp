@@ -216,6 +216,12 @@ TEST_F(SettingsTest, TheChooserReturnsUntilALanguageIsKept) {
   EXPECT_EQ(Languages().CurrentLanguage(), "English");
 }
 
+TEST_F(SettingsTest, ALanguageStoredBeforeTheLaunchIsTheOneItSpeaks) {
+  Arrive("modern", "{}", [] { Prefs().SetString("Language", "German"); });
+  EXPECT_EQ(Languages().CurrentLanguage(), "German");
+  EXPECT_TRUE(Shows("Einstellungen", "BottomPanel"));
+}
+
 TEST_F(SettingsTest, ANameIsClippedAsItIsTypedAndMustNotBeBlank) {
   Arrive();
   Open(eUIClassName::NameDialog);

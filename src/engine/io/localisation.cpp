@@ -55,8 +55,14 @@ Localisation::Localisation(const AssetStore& assets, Preferences& prefs, std::st
       }
     }
   }
-  const std::string stored = prefs.GetString(kChoiceKey);
-  m_currentLanguage = std::ranges::count(m_languages, stored) ? stored : m_deviceLanguage;
+  ReadStoredChoice();
+}
+
+void Localisation::ReadStoredChoice() {
+  const std::string stored = m_prefs.GetString(kChoiceKey);
+  const std::string& chosen = std::ranges::count(m_languages, stored) ? stored : m_deviceLanguage;
+  if (chosen != m_currentLanguage) m_missing.clear();
+  m_currentLanguage = chosen;
 }
 
 const std::string& Localisation::CurrentLanguageTag() const {

@@ -31,6 +31,9 @@ class Localisation {
   const std::string& CurrentLanguageTag() const;
   /// Chooses and stores a language; an unknown name changes nothing.
   void SetLanguage(std::string_view language);
+  /// Takes up the stored choice again, as at start: the game does so as it launches, so that a
+  /// choice stored before then counts.
+  void ReadStoredChoice();
 
   /// The text of a term in `language` (default: the current one), or nothing when it has none
   /// there or in English.

@@ -2,6 +2,7 @@
 
 #include "data/storage/player_storage_mgr.h"
 #include "engine/ui/button.h"
+#include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "gameflow/game_mgr.h"
 #include "gameflow/wall_clock.h"
@@ -28,6 +29,11 @@ void LeaveGame() {
 
 void BackDialog::OnFirstFrame() {
   m_nPauseTime = UnixSecondsNow();
+  if (InChallenge()) {
+    // The first button leads back to the calendar, not to another deal: it says so in all three.
+    m_view.m_buttonBacks->node().name = "Back";
+    m_view.m_imageBackIcon->sprite = Sprite("icons/back");
+  }
   m_view.m_textBack->text = Tr(InChallenge() ? "Back" : "New Deal");
   m_view.m_buttonBacks->onClick.Add(this, &BackDialog::onClickBack);
   m_view.m_buttonReplays->onClick.Add(this, &BackDialog::onClickReplay);

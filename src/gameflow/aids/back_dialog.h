@@ -5,6 +5,7 @@
 namespace patience {
 
 class Button;
+class Image;
 class Text;
 
 /// The older flow's menu over a game, which it pauses: another deal, the same again, or home.
@@ -13,6 +14,7 @@ class BackDialog final : public Component {
   struct View {
     Ref<Text> m_textBack;
     Ref<Button> m_buttonBacks;  // a new deal; in a challenge, back to the calendar
+    Ref<Image> m_imageBackIcon;
     Ref<Button> m_buttonReplays;
     Ref<Button> m_buttonHomes;
   };

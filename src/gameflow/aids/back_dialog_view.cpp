@@ -1,3 +1,4 @@
+#include "engine/ui/image.h"
 #include "engine/ui/kit/kit.h"
 #include "gameflow/aids/back_dialog.h"
 
@@ -11,6 +12,7 @@ Node& BuildBackDialog(Node& parent) {
   view.m_buttonBacks = kit::TextButton(frame.body, kChoice,
                                        {.name = "NewDeal", .term = "New Deal", .icon = "new_game"});
   view.m_textBack = kit::LabelOf(*view.m_buttonBacks);
+  view.m_imageBackIcon = view.m_buttonBacks->node().Child(1).Child(0).Require<Image>();
   view.m_buttonReplays = kit::TextButton(
       frame.body, kChoice,
       {.name = "Replay", .term = "Replay", .style = kit::Style::Plain, .icon = "replay"});

@@ -1,5 +1,8 @@
 #include "rewards/wheel/button_spin.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "data/config/vo_game_config.h"
 #include "data/progress/data_manager.h"
 #include "data/storage/player_storage_mgr.h"
@@ -32,6 +35,7 @@ constexpr int kLongestGameQuery = 15;
 constexpr float kAnimationSeconds = 2.5f;
 constexpr float kRestSeconds = 6;
 constexpr double kUrgentSeconds = 10;
+constexpr double kLongestShownSeconds = 1000 * 60 - 0.05;  // 999:59.9
 
 }  // namespace
 
@@ -164,11 +168,14 @@ void ButtonSpin::RefreshCountdown(double seconds) {
     text->color = Color::Hex(urgent ? 0xFF0000 : 0xF3F569);
     text->outline = kBlack.WithAlpha(urgent ? 1 : 0.5f);
   }
-  const int minutes = std::floor(std::fmod(seconds, 3600) / 60);
-  const int whole = std::floor(std::fmod(seconds, 60));
-  const int tenths = std::floor(std::fmod(seconds * 10, 600) - whole * 10);
+  // Whole minutes, so that an hour or more does not read as a short time; and no more than the
+  // tag holds.
+  const double shown = std::clamp(seconds, 0.0, kLongestShownSeconds);
+  const int minutes = std::floor(shown / 60);
+  const int whole = std::floor(std::fmod(shown, 60));
+  const int tenths = std::floor(std::fmod(shown * 10, 600) - whole * 10);
   m_view.m_textMainCountdown->text =
-      seconds >= 60 ? fmt::format("{:02}:{:02}", minutes, whole) : fmt::format("{:02}", whole);
+      shown >= 60 ? fmt::format("{:02}:{:02}", minutes, whole) : fmt::format("{:02}", whole);
   m_view.m_textSubCountdown->text = fmt::format(".{}", tenths);
 }
 

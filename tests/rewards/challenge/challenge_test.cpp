@@ -1,6 +1,8 @@
 // The daily challenge: its rules, its records and its screens.
 
 #include "engine/scene/camera.h"
+#include "engine/ui/button.h"
+#include "engine/ui/image.h"
 #include "engine/ui/kit/kit.h"
 #include "engine/ui/text.h"
 #include "gameflow/flow_test.h"
@@ -45,6 +47,19 @@ class ChallengeTest : public FlowTest {
       lab::StoreSignIn(date, 1, 2);
       prepare();
     });
+  }
+
+  /// The icons that the buttons of that name wear.
+  static std::vector<std::string> IconsOf(std::string_view button) {
+    std::vector<std::string> icons;
+    for (const auto* image : Scene::Root().GetAllInChildren<Image>()) {
+      const std::string& sprite = image->sprite.Name();
+      if (!sprite.starts_with("icons/") || !image->node().IsActive()) continue;
+      for (const Node* node = &image->node(); node; node = node->Parent()) {
+        if (node->name == button && node->Get<Button>()) icons.push_back(sprite);
+      }
+    }
+    return icons;
   }
 
   void OpenCalendar() {
@@ -135,7 +150,10 @@ TEST_F(ChallengeTest, TheCalendarChoosesOnlyDaysThatHaveCome) {
   WaitUntilClosed("DailyChallengeDateDialog");
 
   Tap("Pause");
-  Tap("NewDeal");  // reads "Back" in a challenge
+  EXPECT_FALSE(lab::FindButton("NewDeal"));
+  EXPECT_EQ(lab::FindButton("Back", "BackDialog")->text, "Back");
+  EXPECT_EQ(IconsOf("Back"), std::vector<std::string>{"icons/back"});
+  Tap("Back", "BackDialog");
   WaitForText("February", "DailyChallengePanel");
 }
 

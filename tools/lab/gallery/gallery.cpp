@@ -1,3 +1,4 @@
+#include <filesystem>
 #include <set>
 
 #include "engine/ui/text.h"
@@ -38,9 +39,33 @@ std::set<std::string> FaultsOnScreen(Driver& driver) {
   return faults;
 }
 
+/// Each exhibit begins as a fresh install does, so one that is given a data folder gets one of its
+/// own inside it, which a later run starts afresh: on a shared one, the boxes and coins of the
+/// exhibits before it would change what it shows.
+std::vector<std::string> WithFolderOfItsOwn(std::vector<std::string> args, const Exhibit& exhibit) {
+  const std::string option = "--data-dir", joined = option + "=";
+  for (auto arg = args.begin(); arg != args.end(); ++arg) {
+    std::filesystem::path folder;
+    if (*arg == option && arg + 1 != args.end()) {
+      folder = *(arg + 1);
+      args.erase(arg, arg + 2);
+    } else if (arg->starts_with(joined)) {
+      folder = arg->substr(joined.size());
+      args.erase(arg);
+    } else {
+      continue;
+    }
+    const std::filesystem::path own = folder / exhibit.name;
+    std::filesystem::remove_all(own);
+    args.insert(args.end(), {option, own.string()});
+    return args;
+  }
+  return args;
+}
+
 std::set<std::string> Draw(const Exhibit& exhibit, const CommonOptions& common,
                            const GalleryOptions& options) {
-  auto args = common.gameArgs;
+  auto args = WithFolderOfItsOwn(common.gameArgs, exhibit);
   if (std::ranges::count(args, "--flow") == 0) args.insert(args.end(), {"--flow", exhibit.flow});
   Driver driver(args, common.seed);
   if (std::ranges::count(Languages().Languages(), options.language) == 0) {
