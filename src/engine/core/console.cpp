@@ -7,7 +7,9 @@
 #include <fmt/format.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <array>
+#include <cctype>
 #include <filesystem>
 #include <mutex>
 #include <span>
@@ -98,6 +100,36 @@ struct Backtrace {
 
 thread_local Backtrace t_lastThrow;
 
+bool IsWordCharacter(char c) { return std::isalnum(static_cast<unsigned char>(c)) || c == '_'; }
+
+// Marks the characters that belong to operators' names, whose brackets open and close nothing
+// and whose blanks end nothing: "operator<", "operator()", "operator< <int>", "operator new",
+// "operator std::string".
+std::vector<bool> OperatorNames(std::string_view function) {
+  constexpr std::string_view kWord = "operator";
+  // The longer of two spellings that begin alike comes first.
+  static constexpr std::array<std::string_view, 39> kSpellings{
+      "->*", "<<=", ">>=", "<=>", "()", "[]", "->", "<<", ">>", "<=", ">=", "==", "!=",
+      "&&",  "||",  "++",  "--",  "+=", "-=", "*=", "/=", "%=", "^=", "&=", "|=", "<",
+      ">",   "+",   "-",   "*",   "/",  "%",  "^",  "&",  "|",  "~",  "!",  "=",  ","};
+  std::vector<bool> marked(function.size());
+  for (size_t at = function.find(kWord); at != std::string_view::npos;
+       at = function.find(kWord, at + 1)) {
+    const size_t end = at + kWord.size();
+    const std::string_view rest = function.substr(end);
+    if ((at > 0 && IsWordCharacter(function[at - 1])) || rest.empty() || IsWordCharacter(rest[0])) {
+      continue;
+    }
+    const auto* spelling = std::ranges::find_if(
+        kSpellings, [&](std::string_view spelling) { return rest.starts_with(spelling); });
+    size_t length = spelling != kSpellings.end() ? spelling->size() : rest[0] == ' ' ? 1 : 0;
+    // "operator< <int>" keeps its template's bracket apart from the name's.
+    if (length > 0 && rest.substr(length).starts_with(" <") && rest[length - 1] == '<') ++length;
+    std::fill_n(marked.begin() + end, length, true);
+  }
+  return marked;
+}
+
 std::string Describe(const std::vector<StackFrame>& frames) {
   std::string text;
   for (const auto& frame : frames) {
@@ -147,6 +179,24 @@ std::string Demangle(const char* symbol) {
   const std::unique_ptr<char, decltype(&std::free)> name(
       abi::__cxa_demangle(symbol, nullptr, nullptr, nullptr), &std::free);
   return name ? name.get() : symbol;
+}
+
+std::string_view WithoutReturnType(std::string_view function) {
+  // The parameters are the last brackets: only a member's qualifiers follow them. From there, walk
+  // back over the parameters and the qualified name to the blank that ends the return type.
+  const size_t parameters = function.rfind(')');
+  if (parameters == std::string_view::npos) return function;
+  const std::vector<bool> operators = OperatorNames(function);
+  int depth = 0;
+  for (size_t at = parameters + 1; at-- > 0;) {
+    if (operators[at]) continue;
+    const char c = function[at];
+    if (c == ')' || c == '>' || c == ']' || c == '}') ++depth;
+    if (c == '(' || c == '<' || c == '[' || c == '{') --depth;
+    if (depth < 0) return function;  // brackets that this reading does not understand
+    if (c == ' ' && depth == 0) return function.substr(at + 1);
+  }
+  return function;
 }
 
 }  // namespace patience

@@ -48,4 +48,8 @@ std::vector<StackFrame> CaptureStack();
 /// A compiler's symbol or type name as it is written in source.
 std::string Demangle(const char* symbol);
 
+/// A demangled function's name from its qualified name on: the name of a function template begins
+/// with its return type ("void a::f<int>()" gives "a::f<int>()"). A name without one is kept.
+std::string_view WithoutReturnType(std::string_view function);
+
 }  // namespace patience
