@@ -2,69 +2,17 @@
 
 #include <cxxabi.h>
 #include <dlfcn.h>
-#include <elfutils/libdwfl.h>
 #include <execinfo.h>
 #include <fmt/format.h>
-#include <unistd.h>
 
 #include <algorithm>
 #include <array>
 #include <cctype>
 #include <filesystem>
-#include <mutex>
 #include <span>
 
 namespace patience {
 namespace {
-
-struct Symbol {
-  std::string name;  // as the compiler wrote it
-  std::uintptr_t start;
-};
-
-// Names the function at an address from the full symbol table of its file. The dynamic table
-// alone knows only what is exported, and so none of the functions of an unnamed namespace, no
-// lambda and no static function: most of the places that throw.
-class SymbolTables {
- public:
-  SymbolTables() : m_dwfl(dwfl_begin(&kCallbacks), dwfl_end) { Report(); }
-
-  std::optional<Symbol> Find(std::uintptr_t address) {
-    const std::lock_guard lock(m_mutex);
-    if (!m_dwfl) return std::nullopt;
-    Dwfl_Module* module = dwfl_addrmodule(m_dwfl.get(), address);
-    if (!module) {
-      Report();  // a library loaded since
-      module = dwfl_addrmodule(m_dwfl.get(), address);
-    }
-    GElf_Off offset = 0;
-    GElf_Sym symbol{};
-    const char* name =
-        module ? dwfl_module_addrinfo(module, address, &offset, &symbol, nullptr, nullptr, nullptr)
-               : nullptr;
-    if (!name) return std::nullopt;
-    return Symbol{name, address - offset};
-  }
-
- private:
-  // Separate debugging files are never looked for, and so never fetched.
-  static int NoDebugFiles(Dwfl_Module*, void**, const char*, Dwarf_Addr, const char*, const char*,
-                          GElf_Word, char**) {
-    return -1;
-  }
-  static constexpr Dwfl_Callbacks kCallbacks{.find_elf = dwfl_linux_proc_find_elf,
-                                             .find_debuginfo = NoDebugFiles};
-
-  void Report() {
-    if (!m_dwfl) return;
-    dwfl_report_begin(m_dwfl.get());
-    dwfl_linux_proc_report(m_dwfl.get(), getpid());
-    dwfl_report_end(m_dwfl.get(), nullptr, nullptr);
-  }
-
-  std::unique_ptr<Dwfl, decltype(&dwfl_end)> m_dwfl;
-  std::mutex m_mutex;
-};
 
 struct Backtrace {
   std::array<void*, 32> addresses{};
@@ -76,18 +24,18 @@ struct Backtrace {
     first = from;
   }
 
-  std::vector<StackFrame> Frames() const {
+  std::vector<StackFrame> Frames(SymbolTable* symbols) const {
     std::vector<StackFrame> frames;
-    static SymbolTables tables;
     for (int i = std::ranges::find(addresses, first) - addresses.begin(); i < depth; ++i) {
       // Each is a return address, which lies past the end of a function whose last act is a call
       // that never returns, such as a throw: the call itself is one byte before it.
       const auto address = reinterpret_cast<std::uintptr_t>(addresses[i]);
       Dl_info info{};
       if (!dladdr(reinterpret_cast<void*>(address - 1), &info)) continue;
-      auto symbol = tables.Find(address - 1);
+      auto symbol = symbols ? symbols->Find(address - 1) : std::nullopt;
       if (!symbol && info.dli_sname) {
-        symbol = Symbol{info.dli_sname, reinterpret_cast<std::uintptr_t>(info.dli_saddr)};
+        symbol =
+            SymbolTable::Symbol{info.dli_sname, reinterpret_cast<std::uintptr_t>(info.dli_saddr)};
       }
       const auto start = symbol ? symbol->start : reinterpret_cast<std::uintptr_t>(info.dli_fbase);
       frames.push_back({std::filesystem::path(info.dli_fname).filename(),
@@ -158,7 +106,7 @@ void Console::Write(LogType type, const std::string& text, const std::string& st
 }
 
 void Console::PublishCurrentException() {
-  const std::string trace = Describe(t_lastThrow.Frames());
+  const std::string trace = Describe(t_lastThrow.Frames(*s_symbols));
   std::string text = Demangle(abi::__cxa_current_exception_type()->name());
   try {
     throw;
@@ -172,7 +120,7 @@ void Console::PublishCurrentException() {
 [[gnu::noinline]] std::vector<StackFrame> CaptureStack() {
   Backtrace trace;
   trace.Capture(__builtin_return_address(0));
-  return trace.Frames();
+  return trace.Frames(*Console::s_symbols);
 }
 
 std::string Demangle(const char* symbol) {
