@@ -1,5 +1,8 @@
 # Fails when an include points the wrong way. Run with -D SOURCES=<the src folder> -P.
 set(game shell data spider solitaire gameflow rewards tasks services)
+# What only the desktop layer may see of the machine: SDL, librsvg, Pango, curl, SQLite, ALSA and
+# elfutils.
+set(machine "SDL|librsvg|pango|curl|sqlite|alsa/|elfutils/|dwarf\\.h|libdw")
 
 function(check folder)
   file(GLOB_RECURSE files ${SOURCES}/${folder}/*)
@@ -7,9 +10,14 @@ function(check folder)
   foreach(file ${files})
     file(STRINGS ${file} includes REGEX "^#include \"")
     list(FILTER includes EXCLUDE REGEX "\"(${allowed})/")
+    if(NOT file MATCHES "/engine/desktop/")
+      file(STRINGS ${file} libraries REGEX "^#include .(${machine})")
+      list(APPEND includes ${libraries})
+    endif()
+    # The app puts the desktop layer together; everyone else is given its parts.
     if(NOT file MATCHES "/(engine/desktop|app)/")
-      file(STRINGS ${file} machine REGEX "^#include .(engine/desktop/|SDL|librsvg|pango|curl|sqlite)")
-      list(APPEND includes ${machine})
+      file(STRINGS ${file} desktop REGEX "^#include .engine/desktop/")
+      list(APPEND includes ${desktop})
     endif()
     if(includes)
       message(SEND_ERROR "${file} may not ${includes}")
@@ -25,3 +33,4 @@ foreach(folder ${game})
 endforeach()
 check(spider/rules spider/rules engine/io)
 check(solitaire/rules solitaire/rules spider/rules engine/io)
+check(app app ${game} framework host engine)

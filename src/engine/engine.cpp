@@ -26,6 +26,7 @@ Engine::Engine(Devices devices)
       m_random(m_devices.seed) {
   if (g_current) throw std::logic_error("an engine is already running");
   RunStaticBase::ResetAll();
+  Console::UseSymbols(m_devices.symbols);
   g_current = this;
 }
 

@@ -12,12 +12,15 @@
 
 namespace patience {
 
+class SymbolTable;
+
 /// All that the engine needs of the machine. What is given by reference outlives the engine.
 struct Devices {
   PreferenceFile& preferences;
   Rasteriser& rasteriser;
   AudioOutput& audio;
   HttpClient& http;
+  SymbolTable& symbols;
   std::function<Instant()> clock;
   std::uint64_t seed = 0;
   glm::ivec2 screenSize{640, 1066};

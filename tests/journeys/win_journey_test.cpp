@@ -71,15 +71,24 @@ TEST_F(WinJourney, OlderFlowsTestSwitchCountsTheTestersExperience) {
   EXPECT_EQ(DataManager::S().Exp(), exp + 25);
 }
 
-// Each win's star reports a grown count; input was never blocked for it, so nothing is released.
+// Each win's star reports a grown count. Input was never blocked for it, so it releases nothing:
+// neither a hold that stands while it lands nor, by a count below zero, one that comes later.
 TEST_F(WinJourney, StarsOfWinsLeaveTheInputBlockerCountingTrue) {
   Arrive("modern", R"({"ads": "none"})", [] { Prefs().SetInt("STARCOUNT", 0); });
   int grown = 0;
   const Object listener;
   Halvo::Listen(Halvo::eUICommonMessage::RefreshStarCount, &listener,
                 [&](int, const Halvo::Params& param) { grown += param.Get<bool>(0) == true; });
+  UIMgr& ui = *UIMgr::current();
   for (int nth = 1; nth <= 3; ++nth) {
     WinAs(nth);
+    WaitForText("Tap to continue", "WinRewardDialog");
+    Tap("Continue");
+    ui.TriggerBlockPanel(true);
+    WaitUntil([&] { return grown == nth; }, "the star");
+    Wait(0.5f);
+    EXPECT_TRUE(IsOpen("BlockPanel")) << "the hold that stood while the star landed";
+    ui.TriggerBlockPanel(false);
     TapOnTo("ResultDialog");
     Tap("Done");
     lab::ClosePrompts(game());
@@ -87,7 +96,6 @@ TEST_F(WinJourney, StarsOfWinsLeaveTheInputBlockerCountingTrue) {
   }
   ASSERT_EQ(grown, 3);
 
-  UIMgr& ui = *UIMgr::current();
   ui.TriggerBlockPanel(true);
   ui.TriggerBlockPanel(true);
   ui.TriggerBlockPanel(false);

@@ -1,3 +1,5 @@
+#include <nlohmann/json.hpp>
+
 #include "services/ads/facades/ts_ad.h"
 #include "services/ads/facades/ts_cb.h"
 #include "services/analytics/crash_reporter.h"
@@ -143,6 +145,34 @@ TEST_F(Crashes, RemoteFiltersIgnoreDiscardAndShorten) {
   EXPECT_THAT(TakeCalls(), Contains(StartsWith("onEvent")).Times(0));
   reporter.HandleLog("", "a\nb\nc", LogType::Exception);
   EXPECT_THAT(TakeCalls(), Contains(R"(onEvent(1000, -1, {"trace":"a\nb"}))"));
+}
+
+// The reader's function templates are named with their return type first, as in "void
+// nlohmann::...::from_json<...>(...)"; a prefix of the trace must see past it.
+TEST_F(Crashes, TheJsonReadersOwnExceptionsAreIgnoredByDefaultAndMayBeDiscarded) {
+  std::vector<std::string> firstFrames;
+  Console::eventMessage->Add(&canvas,
+                             [&](const std::string&, const std::string& trace, LogType type) {
+                               if (type == LogType::Exception)
+                                 firstFrames.push_back(trace.substr(0, trace.find(' ')));
+                             });
+  const auto readBadly = [&] {
+    int number = 0;
+    nlohmann::ordered_json parsed;
+    reporter.After(0, [&] { number = nlohmann::ordered_json("text").get<int>(); });
+    reporter.After(0, [&] { parsed = nlohmann::ordered_json::parse("{"); });
+    Wait(1);
+  };
+  readBadly();
+  EXPECT_THAT(firstFrames, ElementsAre("void", "bool"));
+  EXPECT_THAT(TakeExceptions(), ElementsAre(StartsWith("nlohmann::"), StartsWith("nlohmann::")));
+  EXPECT_FALSE(Application::IsQuitting());
+
+  Remote(R"("CrashIgnores": "none", "CrashDiscards": "nlohmann::")");
+  readBadly();
+  EXPECT_EQ(TakeExceptions().size(), 2u);
+  EXPECT_TRUE(Application::IsQuitting());
+  EXPECT_THAT(TakeCalls(), Contains(StartsWith("onEvent")).Times(0));
 }
 
 // As most places that throw are, it is known only to its own file.

@@ -7,6 +7,7 @@
 #include "engine/desktop/cairo_rasteriser.h"
 #include "engine/desktop/curl_http_client.h"
 #include "engine/desktop/data_folder_lock.h"
+#include "engine/desktop/elf_symbol_table.h"
 #include "engine/desktop/sqlite_preference_file.h"
 #include "engine/io/audio.h"
 #include "engine/scene/camera.h"
@@ -53,6 +54,7 @@ struct Rig::Machine {
   CairoRasteriser rasteriser;
   RecordingAudio audio;
   CurlHttpClient http;
+  ElfSymbolTable symbols;
 };
 
 Rig::Rig(RigOptions options)
@@ -69,6 +71,7 @@ void Rig::Start() {
       .rasteriser = m_machine->rasteriser,
       .audio = m_machine->audio,
       .http = m_machine->http,
+      .symbols = m_machine->symbols,
       .clock =
           [this] {
             return m_clockSetTo +

@@ -2,67 +2,17 @@
 
 #include <cxxabi.h>
 #include <dlfcn.h>
-#include <elfutils/libdwfl.h>
 #include <execinfo.h>
 #include <fmt/format.h>
-#include <unistd.h>
 
+#include <algorithm>
 #include <array>
+#include <cctype>
 #include <filesystem>
-#include <mutex>
 #include <span>
 
 namespace patience {
 namespace {
-
-struct Symbol {
-  std::string name;  // as the compiler wrote it
-  std::uintptr_t start;
-};
-
-// Names the function at an address from the full symbol table of its file. The dynamic table
-// alone knows only what is exported, and so none of the functions of an unnamed namespace, no
-// lambda and no static function: most of the places that throw.
-class SymbolTables {
- public:
-  SymbolTables() : m_dwfl(dwfl_begin(&kCallbacks), dwfl_end) { Report(); }
-
-  std::optional<Symbol> Find(std::uintptr_t address) {
-    const std::lock_guard lock(m_mutex);
-    if (!m_dwfl) return std::nullopt;
-    Dwfl_Module* module = dwfl_addrmodule(m_dwfl.get(), address);
-    if (!module) {
-      Report();  // a library loaded since
-      module = dwfl_addrmodule(m_dwfl.get(), address);
-    }
-    GElf_Off offset = 0;
-    GElf_Sym symbol{};
-    const char* name =
-        module ? dwfl_module_addrinfo(module, address, &offset, &symbol, nullptr, nullptr, nullptr)
-               : nullptr;
-    if (!name) return std::nullopt;
-    return Symbol{name, address - offset};
-  }
-
- private:
-  // Separate debugging files are never looked for, and so never fetched.
-  static int NoDebugFiles(Dwfl_Module*, void**, const char*, Dwarf_Addr, const char*, const char*,
-                          GElf_Word, char**) {
-    return -1;
-  }
-  static constexpr Dwfl_Callbacks kCallbacks{.find_elf = dwfl_linux_proc_find_elf,
-                                             .find_debuginfo = NoDebugFiles};
-
-  void Report() {
-    if (!m_dwfl) return;
-    dwfl_report_begin(m_dwfl.get());
-    dwfl_linux_proc_report(m_dwfl.get(), getpid());
-    dwfl_report_end(m_dwfl.get(), nullptr, nullptr);
-  }
-
-  std::unique_ptr<Dwfl, decltype(&dwfl_end)> m_dwfl;
-  std::mutex m_mutex;
-};
 
 struct Backtrace {
   std::array<void*, 32> addresses{};
@@ -74,18 +24,18 @@ struct Backtrace {
     first = from;
   }
 
-  std::vector<StackFrame> Frames() const {
+  std::vector<StackFrame> Frames(SymbolTable* symbols) const {
     std::vector<StackFrame> frames;
-    static SymbolTables tables;
     for (int i = std::ranges::find(addresses, first) - addresses.begin(); i < depth; ++i) {
       // Each is a return address, which lies past the end of a function whose last act is a call
       // that never returns, such as a throw: the call itself is one byte before it.
       const auto address = reinterpret_cast<std::uintptr_t>(addresses[i]);
       Dl_info info{};
       if (!dladdr(reinterpret_cast<void*>(address - 1), &info)) continue;
-      auto symbol = tables.Find(address - 1);
+      auto symbol = symbols ? symbols->Find(address - 1) : std::nullopt;
       if (!symbol && info.dli_sname) {
-        symbol = Symbol{info.dli_sname, reinterpret_cast<std::uintptr_t>(info.dli_saddr)};
+        symbol =
+            SymbolTable::Symbol{info.dli_sname, reinterpret_cast<std::uintptr_t>(info.dli_saddr)};
       }
       const auto start = symbol ? symbol->start : reinterpret_cast<std::uintptr_t>(info.dli_fbase);
       frames.push_back({std::filesystem::path(info.dli_fname).filename(),
@@ -97,6 +47,36 @@ struct Backtrace {
 };
 
 thread_local Backtrace t_lastThrow;
+
+bool IsWordCharacter(char c) { return std::isalnum(static_cast<unsigned char>(c)) || c == '_'; }
+
+// Marks the characters that belong to operators' names, whose brackets open and close nothing
+// and whose blanks end nothing: "operator<", "operator()", "operator< <int>", "operator new",
+// "operator std::string".
+std::vector<bool> OperatorNames(std::string_view function) {
+  constexpr std::string_view kWord = "operator";
+  // The longer of two spellings that begin alike comes first.
+  static constexpr std::array<std::string_view, 39> kSpellings{
+      "->*", "<<=", ">>=", "<=>", "()", "[]", "->", "<<", ">>", "<=", ">=", "==", "!=",
+      "&&",  "||",  "++",  "--",  "+=", "-=", "*=", "/=", "%=", "^=", "&=", "|=", "<",
+      ">",   "+",   "-",   "*",   "/",  "%",  "^",  "&",  "|",  "~",  "!",  "=",  ","};
+  std::vector<bool> marked(function.size());
+  for (size_t at = function.find(kWord); at != std::string_view::npos;
+       at = function.find(kWord, at + 1)) {
+    const size_t end = at + kWord.size();
+    const std::string_view rest = function.substr(end);
+    if ((at > 0 && IsWordCharacter(function[at - 1])) || rest.empty() || IsWordCharacter(rest[0])) {
+      continue;
+    }
+    const auto* spelling = std::ranges::find_if(
+        kSpellings, [&](std::string_view spelling) { return rest.starts_with(spelling); });
+    size_t length = spelling != kSpellings.end() ? spelling->size() : rest[0] == ' ' ? 1 : 0;
+    // "operator< <int>" keeps its template's bracket apart from the name's.
+    if (length > 0 && rest.substr(length).starts_with(" <") && rest[length - 1] == '<') ++length;
+    std::fill_n(marked.begin() + end, length, true);
+  }
+  return marked;
+}
 
 std::string Describe(const std::vector<StackFrame>& frames) {
   std::string text;
@@ -126,7 +106,7 @@ void Console::Write(LogType type, const std::string& text, const std::string& st
 }
 
 void Console::PublishCurrentException() {
-  const std::string trace = Describe(t_lastThrow.Frames());
+  const std::string trace = Describe(t_lastThrow.Frames(*s_symbols));
   std::string text = Demangle(abi::__cxa_current_exception_type()->name());
   try {
     throw;
@@ -140,13 +120,31 @@ void Console::PublishCurrentException() {
 [[gnu::noinline]] std::vector<StackFrame> CaptureStack() {
   Backtrace trace;
   trace.Capture(__builtin_return_address(0));
-  return trace.Frames();
+  return trace.Frames(*Console::s_symbols);
 }
 
 std::string Demangle(const char* symbol) {
   const std::unique_ptr<char, decltype(&std::free)> name(
       abi::__cxa_demangle(symbol, nullptr, nullptr, nullptr), &std::free);
   return name ? name.get() : symbol;
+}
+
+std::string_view WithoutReturnType(std::string_view function) {
+  // The parameters are the last brackets: only a member's qualifiers follow them. From there, walk
+  // back over the parameters and the qualified name to the blank that ends the return type.
+  const size_t parameters = function.rfind(')');
+  if (parameters == std::string_view::npos) return function;
+  const std::vector<bool> operators = OperatorNames(function);
+  int depth = 0;
+  for (size_t at = parameters + 1; at-- > 0;) {
+    if (operators[at]) continue;
+    const char c = function[at];
+    if (c == ')' || c == '>' || c == ']' || c == '}') ++depth;
+    if (c == '(' || c == '<' || c == '[' || c == '{') --depth;
+    if (depth < 0) return function;  // brackets that this reading does not understand
+    if (c == ' ' && depth == 0) return function.substr(at + 1);
+  }
+  return function;
 }
 
 }  // namespace patience

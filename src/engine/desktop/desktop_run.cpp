@@ -49,6 +49,7 @@ DesktopRun::DesktopRun(const Options& options)
                 .rasteriser = m_rasteriser,
                 .audio = m_audio,
                 .http = m_http,
+                .symbols = m_symbols,
                 .clock = SystemTime,
                 .seed = std::random_device()(),
                 .screenSize = options.window.screenSize,

@@ -6,6 +6,7 @@
 #include "engine/desktop/cairo_rasteriser.h"
 #include "engine/desktop/curl_http_client.h"
 #include "engine/desktop/data_folder_lock.h"
+#include "engine/desktop/elf_symbol_table.h"
 #include "engine/desktop/mixer_audio.h"
 #include "engine/desktop/sqlite_preference_file.h"
 #include "engine/desktop/window.h"
@@ -50,6 +51,7 @@ class DesktopRun {
   CairoRasteriser m_rasteriser;
   MixerAudio m_audio;
   CurlHttpClient m_http;
+  ElfSymbolTable m_symbols;
   Engine m_engine;
   Clock::time_point m_lastFrame = Clock::now();
   Clock::time_point m_nextFrame = m_lastFrame;

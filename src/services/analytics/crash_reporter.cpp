@@ -20,6 +20,23 @@ bool IsListed(std::string_view remoteKey, std::string_view builtIn, std::string_
                                    text);
 }
 
+// The trace from its first function's qualified name on. Its first line is "name +offset (file)",
+// and the name of a function template begins with the return type, as the reader's do: "void
+// nlohmann::detail::from_json<...>(...)", "bool nlohmann::detail::json_sax_dom_parser<...>...".
+std::string_view FromFirstName(std::string_view trace) {
+  const std::string_view first = trace.substr(0, trace.find('\n'));
+  const size_t offset = first.rfind(" +0x");
+  if (offset == std::string_view::npos) return trace;
+  return trace.substr(WithoutReturnType(first.substr(0, offset)).data() - trace.data());
+}
+
+// A prefix of the trace matches as it stands, or from the first name on.
+bool IsTraceListed(std::string_view remoteKey, std::string_view builtIn, std::string_view trace) {
+  const std::string prefixes = VoAppConfig::GetGameFunctionSettingString(remoteKey, builtIn);
+  return CrashReporter::StartsWith(prefixes, trace) ||
+         CrashReporter::StartsWith(prefixes, FromFirstName(trace));
+}
+
 JsonData Describe(const std::string& message, const char* traceName, const std::string& trace) {
   JsonData data = JsonData::object();
   if (!message.empty()) data["msg"] = message;
@@ -55,10 +72,10 @@ void CrashReporter::HandleLog(const std::string& logString, const std::string& s
   if (WnJni_Android::IsTestOn("DebuggerLog")) SendTestData(logString, stackTrace);
   if (!VoAppConfig::GetGameFunctionSettingBool("CrashReportOn", true) ||
       IsListed("CrashExceptionIgnores", "", logString) ||
-      IsListed("CrashIgnores", kJsonReaderPrefix, stackTrace)) {
+      IsTraceListed("CrashIgnores", kJsonReaderPrefix, stackTrace)) {
     return;
   }
-  if (!IsListed("CrashDiscards", "", stackTrace)) Report(logString, stackTrace);
+  if (!IsTraceListed("CrashDiscards", "", stackTrace)) Report(logString, stackTrace);
   After(VoAppConfig::GetGameFunctionSettingFloat("CrashDelay", ExitDelay), [this] { QuitApp(); });
 }
 

@@ -93,6 +93,18 @@ TEST_F(WinSequence, GainThatEndsOnTheThresholdIsALevelUp) {
   }
 }
 
+// Experience stops at the largest int, where a level was raised by one and the next one waits.
+TEST_F(WinSequence, AGainBeyondTheLastExperienceStillReachesTheNextLevel) {
+  Arrive();
+  DataManager::S().AddExp(INT_MAX);
+  const int level = DataManager::S().Level();
+  WinAs(3);
+  TapOnTo("LevelUpDialog");
+  Wait(1);
+  EXPECT_TRUE(Shows(fmt::format("Lv.{}", level + 1), "TopPanel"));
+  EXPECT_EQ(Exp(), INT_MAX);
+}
+
 TEST_F(WinSequence, QuittingAtTheLevelUpOrTheResultStartsNothing) {
   for (const char* screen : {"LevelUpDialog", "ResultDialog"}) {
     Arrive();
