@@ -22,7 +22,7 @@ std::string Value(bool isNotBestCloum, int target, int comparer,
                   DailyStatisticsDialog::RecordType recordType,
                   DailyStatisticsDialog::CompareType compareType) {
   return DailyStatisticsDialog::GetFormatString(isNotBestCloum, target, comparer, recordType,
-                                                compareType, statistics::PercentStyle::Current());
+                                                compareType, statistics::NumberStyle::Current());
 }
 
 std::string Column(const std::string& first, const std::string& second, const std::string& third,
@@ -49,15 +49,16 @@ std::string CountsColumn(const Figures& today) {
 
 std::string DailyStatisticsDialog::GetFormatString(bool isNotBestCloum, int target, int comparer,
                                                    RecordType recordType, CompareType compareType,
-                                                   const statistics::PercentStyle& style) {
+                                                   const statistics::NumberStyle& style) {
   const bool compared = comparer != kNoComparer;
   if (recordType == Percent) {
     if (!compared) return "";
-    return comparer == 0 ? "-" : style.Write(std::to_string(std::int64_t{target} * 100 / comparer));
+    return comparer == 0 ? "-"
+                         : style.Percent(std::to_string(std::int64_t{target} * 100 / comparer));
   }
   if (target == 0 && (compared || !isNotBestCloum)) return "-";
 
-  const std::string text = recordType == Number       ? std::to_string(target)
+  const std::string text = recordType == Number       ? style.Whole(target)
                            : recordType == TimeMinute ? DataManager::GetMinSecString(target)
                                                       : DataManager::GetHourSecString(target);
   const bool asGood = compareType == EGT ? target >= comparer

@@ -37,10 +37,10 @@ class DailyStatisticsDialog final : public VoDialog {
   bool bInGame = false;
 
   /// The text of one value, highlighted when it is at least as good as `comparer`. For a
-  /// percentage, `comparer` is the whole, and `style` writes it.
+  /// percentage, `comparer` is the whole. `style` writes the figure.
   static std::string GetFormatString(bool isNotBestCloum, int target, int comparer,
                                      RecordType recordType, CompareType compareType,
-                                     const statistics::PercentStyle& style = {});
+                                     const statistics::NumberStyle& style = {});
 
  private:
   void OnFirstFrame() override;

@@ -76,28 +76,42 @@ Figures SpiderTotal(Period period) {
   return total;
 }
 
-PercentStyle PercentStyle::Current() { return {Tr("DecimalMark"), Tr("PercentFormat")}; }
-
-std::string PercentStyle::Write(std::string_view figure) const {
-  return Format(format, ReplaceAll(std::string(figure), ".", decimalMark));
+NumberStyle NumberStyle::Current() {
+  return {Tr("DecimalMark"), Tr("ThousandsMark"), Tr("PercentFormat")};
 }
 
-std::string WinRateText(int wins, int completed, const PercentStyle& style) {
+std::string NumberStyle::Percent(std::string_view figure) const {
+  return Format(percentFormat, ReplaceAll(std::string(figure), ".", decimalMark));
+}
+
+std::string NumberStyle::Whole(std::int64_t value) const {
+  const std::string digits = std::to_string(value);
+  const std::size_t first = value < 0 ? 1 : 0;  // after the sign
+  std::string text = digits.substr(0, first);
+  for (std::size_t i = first; i < digits.size(); ++i) {
+    if (i > first && (digits.size() - i) % 3 == 0) text += thousandsMark;
+    text += digits[i];
+  }
+  return text;
+}
+
+std::string WinRateText(int wins, int completed, const NumberStyle& style) {
   if (completed <= 0) return "-";
   const std::int64_t won = wins;
   std::int64_t percent = won * 100 / completed;
   const std::int64_t twiceTheRest = won * 100 % completed * 2;
   if (twiceTheRest > completed || (twiceTheRest == completed && percent % 2 != 0)) ++percent;
   const char* decimals = won % completed == 0 ? "" : won * 10 % completed == 0 ? ".0" : ".00";
-  return style.Write(fmt::format("{}{}", percent, decimals));
+  return style.Percent(fmt::format("{}{}", percent, decimals));
 }
 
 std::array<std::string, kLines> LinesOf(const Figures& figures) {
-  return {std::to_string(figures.wins),
-          std::to_string(figures.completed),
-          WinRateText(figures.wins, figures.completed, PercentStyle::Current()),
-          std::to_string(figures.bestScore),
-          std::to_string(figures.fewestMoves),
+  const NumberStyle style = NumberStyle::Current();
+  return {style.Whole(figures.wins),
+          style.Whole(figures.completed),
+          WinRateText(figures.wins, figures.completed, style),
+          style.Whole(figures.bestScore),
+          style.Whole(figures.fewestMoves),
           DataManager::GetMinSecString(figures.shortestTime),
           DataManager::GetMinSecString(figures.totalTime)};
 }

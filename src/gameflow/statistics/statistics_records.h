@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -48,20 +49,25 @@ Figures Total(const Records& records);
 /// The one-suit games without a sequence index count only as games won and completed.
 Figures SpiderTotal(Period period);
 
-/// How a language writes a percentage: "67.00%" in English, "67,00 %" in German.
-struct PercentStyle {
+/// How a language writes its figures: "67.00%" and "15,278" in English, "67,00 %" and "15.278" in
+/// German.
+struct NumberStyle {
   std::string decimalMark = ".";
-  std::string format = "{0}%";  // {0} is the figure
+  std::string thousandsMark = ",";
+  std::string percentFormat = "{0}%";  // {0} is the figure
 
   /// The player's language's.
-  static PercentStyle Current();
+  static NumberStyle Current();
   /// `figure` is written with a point, such as "67.00".
-  std::string Write(std::string_view figure) const;
+  std::string Percent(std::string_view figure) const;
+  /// With a mark between each group of three digits.
+  std::string Whole(std::int64_t value) const;
 };
 
 /// To a whole percent, ties to even, with as many decimals as the quotient has, two at most: 1 of 1
 /// is "100%", 1 of 2 "50.0%" and 2 of 3 "67.00%". "-" without a completed game.
-std::string WinRateText(int wins, int completed, const PercentStyle& style = {});
+std::string WinRateText(int wins, int completed, const NumberStyle& style = {});
+/// Written in the player's language.
 std::array<std::string, kLines> LinesOf(const Figures& figures);
 
 }  // namespace patience::statistics

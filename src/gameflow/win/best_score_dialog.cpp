@@ -8,6 +8,7 @@
 #include "engine/ui/text.h"
 #include "framework/timer/timer.h"
 #include "gameflow/game_mgr.h"
+#include "gameflow/statistics/statistics_records.h"
 #include "gameflow/win/pop_in.h"
 #include "gameflow/win/win_rewards.h"
 #include "shell/res_mgr.h"
@@ -85,7 +86,7 @@ bool BestScoreDialog::DescribeRecord(eNewRecordType type) {
   const int value = (today->*kind->value)();
   m_view.m_textScore->text = type == eNewRecordType::BestTodayTime
                                  ? DataManager::GetMinSecString(value)
-                                 : std::to_string(value);
+                                 : statistics::NumberStyle::Current().Whole(value);
   return true;
 }
 

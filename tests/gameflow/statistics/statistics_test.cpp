@@ -17,27 +17,36 @@ TEST(WinRate, RoundsTiesToEvenAndKeepsTheQuotientsDecimals) {
   }
 }
 
+TEST(Figures, AreGroupedByThousandsWithTheLanguagesMark) {
+  const statistics::NumberStyle german{",", ".", "{0}\u00a0%"};
+  const std::tuple<int, const char*, const char*> cases[] = {{0, "0", "0"},
+                                                             {999, "999", "999"},
+                                                             {1000, "1,000", "1.000"},
+                                                             {15278, "15,278", "15.278"},
+                                                             {123456, "123,456", "123.456"},
+                                                             {1234567, "1,234,567", "1.234.567"},
+                                                             {-2500, "-2,500", "-2.500"}};
+  for (const auto& [value, english, inGerman] : cases) {
+    EXPECT_EQ(statistics::NumberStyle{}.Whole(value), english);
+    EXPECT_EQ(german.Whole(value), inGerman);
+  }
+  EXPECT_EQ(german.Percent("67.00"), "67,00\u00a0%");
+}
+
 TEST(DailyStatisticsValue, IsHighlightedWhenAtLeastAsGood) {
   using Dialog = DailyStatisticsDialog;
   using enum Dialog::RecordType;
   using enum Dialog::CompareType;
   const auto lit = [](const std::string& text) { return "<color=#DF3222>" + text + "</color>"; };
   const std::tuple<bool, int, int, Dialog::RecordType, Dialog::CompareType, std::string> cases[] = {
-      {true, 2, 3, Percent, EGT, "66%"},
-      {true, 29, 100, Percent, EGT, "29%"},
-      {true, 0, 0, Percent, EGT, "-"},
-      {true, 1, -1, Percent, EGT, ""},
-      {true, 0, 0, Number, EGT, "-"},
-      {true, 0, -1, Number, EGT, "0"},
-      {false, 0, -1, Number, EGT, "-"},
-      {true, 50, 50, Number, EGT, lit("50")},
-      {true, 49, 50, Number, EGT, "49"},
-      {true, 61, 61, TimeMinute, ELT, lit("01:01")},
-      {true, 90, 80, Number, ELT, "90"},
-      {true, 90, 0, Number, ELT, lit("90")},
-      {false, 90, 0, Number, ELT, "90"},
-      {true, 3599, -1, TimeHour, EGT, "59:59"},
-      {true, 3600, -1, TimeHour, EGT, "01:00:00"}};
+      {true, 2, 3, Percent, EGT, "66%"},        {true, 29, 100, Percent, EGT, "29%"},
+      {true, 0, 0, Percent, EGT, "-"},          {true, 1, -1, Percent, EGT, ""},
+      {true, 0, 0, Number, EGT, "-"},           {true, 0, -1, Number, EGT, "0"},
+      {false, 0, -1, Number, EGT, "-"},         {true, 50, 50, Number, EGT, lit("50")},
+      {true, 49, 50, Number, EGT, "49"},        {true, 61, 61, TimeMinute, ELT, lit("01:01")},
+      {true, 90, 80, Number, ELT, "90"},        {true, 90, 0, Number, ELT, lit("90")},
+      {false, 90, 0, Number, ELT, "90"},        {true, 15278, 15278, Number, EGT, lit("15,278")},
+      {true, 3599, -1, TimeHour, EGT, "59:59"}, {true, 3600, -1, TimeHour, EGT, "01:00:00"}};
   for (const auto& [notBest, target, comparer, record, compare, text] : cases) {
     EXPECT_EQ(Dialog::GetFormatString(notBest, target, comparer, record, compare), text);
   }
@@ -100,17 +109,17 @@ TEST_F(StatisticsTest, TodaysSpiderFiguresStopTheClockAndClearTheNewRecordMark) 
 }
 
 // A win rate has the language's decimal mark and its way with the percent sign, in the column of
-// the game's variant and in the totals.
+// the game's variant and in the totals, and a score its mark between thousands.
 TEST_F(StatisticsTest, AWinRateIsWrittenAsTheLanguageWritesIt) {
   constexpr const char* kDialog = "DailyStatisticsDialog";
-  ArriveWith("modern", {{"SPIDERTODAYSTATISTICSDATA_1_0", "1,3,2,900,80,200,3000"}});
+  ArriveWith("modern", {{"SPIDERTODAYSTATISTICSDATA_1_0", "1,3,2,15278,80,200,3000"}});
   lab::PlaySpider(game(), 1);
-  const std::tuple<const char*, const char*, const char*> cases[] = {
-      {"English", "2\n3\n66%\n", "67.00%"},
-      {"German", "2\n3\n66\u00a0%\n", "67,00\u00a0%"},
-      {"Italian", "2\n3\n66%\n", "67,00%"},
-      {"Korean", "2\n3\n66%\n", "67.00%"}};
-  for (const auto& [language, column, total] : cases) {
+  const std::tuple<const char*, const char*, const char*, const char*> cases[] = {
+      {"English", "2\n3\n66%\n", "67.00%", "15,278"},
+      {"German", "2\n3\n66\u00a0%\n", "67,00\u00a0%", "15.278"},
+      {"Italian", "2\n3\n66%\n", "67,00%", "15.278"},
+      {"Korean", "2\n3\n66%\n", "67.00%", "15,278"}};
+  for (const auto& [language, column, total, score] : cases) {
     SCOPED_TRACE(language);
     Languages().SetLanguage(language);
     Tap("Statistics");
@@ -119,6 +128,7 @@ TEST_F(StatisticsTest, AWinRateIsWrittenAsTheLanguageWritesIt) {
     Tap("AllModes");
     Wait(3);
     EXPECT_THAT(Row(kDialog, Tr("Win Rate")), ElementsAre(total));
+    EXPECT_THAT(Row(kDialog, Tr("Best Score")), ElementsAre(score));
     Tap("Close");
     Wait(3);
   }

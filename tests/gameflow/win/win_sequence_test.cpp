@@ -141,6 +141,31 @@ TEST_F(WinSequence, VideoMultipliesTheCoinsOnceAndABrokenOffOneNotAtAll) {
   EXPECT_FALSE(IsOpen("ResultDialog"));
 }
 
+// The score and the moves are grouped by thousands, and the share of players beaten has the
+// language's own way with the percent sign, as the statistics have.
+TEST_F(WinSequence, TheResultWritesItsFiguresWithTheLanguagesMarks) {
+  const std::tuple<const char*, const char*, const char*, bool> cases[] = {
+      {"English", "15,278", "1,234", false},
+      {"German", "15.278", "1.234", true},
+      {"French", "15\u00a0278", "1\u00a0234", true},
+      {"Vietnamese", "15.278", "1.234", false},
+      {"Japanese", "15,278", "1,234", false}};
+  for (const auto& [language, score, moves, spaced] : cases) {
+    SCOPED_TRACE(language);
+    Arrive();
+    Languages().SetLanguage(language);
+    Record().SetScore(15278);
+    Record().SetMoves(1234);
+    Record().SetPlayedTime(1000001);  // too slow for a time bonus
+    WinAs(3);
+    TapOnTo("ResultDialog");
+    WaitForText("%</size>", "ResultDialog");  // the last line to come in
+    EXPECT_TRUE(Shows(score, "ResultDialog"));
+    EXPECT_TRUE(Shows(moves, "ResultDialog"));
+    EXPECT_EQ(Shows("\u00a0%</size>", "ResultDialog"), spaced);
+  }
+}
+
 TEST_F(WinSequence, DoneOpensTheBonusBoxWhichPaysOnlyForItsVideo) {
   for (const bool watch : {false, true}) {
     Arrive();

@@ -11,6 +11,7 @@
 #include "gameflow/bars/top_panel.h"
 #include "gameflow/game_mgr.h"
 #include "gameflow/guide/guide_mgr.h"
+#include "gameflow/statistics/statistics_records.h"
 #include "gameflow/win/pop_in.h"
 #include "gameflow/win/result/coin_multiple.h"
 #include "services/ads/ad_mgr.h"
@@ -37,7 +38,7 @@ bool IsScoreRecord(eNewRecordType type) {
 }
 
 /// The more players beaten, the louder the figure.
-std::string Emphasised(int percent) {
+std::string Emphasised(int percent, const statistics::NumberStyle& style) {
   struct Look {
     int below;
     const char* color;
@@ -47,7 +48,8 @@ std::string Emphasised(int percent) {
       {30, "FF6F6F", 40}, {80, "FFFFFF", 44}, {INT_MAX, "FFF600", 48}};
   const Look& look =
       *std::ranges::find_if(kLooks, [&](const Look& l) { return percent < l.below; });
-  return fmt::format("<color=#{}><size={}>{}%</size></color>", look.color, look.size, percent);
+  return fmt::format("<color=#{}><size={}>{}</size></color>", look.color, look.size,
+                     style.Percent(std::to_string(percent)));
 }
 
 /// Makes the two halves of a frame's background meet in its middle.
@@ -102,9 +104,10 @@ void ResultDialog::InvokeShowBbannerAD() {
 }
 
 void ResultDialog::ShowFigures(const GameData& game) {
+  const auto style = statistics::NumberStyle::Current();
   m_view.m_textShowTimeText->text = DataManager::GetMinSecString(game.PlayedTime());
-  m_view.m_textShowScoreText->text = std::to_string(game.Score());
-  m_view.m_textShowMoveText->text = std::to_string(game.Moves());
+  m_view.m_textShowScoreText->text = style.Whole(game.Score());
+  m_view.m_textShowMoveText->text = style.Whole(game.Moves());
 
   const eNewRecordType record = game.NewScoreType();
   m_view.m_goBestScore->SetActive(IsScoreRecord(record));
@@ -119,7 +122,8 @@ void ResultDialog::ShowBeatLine(const GameData& game) {
   // The table is of Solitaire scores, and Spider's run 2.4 times as high.
   const bool spider = GameMgr::S().GameType() == eGameType::Spider;
   const int score = spider ? std::int64_t{game.Score()} * 5 / 12 : game.Score();
-  m_view.m_textBeatInfo->text = Tr("BeatInfo", Emphasised(DataManager::S().GetScorePercent(score)));
+  m_view.m_textBeatInfo->text = Tr("BeatInfo", Emphasised(DataManager::S().GetScorePercent(score),
+                                                          statistics::NumberStyle::Current()));
 }
 
 void ResultDialog::recvRefreshGameStatRedPoint() {
