@@ -57,6 +57,18 @@ void SpiderTable::OnCreate() {
 void SpiderTable::OnFrame() {
   m_fForbiddenDelay = std::max(m_fForbiddenDelay - Time::Delta(), 0.f);
   if (m_fForbiddenDelay == 0) m_bForbiddenOperation = false;
+  FitColumnsToRoom();
+}
+
+// An offer that shows or hides beside the bar changes a column's room. A column whose cards are on
+// their way, or in the player's hand, is left to the move, which lays it out for the room it finds.
+void SpiderTable::FitColumnsToRoom() {
+  if (IsInputLocked() || !_cardsInAction.empty() || m_bDraging) return;
+  for (CardStack& stack : m_listStacks) {
+    const CardList cards = stack.GetCards();
+    if (std::ranges::all_of(cards, [](const auto& card) { return card->TouchEnable(); }))
+      stack.FitToRoom();
+  }
 }
 
 void SpiderTable::OnDestroy() {

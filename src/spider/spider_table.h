@@ -139,6 +139,7 @@ class SpiderTable final : public CardTable {
 
   void OnCreate() override;
   void OnFrame() override;
+  void FitColumnsToRoom();
   void OnPause(bool paused) override;
   void OnDestroy() override;
   SpiderTable* InputTarget() override { return this; }

@@ -1,3 +1,4 @@
+#include "engine/scene/scene.h"
 #include "journeys/spider_fixture.h"
 #include "lab/look.h"
 #include "support/solitaire_test.h"
@@ -38,6 +39,135 @@ TEST_P(SpiderShapes, ADealIsWonThroughThePointer) { WinADeal(); }
 INSTANTIATE_TEST_SUITE_P(Screens, SpiderShapes,
                          testing::Values("640x1066", "800x1066", "1066x1066", "1280x720",
                                          "2000x600", "4000x300", "500x1500"));
+
+// What floats over the table beside the bar: the offers, the deal and the count. A long column in
+// their lanes ends above them, and they stay within reach.
+struct FloatingCase {
+  const char* size;
+  std::string columns;
+  std::vector<int> longColumns;  // each ending in a 2 that a tap moves
+};
+
+std::vector<FloatingCase> FloatingCases() {
+  const std::string closed = "4H 9C 2D 7H JC 5D 10H 3C 8D 6H QC ";  // none can be lifted
+  return {
+      {"1280x720",
+       "#5S #6S #7S #8S #9S KS-2S | 3H | | | 7C 6C 5C | | | | 3D | #5H #6H #7H #8H #9H KD-2D",
+       {0, 9}},
+      {"800x1066",
+       "#5S #6S #7S #8S #9S 4H 9C 2D 7H KS-2S | 3H | | | QC-5C | | | | 3D | "
+       "#5H #6H #7H #8H #9H 4C 9D 2H 7C KD-2D",
+       {0, 9}},
+      {"640x1066",
+       "#5S #6S #7S #8S #9S " + closed + "KS-2S | #5H #6H #7H #8H #9H " + closed +
+           "KD-2D | | | 3H | 3S | | | | QC-6C",
+       {0, 1}},
+  };
+}
+
+void PrintTo(const FloatingCase& shape, std::ostream* out) { *out << shape.size; }
+
+class SpiderFloats : public Spider::SpiderTest {
+ protected:
+  void InstallWithAds(const char* size, const char* ads = "rewarded") {
+    Install("modern", fmt::format(R"({{"ads": "{}"}})", ads), {"--size", size});
+    lab::StoreSeasonedPlayer();
+  }
+  static bool Offered(std::string_view button) { return lab::FindButton(button).has_value(); }
+};
+
+class SpiderOffers : public SpiderFloats, public testing::WithParamInterface<FloatingCase> {
+ protected:
+  SpiderOffers() { InstallWithAds(GetParam().size, "all"); }
+};
+
+TEST_P(SpiderOffers, ATapOnACardBesideTheOffersPlaysItAndTheOffersStayWithinReach) {
+  Resume(GetParam().columns);
+  ASSERT_TRUE(game().WaitUntil([] { return Offered("VideoOffer") && Offered("FlipOffer"); }));
+  Settle();
+  EXPECT_THAT(lab::PlayableCardsOutOfSight(), IsEmpty());
+  for (const int column : GetParam().longColumns) {
+    SCOPED_TRACE(testing::Message() << "column " << column);
+    const int count = table().GetStack(column).Count();
+    TapCard(column, count - 1);
+    Settle();
+    EXPECT_EQ(table().GetStack(column).Count(), count - 1);
+    EXPECT_FALSE(lab::IsOpen("ADBreakPanel"));
+    EXPECT_THAT(lab::PlayableCardsOutOfSight(), IsEmpty());
+  }
+  EXPECT_TRUE(Offered("VideoOffer"));
+  EXPECT_TRUE(Offered("FlipOffer"));
+  ExpectTidy();
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, SpiderOffers, testing::ValuesIn(FloatingCases()),
+                         [](const auto& info) { return std::string(info.param.size); });
+
+// The no-more-moves sheet stands over the middle columns while it shows: a long column there closes
+// up above it, and spreads out again once the sheet has gone.
+using SpiderSheet = SpiderFloats;
+
+TEST_F(SpiderSheet, AMiddleColumnEndsAboveTheNoMoreMovesSheetWhileItShows) {
+  Install("modern", "{}", {"--size", "640x1066"});
+  Resume(
+      "QD KH | QC KD | KC | KS | #5S #6S #7S #8S #9S 4H 9C 2D 7H JC 5D 10H 3C 8D 6H QC KS-2S "
+      "| KH | KD | KC | KS | KH");
+  const auto lastCardY = [this] { return table().GetStack(4).GetLastCard()->OriginalPosition().y; };
+  const float spread = lastCardY();
+  Tap("Hint");
+  ASSERT_TRUE(game().WaitUntil([] { return lab::FindButton("Restart").has_value(); }));
+  Settle();
+  EXPECT_GT(lastCardY(), spread);
+  EXPECT_THAT(lab::PlayableCardsOutOfSight(), IsEmpty());
+  ExpectTidy();
+
+  TapCard(0, 1);  // a tap on a card puts the sheet away
+  Settle();
+  ASSERT_FALSE(lab::FindButton("Restart"));
+  EXPECT_FLOAT_EQ(lastCardY(), spread);
+  ExpectTidy();
+}
+
+// The gift box crosses the table behind the cards: a tap where it passes behind a card plays the
+// card, and where it shows it can still be caught.
+class SpiderFlyBox : public SpiderFloats, public testing::WithParamInterface<const char*> {
+ protected:
+  SpiderFlyBox() {
+    InstallWithAds(GetParam());
+    Prefs().SetInt("TOTALWINCOUNT", 4);  // the level at which every deal arms the box
+  }
+  static Rect BoxOnScreen() {
+    const Node* box = Scene::Find("FlyBox");
+    if (!box || !box->IsActive()) return {};
+    const Rect world = box->WorldRect();
+    const Vec2 a = lab::PointOf(world.Min()), b = lab::PointOf(world.Max());
+    return Rect::Between(glm::min(a, b), glm::max(a, b));
+  }
+  /// A playable card of the first column whose point the box passes over.
+  static std::optional<int> CardBehindTheBox() {
+    const auto cards = lab::SpiderPiles().at("column0").cards;
+    for (int i = 0; i < std::ssize(cards); ++i) {
+      if (cards[i].playable && BoxOnScreen().Contains(cards[i].at)) return i;
+    }
+    return std::nullopt;
+  }
+};
+
+TEST_P(SpiderFlyBox, FliesBehindTheCardsAndIsCaughtBetweenThem) {
+  Resume("#5S #6S #7S #8S #9S 4H 9C 2D 7H JC 5D 10H 3C 8D 6H QC KS-2S | | | | | | | | | QC-2C");
+  ASSERT_TRUE(game().WaitUntil([] { return CardBehindTheBox().has_value(); }, 40));
+  const int position = *CardBehindTheBox();
+  TapCard(0, position);
+  Settle();
+  EXPECT_EQ(table().GetStack(0).Count(), position);
+  EXPECT_FALSE(lab::IsOpen("FlyBoxRewardDialog"));
+
+  ASSERT_TRUE(game().WaitUntil([] { return Offered("FlyBox"); }, 40));
+  game().Tap(lab::FindButton("FlyBox")->at);
+  EXPECT_TRUE(game().WaitUntil([] { return lab::IsOpen("FlyBoxRewardDialog"); }, 2));
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, SpiderFlyBox, testing::Values("640x1066", "1280x720"));
 
 // On a tall, narrow screen the cards are narrow in pixels: a run dragged to the next column moves
 // only a few of them.

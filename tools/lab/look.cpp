@@ -103,21 +103,60 @@ Piles PilesInPlay() {
   return piles.empty() ? SolitairePiles() : piles;
 }
 
-// The table lies between the bars that show.
-std::vector<std::string> PlayableCardsOutOfSight() {
+// The tables draw on the default layer, and the layers above it up to the dialogs' hold what floats
+// over their cards: the bars, the offers, the aids. Dialogs, effects and the host's drawings come
+// and go over all of it. The table lies between the bars that show.
+std::vector<Cover> CoversOverTable() {
   const Vec2 screen = Screen::Size();
   const float pixelsPerUnit = CanvasScaler::PixelsPerUnit();
+  const Screens screens = AllScreens();
+  std::vector<Cover> covers;
   const auto shows = [](std::string_view bar) {
     return std::ranges::any_of(ReachableButtons(), [&](auto& b) { return b.screen == bar; });
   };
-  const float top = shows("TopPanel") ? theme::kTopBarHeight * pixelsPerUnit : 0;
-  const float bottom = screen.y - (shows("BottomPanel") ? kBottomBarHeight * pixelsPerUnit : 0);
+  if (shows("TopPanel"))
+    covers.push_back({"TopPanel", {0, 0, screen.x, theme::kTopBarHeight * pixelsPerUnit}});
+  if (shows("BottomPanel")) {
+    const float height = kBottomBarHeight * pixelsPerUnit;
+    covers.push_back({"BottomPanel", {0, screen.y - height, screen.x, height}});
+  }
+  SceneWalk::Run(false, [&](Node& node, const DrawState& state) {
+    const SortingLayer layer = state.order.layer;
+    if (layer <= SortingLayer::Default || layer >= SortingLayer::PopupLayer ||
+        !Camera::Shows(node.layer))
+      return;
+    const auto* label = node.Get<Text>();
+    const bool shown = label ? label->IsRunning() && !label->text.empty() && label->color.a > 0
+                             : node.Get<Button>() && node.Get<Button>()->IsRunning();
+    const Rect part = VisiblePart(state);
+    if (!shown || state.unseen || part.IsEmpty()) return;
+    const Vec2 topLeft = Flipped({part.Min().x, part.Max().y});
+    covers.push_back({label ? ScreenOf(node, screens) + " text" : node.name,
+                      Rect::Between(topLeft, topLeft + part.Size())});
+  });
+  return covers;
+}
+
+std::vector<std::string> PlayableCardsOutOfSight() {
+  const Rect screen = Rect::Between({0, 0}, Screen::Size());
+  const std::vector<Cover> covers = CoversOverTable();
+  const auto coverOf = [&](const SeenCard& card) -> std::optional<std::string> {
+    if (!screen.Contains(card.at) || (!card.index.IsEmpty() && !screen.Contains(card.index.Min())))
+      return "off screen";
+    for (const Cover& cover : covers) {
+      if (cover.rect.Contains(card.at) || cover.rect.Overlaps(card.index)) return cover.name;
+    }
+    return std::nullopt;
+  };
   std::vector<std::string> hidden;
   for (const auto& [name, pile] : PilesInPlay()) {
     for (const SeenCard& card : pile.cards) {
-      const Vec2 at = card.at;
-      if (card.playable && !(at.x >= 0 && at.x < screen.x && at.y >= top && at.y < bottom))
-        hidden.push_back(fmt::format("{} {} at ({:.0f}, {:.0f})", name, card.card, at.x, at.y));
+      const auto cover = card.playable ? coverOf(card) : std::nullopt;
+      if (cover) {
+        hidden.push_back(fmt::format("{} {} at ({:.0f}, {:.0f}) {}", name, card.card, card.at.x,
+                                     card.at.y,
+                                     *cover == "off screen" ? *cover : "under " + *cover));
+      }
     }
   }
   return hidden;

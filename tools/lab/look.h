@@ -34,6 +34,7 @@ struct SeenCard {
   bool up = false;
   Vec2 at;                // where a tap reaches it
   bool playable = false;  // the player may pick it up or tap it now
+  Rect index;             // where its rank and suit show, from the top left; empty if unknown
 };
 
 struct SeenPile {
@@ -55,8 +56,14 @@ std::optional<SeenButton> FindButton(std::string_view name, std::string_view scr
 Piles PilesInPlay();
 Piles SpiderPiles();
 Piles SolitairePiles();
-/// The playable cards whose point lies off the screen or under one of the bars, each as
-/// "column3 QS at (x, y)".
+/// What hides the table below it: the bars, and every button and label that shows over the cards.
+struct Cover {
+  std::string name;  // the node's, or the bar's screen
+  Rect rect;         // screen pixels from the top left
+};
+std::vector<Cover> CoversOverTable();
+/// The playable cards whose point or rank and suit lie off the screen or under a cover, each as
+/// "column3 QS at (x, y) under VideoOffer".
 std::vector<std::string> PlayableCardsOutOfSight();
 
 }  // namespace patience::lab

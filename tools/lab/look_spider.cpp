@@ -2,6 +2,7 @@
 
 #include "lab/look.h"
 #include "lab/rig.h"
+#include "shell/cards/card_layout.h"
 #include "shell/screens/ui_mgr.h"
 #include "spider/spider_table.h"
 
@@ -17,6 +18,17 @@ SeenCard See(const SpiderCard& card, Vec2 at) {
           card.Visible(), at};
 }
 
+// Where the rank and suit of a card at rest show on the screen.
+Rect IndexOf(const SpiderCard& card) {
+  using card_layout::kRank, card_layout::kSmallSuit;
+  const Vec2 scale = card.node().WorldScale(), centre = card.OriginalPosition();
+  const Vec2 topLeft = PointOf(centre +
+                               scale * Vec2{kRank.x - kRank.width / 2, kRank.y + kRank.height / 2}),
+             bottomRight = PointOf(centre + scale * Vec2{kSmallSuit.x + kSmallSuit.width / 2,
+                                                         kRank.y - kRank.height / 2});
+  return Rect::Between(topLeft, bottomRight);
+}
+
 // A covered card is reached in the strip that shows above the next one.
 SeenPile SeeColumn(const Spider::CardStack& stack) {
   SeenPile pile{PointOf(stack.Anchor())};
@@ -29,6 +41,7 @@ SeenPile SeeColumn(const Spider::CardStack& stack) {
     }
     pile.cards.push_back(See(card, PointOf(at)));
     pile.cards.back().playable = card.Visible() && card.CanTouch();
+    pile.cards.back().index = IndexOf(card);
   }
   return pile;
 }

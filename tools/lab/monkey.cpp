@@ -35,17 +35,18 @@ bool CardsAddUp(const Piles& piles) {
 
 bool TimeRuns() { return Time::Scale() > 0 && !Application::IsPaused(); }
 
+bool IsOverlay(const std::string& screen) {
+  return screen.ends_with("Dialog") || screen == "BlockPanel";
+}
+
 /// A dealt table with its bar, and nothing over either.
 bool IsAtATable() {
   const auto open = OpenScreens();
-  const auto isOverlay = [](const std::string& screen) {
-    return screen.ends_with("Dialog") || screen == "BlockPanel";
-  };
   const Piles piles = PilesInPlay();
   const bool dealt =
       std::ranges::any_of(piles, [](auto& pile) { return !pile.second.cards.empty(); });
   return dealt && TimeRuns() &&
-         (IsOpen("TextDialog") || (std::ranges::none_of(open, isOverlay) && FindButton("Hint")));
+         (IsOpen("TextDialog") || (std::ranges::none_of(open, IsOverlay) && FindButton("Hint")));
 }
 
 }  // namespace
@@ -189,10 +190,11 @@ void Monkey::Check() {
   if (!exceptions.empty()) throw std::runtime_error("exception: " + exceptions.front());
   if (!sound) throw std::runtime_error("a card is lost or doubled");
   const auto outOfSight = std::exchange(m_outOfSight, {});
-  if (TimeRuns() && IsAtATable()) {
+  // A dialog hides the table as it should; what floats over a bare table must not.
+  if (TimeRuns() && IsAtATable() && std::ranges::none_of(OpenScreens(), IsOverlay)) {
     for (std::string& card : PlayableCardsOutOfSight()) {
       if (outOfSight.contains(card))
-        throw std::runtime_error("a playable card lies off screen or under a bar: " + card);
+        throw std::runtime_error("a playable card lies off screen or covered: " + card);
       m_outOfSight.insert(std::move(card));
     }
   }

@@ -6,6 +6,7 @@
 #include "rewards/offers/video_coins.h"
 #include "rewards/wheel/button_spin.h"
 #include "rewards/wheel/wheel_view.h"
+#include "shell/widgets/floats_over_cards.h"
 
 namespace patience {
 namespace {
@@ -15,8 +16,9 @@ using Position = OfferButton::Position;
 constexpr Place kPicture = place::Center(0, 6, 84, 84);
 constexpr Place kTag = place::Bottom(0, 8, 84, 28);
 
-/// The round button inside an offer's place. It starts hidden.
-Button& AddMedallion(Node& holder, std::string name) {
+/// The round button inside an offer's place. It starts hidden. Over a Spider table the columns
+/// beneath it end above it while it shows.
+Button& AddMedallion(Node& holder, std::string name, Position position) {
   constexpr float kRadius = 48;
   Button& button = kit::BareButton(holder, place::Fill(), std::move(name));
   button.feedback = 2;
@@ -24,6 +26,7 @@ Button& AddMedallion(Node& holder, std::string name) {
   kit::Box(button.node(), place::Fill(), theme::kBar, kRadius);
   kit::Outline(button.node(), place::Fill(), theme::kGold, kRadius, 2.5f);
   button.node().SetActive(false);
+  if (position == Position::Game) button.node().Add<FloatsOverCards>();
   return button;
 }
 
@@ -45,7 +48,7 @@ Text& AddPolicyNote(Node& holder) {
 void AddSpin(Node& holder, Position position) {
   ButtonSpin::View view;
   view.m_textPolicyInfo = AddPolicyNote(holder);
-  view.m_contentGameObject = AddMedallion(holder, "SpinOffer");
+  view.m_contentGameObject = AddMedallion(holder, "SpinOffer", position);
   Node& button = view.m_contentGameObject->node();
 
   const WheelParts wheel = AddWheel(button, {0, 0}, 92 / kWheelSize);
@@ -63,7 +66,7 @@ void AddSpin(Node& holder, Position position) {
 
 void AddWatchVideo(Node& holder, Position position) {
   ButtonWatchVideo::View view;
-  view.m_buttonContent = AddMedallion(holder, "VideoOffer");
+  view.m_buttonContent = AddMedallion(holder, "VideoOffer", position);
   Node& button = view.m_buttonContent->node();
 
   Node& ready = kit::Group(button, place::Fill(), "Ready");
@@ -86,7 +89,7 @@ void AddWatchVideo(Node& holder, Position position) {
 void AddFlipCard(Node& holder, Position position) {
   ButtonFlipCard::View view;
   view.m_textPolicyInfo = AddPolicyNote(holder);
-  view.m_contentGameObject = AddMedallion(holder, "FlipOffer");
+  view.m_contentGameObject = AddMedallion(holder, "FlipOffer", position);
   Node& button = view.m_contentGameObject->node();
   kit::Picture(button, place::Sized(76, 76), "items/flip_cards");
   Node& badge = kit::Box(button, place::TopRight(-12, -12, 32, 32), theme::kRed, 16).node();

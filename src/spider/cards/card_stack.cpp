@@ -1,10 +1,12 @@
 #include "spider/cards/card_stack.h"
 
+#include <cmath>
 #include <limits>
 
 #include "engine/core/console.h"
 #include "engine/scene/camera.h"
 #include "engine/services.h"
+#include "shell/widgets/floats_over_cards.h"
 
 namespace patience::Spider {
 
@@ -68,13 +70,33 @@ Vec2 CardStack::GetCardLocalPosition(int pos, bool bCalcHeight) const {
   return {0, -fan.DepthOf(std::max(pos, 0))};
 }
 
+// What floats in the column's lane, such as an offer beside the bar, counts as the bar's top.
 float CardStack::Room() const {
   constexpr float kGapAboveBar = 4;
-  const float top = Camera::WorldToScreen(Anchor().ToWorld({0, 0})).y;
+  const float scale = CardDefine::GetCardScaleByScreenWidth();
+  const float halfWidth = CardDefine::kCardSize.x * scale / 2;
+  const Vec2 left = Camera::WorldToScreen(Anchor().ToWorld({-halfWidth, 0}));
+  const Vec2 right = Camera::WorldToScreen(Anchor().ToWorld({halfWidth, 0}));
+  const float top = left.y;
   const float pixelsPerUnit = top - Camera::WorldToScreen(Anchor().ToWorld({0, -1})).y;
   if (pixelsPerUnit <= 0) return std::numeric_limits<float>::infinity();
-  const float halfCard = CardDefine::kCardSize.y * CardDefine::GetCardScaleByScreenWidth() / 2;
-  return (top - CardDefine::BottomBarPixels()) / pixelsPerUnit - halfCard - kGapAboveBar;
+  const float floor =
+      std::max(CardDefine::BottomBarPixels(),
+               FloatsOverCards::TopOver(left.x, right.x).value_or(-INFINITY) + kGapAboveBar);
+  const float halfCard = CardDefine::kCardSize.y * scale / 2;
+  return (top - floor) / pixelsPerUnit - halfCard - kGapAboveBar;
+}
+
+void CardStack::FitToRoom() {
+  constexpr float kUnitsToIgnore = 0.01f;
+  const float room = Room();
+  if (Count() == 0 || room == m_fittedRoom || std::abs(room - m_fittedRoom) < kUnitsToIgnore)
+    return;
+  if (fixedHeight) {
+    SlideCards(GetCountOfHiddenCards(), true);
+  } else {
+    FixOverHeight(true);
+  }
 }
 
 bool CardStack::IsOverHeight() const {
@@ -106,6 +128,7 @@ void CardStack::FixAllAfterUseMagic() {
 }
 
 void CardStack::SlideCards(int from, bool fullSpacing) {
+  m_fittedRoom = Room();
   for (int i = from; i < Count(); ++i)
     GetCard(i).DoAction(action::FixHeight{GetCardLocalPosition(i, fullSpacing)});
 }

@@ -60,15 +60,19 @@ class CardStack {
   /// Spreads a squeezed column so that all of it can be read, or squeezes it again.
   void ToggleSpread();
   void FixAllAfterUseMagic();
+  /// Lays the column out again when what floats in its lane has come, gone or moved since.
+  void FitToRoom();
 
  private:
   void SlideCards(int from, bool fullSpacing);
   Fan FullFan(bool bCalcHeight) const;
-  /// How far below the anchor the last card may lie and still be clear of the bottom bar.
+  /// How far below the anchor the last card may lie and still be clear of the bottom bar and of
+  /// what floats over the column.
   float Room() const;
 
   CardList _cards;
   bool m_bAutoIndent = false;
+  float m_fittedRoom = INFINITY;  // the room when it was last laid out
   int m_index;
   Ref<Node> m_anchor;
 };

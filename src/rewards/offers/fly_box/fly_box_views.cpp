@@ -8,7 +8,9 @@ namespace patience {
 namespace {
 
 constexpr float kFlightHeight = 368;  // clear of the offer buttons, also above a banner
-constexpr int kOrderUnderMenu = 5;
+// The box flies behind the tables' cards, which keep their taps and stay in sight; it is caught
+// where it shows between and below the columns.
+constexpr int kOrderUnderCards = -1;
 
 /// Adds a pair of wings behind what `body` will hold; answers their beat, `seconds` long.
 Clip AddWings(Node& body, float size, float seconds) {
@@ -31,7 +33,7 @@ Clip AddWings(Node& body, float size, float seconds) {
 Node& BuildFlyBox(Node& canvas) {
   constexpr float kSize = UIFlyBox::kFlyBoxGUIWidth;
   Node& root = kit::Group(canvas, place::Bottom(0, kFlightHeight, kSize, kSize), "UIFlyBox");
-  root.Add<Canvas>(SortingLayer::Hud, kOrderUnderMenu);
+  root.Add<Canvas>(SortingLayer::Default, kOrderUnderCards);
   UIFlyBox::View view;
   view.m_mainButton = kit::BareButton(root, place::Fill(), "FlyBox");
   view.m_mainButton->dimWhenNotInteractable = false;
