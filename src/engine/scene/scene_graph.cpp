@@ -110,7 +110,12 @@ void SceneGraph::Settle() {
 void SceneGraph::RunFirstFrame(Component& component) {
   if (!component.m_running || component.m_started || component.node().IsDoomed()) return;
   component.m_started = true;
-  for (auto& step : m_steps) step.push_back(component);
+  for (auto& step : m_steps) {
+    // A step that does not run, as the overlay's while nothing is drawn, still lets the gone go.
+    if (step.size() == step.capacity())
+      std::erase_if(step, [](const auto& handle) { return !handle; });
+    step.push_back(component);
+  }
   Protect([&] { component.OnFirstFrame(); });
 }
 
