@@ -21,6 +21,7 @@ stock_at=$(table '"stock":\{"at":\[\K[0-9]+,[0-9]+')
 cmake --install "$build" --prefix "$scratch/prefix" >/dev/null
 # With its assets installed the game reads those, not the source folder's; a menu needs the rest.
 for file in share/patience/assets/ share/patience/assets/pages/privacy.html \
+  share/patience/assets/pages/privacy.de.html \
   share/applications/patience.desktop share/metainfo/org.example.patience.metainfo.xml \
   share/icons/hicolor/scalable/apps/patience.svg; do
   [ -e "$scratch/prefix/$file" ] || { echo "not installed: $file"; exit 1; }

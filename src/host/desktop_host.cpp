@@ -5,6 +5,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/io/asset_store.h"
+#include "engine/io/localisation.h"
 #include "engine/io/url.h"
 #include "engine/services.h"
 
@@ -107,8 +108,12 @@ void DesktopHost::Open(const std::string& address) {
 void DesktopHost::ShowPrivacyStatement() {
   if (!m_options.file.addresses.privacy.empty()) return Open(m_options.file.addresses.privacy);
   std::error_code error;
-  const auto file = std::filesystem::absolute(Assets().Root() / kPrivacyStatement, error);
-  if (error || !std::filesystem::is_regular_file(file, error)) return Say("HostNotOpened");
+  const auto root = std::filesystem::absolute(Assets().Root(), error);
+  if (error) return Say("HostNotOpened");
+  // The player's language's, or the English one for a language that has none.
+  auto file = root / fmt::format(kPrivacyStatementIn, Languages().CurrentLanguageTag());
+  if (!std::filesystem::is_regular_file(file, error)) file = root / kPrivacyStatement;
+  if (!std::filesystem::is_regular_file(file, error)) return Say("HostNotOpened");
   if (!m_shell.OpenAddress("file://" + PercentEncoded(file.string(), "/"))) Say("HostNotOpened");
 }
 

@@ -31,7 +31,9 @@ class DesktopHost final : public NativePort, public Object {
 
  private:
   static constexpr const char* kDisplayName = "Patience";
-  static constexpr const char* kPrivacyStatement = "pages/privacy.html";  // among the assets
+  // Among the assets: the English statement, and that of each other language by its tag.
+  static constexpr const char* kPrivacyStatement = "pages/privacy.html";
+  static constexpr const char* kPrivacyStatementIn = "pages/privacy.{}.html";
 
   class Args;
   struct Method;

@@ -285,6 +285,26 @@ TEST_F(TheHost, ThePrivacyStatementComesWithTheGameUnlessTheHostFileNamesAPage) 
     EXPECT_THAT(*statement, HasSubstr(kept)) << "it names what the game keeps";
   }
 
+  // Every other language has its own, which names the same files.
+  for (const std::string& language : Languages().Languages()) {
+    if (language == "English") continue;
+    SCOPED_TRACE(language);
+    Languages().SetLanguage(language);
+    desktop.requests.clear();
+    WnJni::ShowPrivacyPolicy();
+    Frame();
+    const std::string tag = Languages().CurrentLanguageTag();
+    const auto own =
+        std::filesystem::absolute(Assets().Root() / fmt::format("pages/privacy.{}.html", tag));
+    ASSERT_THAT(desktop.requests, ElementsAre("open file://" + own.string()));
+    const auto page = ReadWholeFile(own);
+    ASSERT_TRUE(page);
+    EXPECT_THAT(*page, HasSubstr(fmt::format(R"(<html lang="{}">)", tag)));
+    for (const std::string_view kept : {SqlitePreferenceFile::kFileName, EventLog::kFileName}) {
+      EXPECT_THAT(*page, HasSubstr(kept));
+    }
+  }
+
   desktop.requests.clear();
   Host(R"({"addresses": {"privacy": "https://a.example/privacy"}})");
   WnJni::ShowPrivacyPolicy();

@@ -2,6 +2,7 @@
 #include "engine/scene/scene.h"
 #include "engine/ui/image.h"
 #include "engine/ui/kit/theme.h"
+#include "engine/ui/text.h"
 #include "gameflow/aids/rule_dialogs.h"
 #include "tasks/settings/name_dialog.h"
 #include "tasks/tasks_test.h"
@@ -100,6 +101,30 @@ TEST_F(SettingsTest, ThePanelOverAGameAnnouncesEachChangeOnce) {
   // The newer flow has only large cards, so that choice springs back and can be made again.
   EXPECT_THAT(heard, ElementsAre("1063", "1061", "1062", "1062", "1032", "1057 true"));
   EXPECT_EQ(Prefs().GetInt("Task_15_Step"), -1);
+}
+
+// A choice makes room for its longest word, as "Медленно" in Russian, and leaves its label room
+// too.
+TEST_F(SettingsTest, TheChoicesWordsKeepTheirSizeInEveryLanguage) {
+  Launch();
+  Wait(3);
+  for (const std::string& language : Languages().Languages()) {
+    Languages().SetLanguage(language);
+    Tap("Settings");
+    const std::set<std::string> words = {Tr("Speed"), Tr("Slow"), Tr("Normal"), Tr("Fast"),
+                                         Tr("Large")};
+    int seen = 0;
+    for (const lab::SeenText& text : lab::VisibleTexts()) {
+      if (text.screen != "InGameSettingDialog" || !words.contains(text.text)) continue;
+      ++seen;
+      const Vec2 fitted = text.component->FittedSize(), full = text.component->PreferredSize();
+      EXPECT_GE(fitted.x, full.x - 0.5f) << language << ": " << text.text;
+      EXPECT_GE(fitted.y, full.y - 0.5f) << language << ": " << text.text;
+    }
+    EXPECT_GE(seen, 5) << language;
+    Tap("Close");
+    Wait(0.5f);
+  }
 }
 
 TEST_F(SettingsTest, TheSoundSwitchIsHeardOnlyWhenItComesOn) {

@@ -13,9 +13,24 @@ Button& AddSwitch(Node& column, const kit::RowOptions& options) {
 }
 
 Choice AddChoice(Node& column, const kit::RowOptions& options, const std::vector<kit::Tab>& tabs) {
-  constexpr float kWidth = 304;
-  Node& row = kit::LabelledRow(column, options, kWidth);
-  return {row, ToggleList(kit::Tabs(row, place::Right(-kWidth / 2, 0, kWidth, 56), tabs))};
+  constexpr float kTabMargins = 2 * 8 + 4;  // the face's insets, and a little air
+  Node& row = kit::LabelledRow(column, options, kChoiceWidth);
+  Node& caption = row.GetAllInChildren<Text>().front()->node();
+  const std::vector<Toggle*> toggles =
+      kit::Tabs(row, place::Right(-kChoiceWidth / 2, 0, kChoiceWidth, 56), tabs);
+
+  // Wider where a language's words need it, as "Медленно" does, so that none of them shrinks.
+  float widest = 0;
+  for (const Toggle* toggle : toggles) {
+    for (const Text* word : toggle->node().GetAllInChildren<Text>())
+      widest = std::max(widest, word->PreferredSize().x);
+  }
+  const float width = std::max(kChoiceWidth, (widest + kTabMargins) * toggles.size());
+  Node& bar = *toggles.front()->node().Parent();
+  bar.sizeDelta.x = width;
+  bar.anchoredPosition.x = -width / 2;
+  caption.SetOffsets(caption.OffsetMin(), {-(width + theme::kGrid), caption.OffsetMax().y});
+  return {row, ToggleList(toggles)};
 }
 
 Choice AddSuits(Node& column) {

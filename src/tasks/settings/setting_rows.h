@@ -16,6 +16,8 @@ struct Choice {
 
 /// A row that is one button, with a switch for `PaintSwitch`.
 Button& AddSwitch(Node& column, const kit::RowOptions& options);
+/// Tabs beside a label: as wide as its longest word needs, and no narrower than `kChoiceWidth`.
+inline constexpr float kChoiceWidth = 304;
 Choice AddChoice(Node& column, const kit::RowOptions& options, const std::vector<kit::Tab>& tabs);
 Choice AddSuits(Node& column);
 /// Speed, card size, hand and sound, with the `TableSettings` that works them.

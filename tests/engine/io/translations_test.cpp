@@ -70,10 +70,36 @@ TEST(Translations, TheDesktopEntryIsInEveryLanguage) {
     SCOPED_TRACE(tag);
     for (const auto& [section, key] : {std::pair{"[Desktop Entry]", "Name"},
                                        {"[Desktop Entry]", "Comment"},
+                                       {"[Desktop Entry]", "Keywords"},
                                        {"[Desktop Action modern]", "Name"},
                                        {"[Desktop Action classic]", "Name"}}) {
       EXPECT_TRUE(keysBySection[section].contains(fmt::format("{}[{}]", key, tag))) << section;
     }
+    ++languages;
+  }
+  EXPECT_EQ(languages, 15);
+}
+
+// A software centre shows the game's name, summary and description in each of its languages: every
+// line of them has one translation for each language's tag.
+TEST(Translations, TheSoftwareCentresDescriptionIsInEveryLanguage) {
+  const auto root = std::filesystem::path(PATIENCE_ASSETS).parent_path();
+  std::ifstream file(root / "packaging" / "patience.metainfo.xml");
+  const std::string metainfo{std::istreambuf_iterator<char>(file), {}};
+  const auto count = [&](const std::string& pattern) {
+    const std::regex element(pattern);
+    return std::distance(std::sregex_iterator(metainfo.begin(), metainfo.end(), element), {});
+  };
+  const auto lines = count(R"(<(name|summary|p|li)>)");
+  EXPECT_GE(lines, 7);
+  std::ifstream list(std::filesystem::path(PATIENCE_ASSETS) / "text" / "languages.tsv");
+  int languages = 0;
+  for (std::string line; std::getline(list, line);) {
+    const auto row = Split(line, '\t');
+    if (line.starts_with("# ") || row.size() < 2 || row[1] == "en") continue;
+    SCOPED_TRACE(row[1]);
+    EXPECT_EQ(count(fmt::format(R"(<(name|summary|p|li) xml:lang="{}">[^<]+</\1>)", row[1])),
+              lines);
     ++languages;
   }
   EXPECT_EQ(languages, 15);

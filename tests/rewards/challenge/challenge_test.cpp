@@ -323,13 +323,13 @@ TEST_F(ChallengeTest, TheMedalRoomRunsFromTheFirstCrownToToday) {
 // The chosen day and the medal room's month are written as each language writes a date.
 TEST_F(ChallengeTest, DatesAreWrittenAsTheLanguageWritesThem) {
   const std::tuple<const char*, const char*, const char*> cases[] = {
-      {"English", "Aug 14", "August 2025"},     {"German", "14. Aug", "August 2025"},
-      {"French", "14 août", "Août 2025"},       {"Spanish", "14 ago", "Agosto 2025"},
-      {"Portuguese", "14 ago", "Agosto 2025"},  {"Italian", "14 ago", "Agosto 2025"},
-      {"Russian", "14 авг.", "Август 2025"},    {"Swedish", "14 aug.", "Augusti 2025"},
-      {"Norwegian", "14. aug.", "August 2025"}, {"Dutch", "14 aug.", "Augustus 2025"},
-      {"Finnish", "14. elok.", "Elokuu 2025"},  {"Vietnamese", "14 thg 8", "Tháng 8 năm 2025"},
-      {"Korean", "8월 14일", "2025년 8월"},     {"Japanese", "8月14日", "2025年8月"}};
+      {"English", "Aug 14", "August 2025"},       {"German", "14. Aug.", "August 2025"},
+      {"French", "14 août", "Août 2025"},         {"Spanish", "14 ago", "Agosto 2025"},
+      {"Portuguese", "14 de ago", "Agosto 2025"}, {"Italian", "14 ago", "Agosto 2025"},
+      {"Russian", "14 авг.", "Август 2025"},      {"Swedish", "14 aug.", "Augusti 2025"},
+      {"Norwegian", "14. aug.", "August 2025"},   {"Dutch", "14 aug.", "Augustus 2025"},
+      {"Finnish", "14. elok.", "Elokuu 2025"},    {"Vietnamese", "14 thg 8", "Tháng 8 năm 2025"},
+      {"Korean", "8월 14일", "2025년 8월"},       {"Japanese", "8月14日", "2025年8月"}};
   for (const auto& [language, day, month] : cases) {
     SCOPED_TRACE(language);
     ArriveOn({2025, 8, 14, 10}, [&] { Languages().SetLanguage(language); });
