@@ -65,9 +65,9 @@ void Localisation::ReadStoredChoice() {
   m_currentLanguage = chosen;
 }
 
-const std::string& Localisation::CurrentLanguageTag() const {
+const std::string& Localisation::TagOf(std::string_view language) const {
   static const std::string kEnglishTag = "en";
-  const auto found = std::ranges::find(m_languages, m_currentLanguage);
+  const auto found = std::ranges::find(m_languages, language);
   return found == m_languages.end() ? kEnglishTag : m_tags[found - m_languages.begin()];
 }
 

@@ -28,7 +28,9 @@ class Localisation {
   /// The stored choice, else the device's language.
   const std::string& CurrentLanguage() const { return m_currentLanguage; }
   /// A tag such as "zh-TW", by which fonts and line breaks are chosen.
-  const std::string& CurrentLanguageTag() const;
+  const std::string& CurrentLanguageTag() const { return TagOf(m_currentLanguage); }
+  /// The tag of a language by its English name; "en" for one the game does not have.
+  const std::string& TagOf(std::string_view language) const;
   /// Chooses and stores a language; an unknown name changes nothing.
   void SetLanguage(std::string_view language);
   /// Takes up the stored choice again, as at start: the game does so as it launches, so that a

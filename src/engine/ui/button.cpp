@@ -17,6 +17,8 @@ float Button::Lift() const {
   return Lerp(m_liftFrom, m_liftTo, Clamp01((Time::RealNow() - m_liftChangedAt) / kLiftSeconds));
 }
 
+float Button::HoverScale() const { return interactable && Rises() ? 1 + kSwell * feedback : 1; }
+
 void Button::OnPointerState(bool hovered, bool down) {
   const float lift = down ? -1 : hovered && Rises() ? 1 : 0;
   if (lift == m_liftTo) return;

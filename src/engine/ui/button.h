@@ -20,6 +20,9 @@ class Button : public PointerArea {
   /// How strongly it swells and sinks: 1 for a button, less for a wide row, 0 for a backdrop.
   float feedback = 1;
 
+  /// How much larger the pointer over it draws it, about its centre.
+  float HoverScale() const;
+
  protected:
   /// Whether the pointer over it lifts it; not where a tap would change nothing.
   virtual bool Rises() const { return true; }

@@ -1,5 +1,10 @@
 #include "engine/ui/text.h"
 
+#include <fmt/format.h>
+#include <fmt/ranges.h>
+
+#include <map>
+
 #include "engine/draw/painter.h"
 #include "engine/io/localisation.h"
 #include "engine/services.h"
@@ -12,6 +17,29 @@ constexpr float kLeadingAllowance = 0.3f;
 
 bool Fits(Vec2 size, Vec2 box, float fontSize) {
   return size.x <= box.x + 1 && size.y <= box.y + fontSize * kLeadingAllowance;
+}
+
+/// The largest size, up to `spec.size`, at which each of `terms` fits `box` in every language.
+float SharedSize(const std::vector<std::string>& terms, TextSpec spec, Vec2 box) {
+  static std::map<std::string, float, std::less<>> sizes;
+  static const Rasteriser* measuredBy = nullptr;
+  if (measuredBy != &Raster()) sizes.clear(), measuredBy = &Raster();
+  const std::string key =
+      fmt::format("{}|{}|{}|{}|{}|{}|{}", fmt::join(terms, "|"), spec.size,
+                  static_cast<int>(spec.weight), spec.wrapWidth, spec.rich, box.x, box.y);
+  if (const auto found = sizes.find(key); found != sizes.end()) return found->second;
+
+  const float smallest = spec.size * Text::kSmallestShare;
+  for (const std::string& language : Languages().Languages()) {
+    spec.language = Languages().TagOf(language);
+    for (const std::string& term : terms) {
+      spec.text = Languages().Find(term, language).value_or(term);
+      while (!Fits(Raster().Measure(spec).size, box, spec.size) && spec.size - 1 >= smallest) {
+        --spec.size;
+      }
+    }
+  }
+  return sizes[key] = spec.size;
 }
 
 }  // namespace
@@ -34,7 +62,9 @@ const Text::Setting& Text::Fit(Vec2 box) const {
   TextSpec spec = Spec(wrap ? std::max(box.x, 1.f) : 0);
   if (m_setting && m_setting->asked == spec && m_setting->box == box) return *m_setting;
 
-  Setting setting{spec, box, spec, Raster().Measure(spec)};
+  Setting setting{spec, box, spec, {}};
+  if (sharedTerms) setting.fitted.size = spec.size = SharedSize(*sharedTerms, spec, box);
+  setting.metrics = Raster().Measure(spec);
   while (shrink && !Fits(setting.metrics.size, box, spec.size) &&
          spec.size - 1 >= fontSize * kSmallestShare) {
     setting.fitted.size = --spec.size;
@@ -49,6 +79,13 @@ Vec2 Text::PreferredSize() const { return Raster().Measure(Spec(0)).size; }
 bool Text::Overflows() const {
   const Setting& setting = Fit(node().Size());
   return !text.empty() && !Fits(setting.metrics.size, setting.box, setting.fitted.size);
+}
+
+Rect Text::Lettering(const Rect& box) const {
+  const Vec2 size = Fit(box.Size()).metrics.size;
+  const Vec2 share(static_cast<int>(align) / 2.f, 1 - static_cast<int>(verticalAlign) / 2.f);
+  const Vec2 corner = box.Min() + (box.Size() - size) * share;
+  return Rect::Between(corner, corner + size);
 }
 
 void Text::OnLayout() {

@@ -1,7 +1,9 @@
 #pragma once
 
+#include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "engine/draw/graphic.h"
 #include "engine/draw/rasteriser.h"
@@ -30,12 +32,21 @@ class Text final : public Graphic {
   bool rich = true;
   bool shadow = false;
   Color outline = kClear;
+  /// The terms of the labels that one control shows side by side, this one's among them. It is
+  /// drawn no larger than the largest size at which each of them fits a box like its own in every
+  /// language, so that a control's labels look alike and keep their size from one language to the
+  /// next. The sizes are measured once in a process.
+  std::shared_ptr<const std::vector<std::string>> sharedTerms;
 
   /// The size that the text takes at its full font size, on as few lines as it has breaks.
   Vec2 PreferredSize() const;
   /// The size that it takes as it is set in its rectangle.
   Vec2 FittedSize() const { return Fit(node().Size()).metrics.size; }
   bool Overflows() const;
+  /// The font size at which it is drawn in its rectangle.
+  float DrawnSize() const { return Fit(node().Size()).fitted.size; }
+  /// Where its letters lie when it is drawn in `box`, a rectangle of its node's space.
+  Rect Lettering(const Rect& box) const;
   bool HasMissingGlyph() const { return Fit(node().Size()).metrics.missingGlyph; }
 
  private:

@@ -18,11 +18,25 @@ Button& SoundSwitch(Node& column) {
 }
 
 /// Writes "Free coins" and a coin across a bar; answers the label of the amount.
-Text& OfferCoins(Node& bar, Color ink, bool grey) {
+Text& OfferCoins(Node& bar) {
   kit::Label(bar, place::Fill(72, 4, 160, 9),
-             {.term = "Free Coins", .color = ink, .bold = true, .align = TextAlign::Left});
-  kit::Picture(bar, place::Right(-128, 2, 44, 44), "items/coin").grey = grey;
-  return kit::Label(bar, place::Right(-60, 2, 84, 48), {.size = 28, .color = ink, .bold = true});
+             {.term = "Free Coins", .color = kWhite, .bold = true, .align = TextAlign::Left});
+  kit::Picture(bar, place::Right(-128, 2, 44, 44), "items/coin");
+  return kit::Label(bar, place::Right(-60, 2, 84, 48), {.size = 28, .color = kWhite, .bold = true});
+}
+
+/// The offer while no video can be shown: greyed, it says why in place of the coins it would pay.
+/// Answers the label of the amount, which stays hidden.
+Text& NoVideoNote(Node& bar) {
+  kit::Icon(bar, place::Left(36, 0, 36, 36), "video", theme::kQuietInk);
+  kit::Label(bar, place::Fill(72, 4, 24, 4),
+             {.term = "video is not available",
+              .size = theme::kSmallText,
+              .color = theme::kQuietInk,
+              .align = TextAlign::Left});
+  Text& amount = kit::Label(bar, place::Sized(0, 0), {});
+  amount.node().SetActive(false);
+  return amount;
 }
 
 void BuildVideoBars(Node& column, PausePanel::View& view) {
@@ -30,11 +44,10 @@ void BuildVideoBars(Node& column, PausePanel::View& view) {
   view.m_buttonWatchVideo =
       kit::TextButton(column, kBar, {.name = "WatchVideo", .style = kit::Style::Video});
   view.m_goBottomBarEnable = view.m_buttonWatchVideo->node();
-  view.m_textWatchReward = OfferCoins(*view.m_goBottomBarEnable, kWhite, false);
+  view.m_textWatchReward = OfferCoins(*view.m_goBottomBarEnable);
 
   Node& unavailable = kit::Box(column, kBar, theme::kPaperShade, theme::kButtonCorner).node();
-  kit::Icon(unavailable, place::Left(36, 2, 36, 36), "video", theme::kQuietInk);
-  view.m_textWatchRewardDisable = OfferCoins(unavailable, theme::kQuietInk, true);
+  view.m_textWatchRewardDisable = NoVideoNote(unavailable);
   view.m_goBottomBarDisable = unavailable;
 }
 

@@ -14,12 +14,23 @@ constexpr Vec2 kBarDot{-34, -16};
 constexpr int kOrderOverTable = 10;
 constexpr float kOfferSize = 96;
 
+/// The bar's labels, of both flows, share one size.
+const kit::SharedTerms& BarTerms() {
+  static const kit::SharedTerms terms =
+      kit::ShareSize({"Undo", "Hint", "New Game", "Bag", "Settings", "Pause", "Wand"});
+  return terms;
+}
+
+Button& AddBarButton(Node& row, std::string name, std::string_view icon, std::string term) {
+  return kit::BarButton(row, kBarButton, std::move(name), icon, std::move(term), BarTerms());
+}
+
 void AddUndo(Node& row, BottomPanel::View& view) {
-  view.m_buttonUndo = kit::BarButton(row, kBarButton, "Undo", "undo", "Undo");
+  view.m_buttonUndo = AddBarButton(row, "Undo", "undo", "Undo");
 }
 
 void AddHint(Node& row, BottomPanel::View& view) {
-  view.m_buttonHint = kit::BarButton(row, kBarButton, "Hint", "hint", "Hint");
+  view.m_buttonHint = AddBarButton(row, "Hint", "hint", "Hint");
   Node& hint = view.m_buttonHint->node();
   view.m_imageHintIcon = hint.Require<Image>();
   view.m_imageHintLight =
@@ -29,7 +40,7 @@ void AddHint(Node& row, BottomPanel::View& view) {
 }
 
 void AddSettings(Node& row, BottomPanel::View& view) {
-  view.m_buttonSettings = kit::BarButton(row, kBarButton, "Settings", "settings", "Settings");
+  view.m_buttonSettings = AddBarButton(row, "Settings", "settings", "Settings");
   view.m_goSettingRedHint = kit::RedDot(view.m_buttonSettings->node(), kBarDot);
 }
 
@@ -43,19 +54,21 @@ void BuildInGame(Node& root, BottomPanel::View& view, bool newerFlow) {
       Clip().Y(strip, {{0, -kBottomBarHeight / 2}, {0.25f, kBottomBarHeight / 2, Ease::OutCubic}}));
   kit::Box(strip, place::AlongTop(1.5f), theme::kGold.WithAlpha(0.35f));
   Node& row = kit::Row(strip, place::Fill(), 0);
-  row.Get<StackLayout>()->pack = StackLayout::Pack::Spread;
+  auto& layout = *row.Get<StackLayout>();
+  layout.pack = StackLayout::Pack::Spread;
+  layout.paddingStart = layout.paddingEnd = kit::kBarPadding;
 
   if (newerFlow) {
     AddUndo(row, view);
     AddHint(row, view);
-    view.m_buttonNewGame = kit::BarButton(row, kBarButton, "NewGame", "new_game", "New Game");
-    view.m_buttonBag = kit::BarButton(row, kBarButton, "Bag", "bag", "Bag");
+    view.m_buttonNewGame = AddBarButton(row, "NewGame", "new_game", "New Game");
+    view.m_buttonBag = AddBarButton(row, "Bag", "bag", "Bag");
     view.m_spineFingerBag = ornaments::Finger(view.m_buttonBag->node());
     AddSettings(row, view);
   } else {
     AddSettings(row, view);
-    view.m_buttonPause = kit::BarButton(row, kBarButton, "Pause", "pause", "Pause");
-    view.m_buttonMagic = kit::BarButton(row, kBarButton, "Wand", "wand", "Wand");
+    view.m_buttonPause = AddBarButton(row, "Pause", "pause", "Pause");
+    view.m_buttonMagic = AddBarButton(row, "Wand", "wand", "Wand");
     AddHint(row, view);
     AddUndo(row, view);
   }

@@ -100,17 +100,20 @@ void BuildInGame(Node& root, TopPanel::View& view, bool newerFlow) {
   view.m_textTime = figure("Time", "00:00");
   view.m_textMove = figure("Moves", "0");
 
-  constexpr Place kLeft = place::Left(60, 0, 104, 88);
+  // Each button stands in a slot a little wider than itself, as in the bottom bar.
+  constexpr float kButtonWidth = 104, kButtonX = kit::kBarPadding + (kButtonWidth + 8) / 2;
+  constexpr Place kLeft = place::Left(kButtonX, 0, kButtonWidth, 88);
   constexpr Vec2 kDot{-26, -12};
+  static const kit::SharedTerms kTerms = kit::ShareSize({"Shop", "Bag", "Stats"});
   if (newerFlow) {
-    view.m_buttonBagShop = kit::BarButton(strip, kLeft, "BagShop", "shop", "Shop");
+    view.m_buttonBagShop = kit::BarButton(strip, kLeft, "BagShop", "shop", "Shop", kTerms);
     view.m_imageShopRedHint = kit::RedDot(view.m_buttonBagShop->node(), kDot);
   } else {
-    view.m_buttonInGameBag = kit::BarButton(strip, kLeft, "Bag", "bag", "Bag");
+    view.m_buttonInGameBag = kit::BarButton(strip, kLeft, "Bag", "bag", "Bag", kTerms);
     view.m_imageInGameBagRedHint = kit::RedDot(view.m_buttonInGameBag->node(), kDot);
   }
-  view.m_buttonInGameStat =
-      kit::BarButton(strip, place::Right(-60, 0, 104, 88), "Statistics", "statistics", "Stats");
+  view.m_buttonInGameStat = kit::BarButton(strip, place::Right(-kButtonX, 0, kButtonWidth, 88),
+                                           "Statistics", "statistics", "Stats", kTerms);
   view.m_imageGameStatRedPoint = kit::RedDot(view.m_buttonInGameStat->node(), kDot);
 }
 
@@ -122,9 +125,12 @@ Button& Tile(Node& parent, const Place& place, std::string name) {
   return tile;
 }
 
+/// Every tile's label, which they share the size of.
 Text& TileLabel(Button& tile, std::string term, Color color = kWhite) {
-  return kit::Label(tile.node(), place::AlongBottom(32, 6, 6),
-                    {.term = std::move(term), .size = 20, .color = color});
+  static const kit::SharedTerms kTerms =
+      kit::ShareSize({"Star Box", "Open", "Sign In", "Invite", "Bag", "Tasks", "More Games"});
+  return kit::Label(tile.node(), place::AlongBottom(32, 6, theme::kGrid),
+                    {.term = std::move(term), .size = 20, .color = color, .shared = kTerms});
 }
 
 Button& FeatureTile(Node& parent, const Place& place, std::string name, std::string_view icon,

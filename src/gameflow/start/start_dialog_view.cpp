@@ -20,12 +20,13 @@ std::array<Button*, 2> AddTabBar(Node& parent, const Place& place,
                                  std::array<std::function<void(bool)>, 2>& looks) {
   Node& bar = kit::Box(parent, place, theme::kPaperShade, theme::kButtonCorner).node();
   std::array<Button*, 2> buttons{};
+  const kit::SharedTerms shared = kit::ShareTabSize({tabs.begin(), tabs.end()});
   for (int index = 0; index < 2; ++index) {
     Button& button =
         kit::BareButton(bar, {{index / 2.f, 0}, {(index + 1) / 2.f, 1}}, tabs[index].name);
     button.dimWhenNotInteractable = false;
     button.minimumSize.x = 0;
-    looks[index] = kit::TabFace(button.node(), tabs[index]);
+    looks[index] = kit::TabFace(button.node(), tabs[index], shared);
     looks[index](false);
     buttons[index] = &button;
   }
@@ -101,11 +102,13 @@ Node& AddSuitFace(Node& toggle, int suits, bool on, StartDialog::Nodes& marks) {
         on ? fmt::format("particles/{}", kPips[i]) : fmt::format("faces/1/pip_large_{}", i + 1);
     marks.push_back(kit::Picture(pips, place::Sized(26, 26), pip).node());
   }
-  marks.push_back(kit::Label(face, place::AlongBottom(32, 7, 6),
+  static const kit::SharedTerms kNames = kit::ShareSize({"1 Suit", "2 Suit", "3 Suit", "4 Suit"});
+  marks.push_back(kit::Label(face, place::AlongBottom(32, 7, theme::kGrid),
                              {.text = spider_variant::SuitsName(suits),
                               .size = theme::kSmallText,
                               .color = on ? kWhite : theme::kInk,
-                              .bold = true})
+                              .bold = true,
+                              .shared = kNames})
                       .node());
   return face;
 }

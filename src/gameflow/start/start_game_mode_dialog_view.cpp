@@ -21,8 +21,10 @@ GameTile AddGame(Node& column, const std::string& game, std::string_view emblem)
   kit::Picture(tile, place::Left(124, 0, 200, 160), emblem);
 
   Node& words = kit::Column(tile, place::Fill(236, 0, 24, 0), 0);
-  kit::Label(words, place::Wide(60),
-             {.term = game, .size = theme::kHugeText, .color = kWhite, .bold = true})
+  static const kit::SharedTerms kGames = kit::ShareSize({"Spider", "Solitaire"});
+  kit::Label(
+      words, place::Wide(60),
+      {.term = game, .size = theme::kHugeText, .color = kWhite, .bold = true, .shared = kGames})
       .wrap = false;
   return {button,
           kit::Label(words, place::Wide(48), {.size = theme::kSmallText, .color = theme::kGold})};

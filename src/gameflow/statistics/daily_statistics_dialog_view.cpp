@@ -13,8 +13,10 @@ constexpr float kBandHeight = 64;
 Node& AddCard(Node& page, std::string_view icon, Ref<Text>& subTitle) {
   Node& card = kit::Box(page, place::Wide(kCardHeight), kWhite, theme::kButtonCorner).node();
   kit::Outline(card, place::Fill(), theme::kRule, theme::kButtonCorner, 2);
+  // Rounded where it follows the card's corners, square where the card's sides go on below it.
   Node& band =
       kit::Box(card, place::AlongTop(kBandHeight), theme::kFeltDark, theme::kButtonCorner).node();
+  kit::Box(band, place::AlongBottom(kBandHeight / 2), theme::kFeltDark);
   kit::Icon(band, place::Left(40, 0, 36, 36), icon, theme::kGold);
   subTitle = kit::Label(band, place::Fill(72, 6, 16, 6),
                         {.size = 24, .color = kWhite, .bold = true, .align = TextAlign::Left});

@@ -136,7 +136,10 @@ void DailyTaskDialog::OpenChest() {
   auto& chest =
       *UIMgr::current()->OpenUIDialog<DailyTaskRewardDialog>(eUIClassName::DailyTaskRewardDialog);
   chest.chestLevel = ChestLevel();
+  // The chest stands alone over the dimmed table: the taller list would show at its edges.
+  m_view.sheet->SetActive(false);
   chest.SetDoneCallBackData(Guard([this] {
+    m_view.sheet->SetActive(true);
     CurrentBox().images.SetOpen(true);
     ++m_animationIndex;
     ShowNextClaim();

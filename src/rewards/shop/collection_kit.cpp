@@ -37,9 +37,10 @@ List& AddList(Node& page, Prefab cell, float top) {
 }
 
 Node& NewTag(Node& cell) {
-  Node& tag = kit::Box(cell, place::TopLeft(50, -26, 80, 32), theme::kRed, 16).node();
-  kit::Label(tag, place::Fill(6, 0, 6, 0),
-             {.term = "NewItemTag", .size = 20, .color = kWhite, .bold = true});
+  static const kit::SharedTerms kTerm = kit::ShareSize({"NewItemTag"});
+  Node& tag = kit::Box(cell, place::TopLeft(58, -26, 96, 32), theme::kRed, 16).node();
+  kit::Label(tag, place::Fill(12, 0, 12, 0),
+             {.term = "NewItemTag", .size = 20, .color = kWhite, .bold = true, .shared = kTerm});
   return tag;
 }
 

@@ -136,6 +136,32 @@ TEST_F(WidgetTest, TextWrapsThenShrinksAndOwnsUpWhenEvenThatFails) {
   EXPECT_TRUE(label.HasMissingGlyph());
 }
 
+TEST_F(WidgetTest, LabelsThatShareASizeKeepItInEveryLanguage) {
+  const std::vector<std::string> terms = {"Slow", "Normal", "Fast"};
+  const kit::SharedTerms shared = kit::ShareSize(terms);
+  std::vector<Text*> labels;
+  for (const std::string& term : terms) {
+    labels.push_back(&kit::Label(canvas, place::Sized(77, 48),
+                                 {.term = term, .size = 22, .bold = true, .shared = shared}));
+  }
+  const auto drawnSizes = [&](std::string_view language) {
+    Languages().SetLanguage(language);
+    std::vector<float> sizes;
+    for (std::size_t i = 0; i < terms.size(); ++i) {
+      labels[i]->text = Tr(terms[i]);
+      EXPECT_FALSE(labels[i]->Overflows()) << language << ": " << labels[i]->text;
+      sizes.push_back(labels[i]->DrawnSize());
+    }
+    return sizes;
+  };
+  // "Langsam" alone would shrink below "Schnell".
+  const std::vector<float> german = drawnSizes("German");
+  EXPECT_THAT(german, testing::Each(german.front()));
+  EXPECT_LT(german.front(), 22);
+  EXPECT_EQ(drawnSizes("English"), german);
+  EXPECT_EQ(drawnSizes("Russian"), german);
+}
+
 TEST(Markup, KnownTagsStyleTheirRunsAndAllElseStaysText) {
   const auto runs = ParseMarkup("a<b><color=#FF0000>b</color>#coin#</b>1<2 <size=x>#");
   ASSERT_EQ(runs.size(), 4u);

@@ -113,6 +113,11 @@ std::vector<Exhibit> FlowExhibits() {
       {"screens/BackDialog", Tapping("Pause"), "classic"},
       {"screens/PausePanel", InGame(ComeBack)},
       {"screens/PausePanel-quit", InGame([](Driver& driver) { driver.Back(); })},
+      {"screens/PausePanel-no-video",
+       [](Driver& driver) {
+         driver.hostFile().ads = AdStock::None;
+         InGame(ComeBack)(driver);
+       }},
       {"screens/PauseIOSPanel", Opening(Id::PauseIOSPanel)},
       {"screens/PopBreakDialog", InGame(PopBox, 2.2f)},
       {"screens/MagicWandDialog", Opening(Id::MagicWandDialog)},

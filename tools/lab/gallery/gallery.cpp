@@ -5,6 +5,7 @@
 #include "framework/ui_class_name.h"
 #include "lab/commands.h"
 #include "lab/gallery/exhibits.h"
+#include "lab/gallery/label_room.h"
 #include "services/bridge/wn_jni.h"
 
 namespace patience::lab {
@@ -36,6 +37,7 @@ std::set<std::string> FaultsOnScreen(Driver& driver) {
     if (seen.component->HasMissingGlyph()) faults.insert("missing glyph: " + seen.text);
     if (seen.component->Overflows()) faults.insert("text leaves its box: " + seen.text);
   }
+  for (std::string& fault : LabelRoomFaults()) faults.insert(std::move(fault));
   return faults;
 }
 

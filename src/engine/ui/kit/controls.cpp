@@ -17,6 +17,10 @@ constexpr Paint kButtonPaints[] = {
     {Color::Hex(0x0E4631), Color::Hex(0x07261B), kWhite},
 };
 constexpr float kButtonEdge = 5;
+// A label keeps this much room inside its pill.
+constexpr float kLabelRoom = theme::kGrid;
+// A bar's label is nearly as wide as its button, which has no pill.
+constexpr float kBarLabelInset = 3;
 constexpr float kSwitchKnobTravel = 16;
 constexpr float kRowFeedback = 0.3f;
 
@@ -43,7 +47,12 @@ Button& TextButton(Node& parent, const Place& place, const ButtonOptions& option
       options.icon.empty() && options.style == Style::Video ? "video" : options.icon;
   if (!icon.empty()) Icon(face, place::Left(36, 0, 36, 36), icon, paint.ink);
   Label(face, place::Fill(icon.empty() ? 12 : 60, 2, icon.empty() ? 12 : 16, 2),
-        {options.term, options.text, options.size, paint.ink, true});
+        {.term = options.term,
+         .text = options.text,
+         .size = options.size,
+         .color = paint.ink,
+         .bold = true,
+         .shared = options.shared});
   return button;
 }
 
@@ -67,13 +76,14 @@ Button& IconButton(Node& parent, const Place& place, std::string name, std::stri
 }
 
 Button& BarButton(Node& parent, const Place& place, std::string name, std::string_view icon,
-                  std::string term) {
+                  std::string term, SharedTerms shared) {
   Button& button = BareButton(parent, place, std::move(name));
   button.feedback = 2;
   Icon(button.node(), place::Center(0, 14, 44, 44), icon);
-  Place strip = place::Wide(26, 2);
+  Place strip = place::Wide(26, kBarLabelInset);
   strip.position.y = -25;
-  Label(button.node(), strip, {.term = std::move(term), .size = 20, .color = kWhite});
+  Label(button.node(), strip,
+        {.term = std::move(term), .size = 20, .color = kWhite, .shared = std::move(shared)});
   return button;
 }
 
@@ -99,12 +109,24 @@ void PaintSwitchTrack(Image& track, bool on, bool eased) {
   }
 }
 
-std::function<void(bool on)> TabFace(Node& segment, const Tab& tab) {
-  Image& thumb = Box(segment, place::Fill(4), theme::kAction, theme::kButtonCorner - 4);
+SharedTerms ShareTabSize(const std::vector<Tab>& tabs) {
+  std::vector<std::string> terms;
+  for (const Tab& tab : tabs) terms.push_back(tab.term.empty() ? tab.text : tab.term);
+  return ShareSize(std::move(terms));
+}
+
+std::function<void(bool on)> TabFace(Node& segment, const Tab& tab, SharedTerms shared) {
+  constexpr float kThumbInset = 4;
+  Image& thumb =
+      Box(segment, place::Fill(kThumbInset), theme::kAction, theme::kButtonCorner - kThumbInset);
   Image* icon = tab.icon.empty() ? nullptr : &Icon(segment, place::Left(48, 0, 32, 32), tab.icon);
-  Text& label =
-      Label(segment, place::Fill(icon ? 72 : 8, 4, icon ? 24 : 8, 4),
-            {.term = tab.term, .text = tab.text, .size = theme::kSmallText, .bold = true});
+  const float inset = kThumbInset + kLabelRoom;
+  Text& label = Label(segment, place::Fill(icon ? 72 : inset, 4, icon ? 24 : inset, 4),
+                      {.term = tab.term,
+                       .text = tab.text,
+                       .size = theme::kSmallText,
+                       .bold = true,
+                       .shared = std::move(shared)});
   return [&thumb, icon, &label](bool on) {
     thumb.SetEnabled(on);
     label.color = on ? kWhite : theme::kQuietInk;
@@ -116,10 +138,11 @@ std::vector<Toggle*> Tabs(Node& parent, const Place& place, const std::vector<Ta
   Node& bar = Box(parent, place, theme::kPaperShade, theme::kButtonCorner).node();
   auto& group = bar.Add<ToggleGroup>();
   std::vector<Toggle*> toggles;
+  const SharedTerms shared = ShareTabSize(tabs);
   for (const Tab& tab : tabs) {
     const float from = float(toggles.size()) / tabs.size(), to = from + 1.f / tabs.size();
     auto& toggle = Group(bar, {{from, 0}, {to, 1}}, tab.name).Add<Toggle>();
-    toggle.look = TabFace(toggle.node(), tab);
+    toggle.look = TabFace(toggle.node(), tab, shared);
     toggle.look(false);
     toggle.minimumSize.x = 0;
     toggle.SetGroup(group);

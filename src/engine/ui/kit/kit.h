@@ -51,6 +51,12 @@ Node& RedDot(Node& parent, Vec2 offset = {-8, -8});
 
 // Texts.
 
+/// The terms, or texts, of the labels that one control shows side by side (a bar's buttons, the
+/// segments of a choice, a row of tiles): they are drawn at one size, the largest at which each of
+/// them fits its box in every language. See `Text::sharedTerms`.
+using SharedTerms = std::shared_ptr<const std::vector<std::string>>;
+SharedTerms ShareSize(std::vector<std::string> terms);
+
 struct TextOptions {
   std::string term;
   std::string text;  // in place of a term: a number, or what the screen replaces
@@ -59,6 +65,7 @@ struct TextOptions {
   bool bold = false;
   TextAlign align = TextAlign::Center;
   bool shadow = false;  // for light text on a picture
+  SharedTerms shared;
 };
 /// Wraps, then shrinks, to stay within its place.
 Text& Label(Node& parent, const Place& place, const TextOptions& options);
@@ -81,6 +88,7 @@ struct ButtonOptions {
   Style style = Style::Main;
   std::string icon;
   float size = 28;
+  SharedTerms shared;
 };
 /// `LabelOf` finds its text.
 Button& TextButton(Node& parent, const Place& place, const ButtonOptions& options);
@@ -88,9 +96,11 @@ Button& TextButton(Node& parent, const Place& place, const ButtonOptions& option
 void Restyle(Button& button, Style style);
 Button& IconButton(Node& parent, const Place& place, std::string name, std::string_view icon,
                    Color color = kWhite);
-/// A white icon over a short label, for the bars.
+/// A white icon over a short label, for the bars. A bar keeps `kBarPadding` free at its ends, so
+/// that the labels of its end buttons keep their room to the window's edge when they swell.
+inline constexpr float kBarPadding = theme::kGrid;
 Button& BarButton(Node& parent, const Place& place, std::string name, std::string_view icon,
-                  std::string term);
+                  std::string term, SharedTerms shared = {});
 /// A button with no look of its own: add pictures and labels to its node.
 Button& BareButton(Node& parent, const Place& place, std::string name);
 /// The first text on or below a control's node.
@@ -102,11 +112,13 @@ struct Tab {
   std::string text;
   std::string icon;  // optional, before the label
 };
-/// A segmented control; the first tab starts on.
+/// A segmented control; the first tab starts on. Its labels share one size.
 std::vector<Toggle*> Tabs(Node& parent, const Place& place, const std::vector<Tab>& tabs);
+/// The terms, or texts, of some tabs, for the size that their labels share.
+SharedTerms ShareTabSize(const std::vector<Tab>& tabs);
 /// The face of one tab, on a segment of a bar of paper shade: a green thumb under white words
 /// while it is on, quiet words while it is off. Answers how to draw a state.
-std::function<void(bool on)> TabFace(Node& segment, const Tab& tab);
+std::function<void(bool on)> TabFace(Node& segment, const Tab& tab, SharedTerms shared = {});
 Toggle& Switch(Node& parent, const Place& place, std::string name);
 /// A switch's track, "SwitchBG", holding its knob, "ImageSwitch", for a control that draws its own
 /// state; `PaintSwitchTrack` draws one, eased or at once.

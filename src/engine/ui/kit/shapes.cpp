@@ -118,7 +118,12 @@ Text& Label(Node& parent, const Place& place, const TextOptions& options) {
   label.weight = options.bold ? FontWeight::Bold : FontWeight::Regular;
   label.align = options.align;
   label.shadow = options.shadow;
+  label.sharedTerms = options.shared;
   return label;
+}
+
+SharedTerms ShareSize(std::vector<std::string> terms) {
+  return std::make_shared<const std::vector<std::string>>(std::move(terms));
 }
 
 Text& Paragraph(Node& column, const TextOptions& options) {

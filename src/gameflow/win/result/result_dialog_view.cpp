@@ -63,6 +63,7 @@ void BuildInnerFrame(Node& layout, ResultDialog::View& view) {
                                    {.size = theme::kSmallText, .color = kWhite});
 
   Node& links = kit::Row(frame, place::Wide(56), 3 * theme::kGrid);
+  static const kit::SharedTerms kLinkTerms = kit::ShareSize({"Statistics", "Share"});
   const auto link = [&links](std::string name, std::string_view icon, std::string term) -> Button& {
     Button& button = kit::BareButton(links, place::Sized(176, 56), std::move(name));
     kit::Icon(button.node(), place::Left(32, 0, 32, 32), icon, theme::kAction);
@@ -71,7 +72,8 @@ void BuildInnerFrame(Node& layout, ResultDialog::View& view) {
                 .size = theme::kSmallText,
                 .color = theme::kAction,
                 .bold = true,
-                .align = TextAlign::Left});
+                .align = TextAlign::Left,
+                .shared = kLinkTerms});
     return button;
   };
   view.m_buttonStat = link("Statistics", "statistics", "Statistics");

@@ -24,11 +24,12 @@ Node& BuildCardCell(Node& grid) {
   return cell;
 }
 
-/// A square button with an icon in place of a label.
-Button& SquareButton(Node& parent, float x, std::string name, std::string_view icon) {
-  Button& button = kit::TextButton(parent, place::Center(x, 0, 88, theme::kButtonHeight),
-                                   {.name = std::move(name), .style = kit::Style::Plain});
-  kit::Icon(button.node(), place::Center(0, 2, 40, 40), icon, theme::kInk);
+/// An arrow or the bag beside the price: a gold icon on the felt, with no pill of its own, so that
+/// the price stays the one button of the row.
+Button& SideButton(Node& parent, float x, std::string name, std::string_view icon) {
+  Button& button = kit::IconButton(parent, place::Center(x, 0, 88, theme::kButtonHeight),
+                                   std::move(name), icon, theme::kGold);
+  button.node().Child(0).sizeDelta = Vec2(48);
   return button;
 }
 
@@ -73,9 +74,9 @@ Node& BuildShopPageCardFace(Node& parent) {
   view.m_goFrontIconParent = window.AddChild("Grades");
 
   Node& controls = kit::Group(page, place::AlongTop(theme::kButtonHeight, kControlsTop));
-  view.m_buttonPreviewIcon = SquareButton(controls, -kArrowX, "PreviousGrade", "chevron_left");
-  view.m_buttonNextIcon = SquareButton(controls, kArrowX, "NextGrade", "chevron_right");
-  view.m_buttonBag = SquareButton(controls, kArrowX, "Bag", "bag");
+  view.m_buttonPreviewIcon = SideButton(controls, -kArrowX, "PreviousGrade", "chevron_left");
+  view.m_buttonNextIcon = SideButton(controls, kArrowX, "NextGrade", "chevron_right");
+  view.m_buttonBag = SideButton(controls, kArrowX, "Bag", "bag");
   view.m_textFull =
       kit::Label(controls, place::Sized(330, theme::kButtonHeight),
                  {.term = "All cards are supreme grade!", .color = theme::kGold, .bold = true});
