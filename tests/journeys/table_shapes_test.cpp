@@ -49,7 +49,9 @@ struct FloatingCase {
 };
 
 std::vector<FloatingCase> FloatingCases() {
-  const std::string closed = "4H 9C 2D 7H JC 5D 10H 3C 8D 6H QC ";  // none can be lifted
+  // None of them can be lifted, and with the runs beside them no card is there more than twice.
+  const std::string closed = "4H 9C 2D 7H JC 5D 10H 3C 8D 6H QC ";
+  const std::string otherClosed = "4C 9H 2H 7C JH 5C 10C 3H 8H 6C QH ";
   return {
       {"1280x720",
        "#5S #6S #7S #8S #9S KS-2S | 3H | | | 7C 6C 5C | | | | 3D | #5H #6H #7H #8H #9H KD-2D",
@@ -59,7 +61,7 @@ std::vector<FloatingCase> FloatingCases() {
        "#5H #6H #7H #8H #9H 4C 9D 2H 7C KD-2D",
        {0, 9}},
       {"640x1066",
-       "#5S #6S #7S #8S #9S " + closed + "KS-2S | #5H #6H #7H #8H #9H " + closed +
+       "#5S #6S #7S #8S #9S " + closed + "KS-2S | #5H #6H #7H #8H #9H " + otherClosed +
            "KD-2D | | | 3H | 3S | | | | QC-6C",
        {0, 1}},
   };
@@ -111,7 +113,7 @@ TEST_F(SpiderSheet, AMiddleColumnEndsAboveTheNoMoreMovesSheetWhileItShows) {
   Install("modern", "{}", {"--size", "640x1066"});
   Resume(
       "QD KH | QC KD | KC | KS | #5S #6S #7S #8S #9S 4H 9C 2D 7H JC 5D 10H 3C 8D 6H QC KS-2S "
-      "| KH | KD | KC | KS | KH");
+      "| KH | KD | KC | 2H | 2D");
   const auto lastCardY = [this] { return table().GetStack(4).GetLastCard()->OriginalPosition().y; };
   const float spread = lastCardY();
   Tap("Hint");

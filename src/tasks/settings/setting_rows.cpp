@@ -1,5 +1,8 @@
 #include "tasks/settings/setting_rows.h"
 
+#include <algorithm>
+#include <numeric>
+
 #include "tasks/settings/table_settings.h"
 
 namespace patience::setting_rows {
@@ -13,19 +16,36 @@ Button& AddSwitch(Node& column, const kit::RowOptions& options) {
 }
 
 Choice AddChoice(Node& column, const kit::RowOptions& options, const std::vector<kit::Tab>& tabs) {
-  constexpr float kTabMargins = 2 * 8 + 4;  // the face's insets, and a little air
+  constexpr float kTabMargins = 2 * (4 + 8) + 4;  // the face's insets, and a little air
   Node& row = kit::LabelledRow(column, options, kChoiceWidth);
   Node& caption = row.GetAllInChildren<Text>().front()->node();
   const std::vector<Toggle*> toggles =
       kit::Tabs(row, place::Right(-kChoiceWidth / 2, 0, kChoiceWidth, 56), tabs);
 
-  // Wider where a language's words need it, as "Медленно" does, so that none of them shrinks.
-  float widest = 0;
-  for (const Toggle* toggle : toggles) {
-    for (const Text* word : toggle->node().GetAllInChildren<Text>())
-      widest = std::max(widest, word->PreferredSize().x);
+  // Wider where a language's words need it, as "Медленно" does, so that none of them shrinks: in
+  // every language the words are drawn at their full size, so they need not share a smaller one.
+  // Where the words differ, each segment is as wide as its own word needs, which leaves the caption
+  // its room.
+  std::vector<float> needs;
+  for (Toggle* toggle : toggles) {
+    float need = 0;
+    for (Text* word : toggle->node().GetAllInChildren<Text>()) {
+      word->sharedTerms = nullptr;
+      need = std::max(need, word->PreferredSize().x + kTabMargins);
+    }
+    needs.push_back(need);
   }
-  const float width = std::max(kChoiceWidth, (widest + kTabMargins) * toggles.size());
+  const float needed = std::accumulate(needs.begin(), needs.end(), 0.f);
+  const float width = std::max(kChoiceWidth, needed);
+  const float share = width / static_cast<float>(toggles.size());
+  if (std::ranges::any_of(needs, [share](float need) { return need > share; })) {
+    float from = 0;
+    for (std::size_t i = 0; i < toggles.size(); ++i) {
+      Node& segment = toggles[i]->node();
+      segment.anchorMin.x = from / needed;
+      segment.anchorMax.x = (from += needs[i]) / needed;
+    }
+  }
   Node& bar = *toggles.front()->node().Parent();
   bar.sizeDelta.x = width;
   bar.anchoredPosition.x = -width / 2;
