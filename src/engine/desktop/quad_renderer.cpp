@@ -145,8 +145,10 @@ void QuadRenderer::Draw(std::span<const Quad> list, glm::ivec2 origin, std::opti
   };
   if (std::exchange(m_admitted, {}) != std::pair{list.data(), list.size()}) Admit(list);
 
-  // What crosses the edge of the target is cut to the clip here, or the renderer would cut it
-  // itself and then take its slow way for all the batch.
+  // Each quad is cut to its clip here, and the renderer is given no clip rectangle: one that SDL
+  // was given while the canvas took a redraw in part left a quad cut by it undrawn, and the old
+  // pixels showed through. A renderer that cut what crosses the target's edge itself would also
+  // take its slow way for all the batch.
   SDL_Rect viewport;
   SDL_RenderGetViewport(m_renderer, &viewport);
   const Rect target{0, 0, float(viewport.w), float(viewport.h)};
@@ -161,14 +163,10 @@ void QuadRenderer::Draw(std::span<const Quad> list, glm::ivec2 origin, std::opti
     const bool plain = m_premultiplied && quad.bitmap->width == 1 && quad.bitmap->height == 1;
     const Color texel = plain ? Channels(quad.bitmap->pixels[0]) : kWhite;
     SDL_Texture* wanted = plain ? nullptr : resident.own ? resident.own.get() : m_atlas.get();
-    if (wanted != texture || quadClip != clip) Flush(std::exchange(texture, wanted));
+    if (wanted != texture) Flush(std::exchange(texture, wanted));
     if (std::exchange(clip, quadClip) != quadClip) {
-      const glm::ivec2 corner =
-          place(upsideDownIn ? clip.Min() + Vec2(0, clip.height) : clip.Min());
-      const SDL_Rect area{corner.x, corner.y, int(clip.width), int(clip.height)};
-      SDL_RenderSetClipRect(m_renderer, &area);
-      const Rect pixels = Rect{float(area.x), float(area.y), float(area.w), float(area.h)};
-      cut = pixels.Intersection(target);
+      const Vec2 corner = place(upsideDownIn ? clip.Min() + Vec2(0, clip.height) : clip.Min());
+      cut = Rect{corner.x, corner.y, clip.width, clip.height}.Intersection(target);
     }
     std::array<Vertex, 4> corners;
     for (int i = 0; i < 4; ++i) {
@@ -183,7 +181,6 @@ void QuadRenderer::Draw(std::span<const Quad> list, glm::ivec2 origin, std::opti
     CutTriangle({corners[0], corners[2], corners[3]}, cut, m_batch);
   }
   Flush(texture);
-  SDL_RenderSetClipRect(m_renderer, nullptr);
 }
 
 }  // namespace patience
