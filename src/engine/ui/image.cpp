@@ -30,11 +30,22 @@ Rect FilledPart(Rect rect, Image::Fill fill, float amount) {
   return rect;
 }
 
+/// A rectangle of node space moved to whole screen pixels: each edge to the nearest, and the thin
+/// side to a whole number of pixels, at least one.
+Rect OnWholePixels(const Rect& rect, const Affine& toScreen) {
+  const Rect screen = toScreen.Bounds(rect);
+  Vec2 min = glm::round(screen.Min()), max = glm::round(screen.Max());
+  const int thin = screen.width < screen.height ? 0 : 1;
+  max[thin] = min[thin] + std::max(1.f, std::round(screen.Size()[thin]));
+  return toScreen.Inverse().Bounds(Rect::Between(min, max));
+}
+
 }  // namespace
 
 void Image::Paint(Painter& painter) {
   const Sprite& shown = solid ? WhitePixel() : sprite;
-  const Rect box = painter.State().rect;
+  const Rect box = onWholePixels ? OnWholePixels(painter.State().rect, painter.State().toScreen)
+                                 : painter.State().rect;
   if (!shown || color.a <= 0 || fillAmount <= 0) return;
   if (!painter.IsVisible(box)) return Foresee(painter);
   const bool sliced = shown.Border() != Insets{};

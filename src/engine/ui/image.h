@@ -20,6 +20,9 @@ class Image final : public Graphic {
   float fillAmount = 1;
   bool solid = false;
   bool grey = false;
+  /// For a thin solid line: it is drawn on whole pixels, as thick as it rounds to and at least
+  /// one, so that the rules of a list look alike at any scale.
+  bool onWholePixels = false;
 
   void SetNativeSize() { node().SetSize(sprite.Size()); }
 

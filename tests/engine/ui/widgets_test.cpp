@@ -162,6 +162,27 @@ TEST_F(WidgetTest, LabelsThatShareASizeKeepItInEveryLanguage) {
   EXPECT_EQ(drawnSizes("Russian"), german);
 }
 
+struct LandscapeTest : EngineTest {
+  LandscapeTest() : EngineTest({.screenSize = {1280, 720}}) {}
+};
+
+TEST_F(LandscapeTest, RulesOfAListLookAlikeWhereAUnitIsNotAWholePixel) {
+  for (int row = 0; row < 8; ++row) {
+    kit::Divider(canvas, place::Center(0, 300 - row * 66.f, 400, 2));
+  }
+  const Bitmap picture = Picture();
+  const std::uint32_t background = picture.pixels.at(picture.width / 2);
+  std::vector<int> thicknesses;
+  int run = 0;
+  for (int y = 0; y < picture.height; ++y) {
+    const bool ruled = picture.pixels.at(y * picture.width + picture.width / 2) != background;
+    if (ruled) ++run;
+    if (!ruled && run > 0) thicknesses.push_back(std::exchange(run, 0));
+  }
+  ASSERT_EQ(thicknesses.size(), 8u);
+  EXPECT_THAT(thicknesses, testing::Each(1));
+}
+
 TEST(Markup, KnownTagsStyleTheirRunsAndAllElseStaysText) {
   const auto runs = ParseMarkup("a<b><color=#FF0000>b</color>#coin#</b>1<2 <size=x>#");
   ASSERT_EQ(runs.size(), 4u);

@@ -32,6 +32,21 @@ TEST(Choreography, EveryActFillsTheScreenInItsOwnWayAndLeavesItEmpty) {
   }
 }
 
+TEST(Choreography, TheHeartKeepsClearOfAPortraitScreensSidesAsItBeats) {
+  const auto heart = std::ranges::find(Acts(), &kHeart, [](const Act& act) { return &act.figure; });
+  ASSERT_NE(heart, Acts().end());
+  constexpr Vec2 kCorner{32, 43.5f};
+  float widest = 0;
+  for (float time = 1.6f; time < 3.6f; time += 0.05f) {
+    for (const auto& [cardId, pose] : Perform(*heart, time).cards) {
+      for (const Vec2 sign : {Vec2{-1, -1}, {-1, 1}, {1, -1}, {1, 1}}) {
+        widest = std::max(widest, std::abs(pose.Project(kCorner * sign).x));
+      }
+    }
+  }
+  EXPECT_LT(widest, 640 / 2 - 8);
+}
+
 // A throw of the bouncing act starts as one pile, whose cards fade in one after another.
 TEST(Choreography, APileShowsAsItsTopCardAsOpaqueAsThePile) {
   const auto bounces =

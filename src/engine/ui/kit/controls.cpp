@@ -24,6 +24,30 @@ constexpr float kBarLabelInset = 3;
 constexpr float kSwitchKnobTravel = 16;
 constexpr float kRowFeedback = 0.3f;
 
+/// A thin bar along a vertical scroll view's right edge, as long as the share of its content that
+/// shows and where that share lies: so a list or a text that goes on below shows that it does. It
+/// hides while everything shows.
+class ScrollIndicator final : public Component {
+ public:
+  static constexpr float kWidth = 4, kShortest = 24;
+
+ private:
+  void OnLayout() override {
+    const auto* view = node().Parent()->Get<ScrollView>();
+    Image& bar = node().Require<Image>();
+    const float shown = view->node().Size().y, whole = view->content->Size().y;
+    bar.SetEnabled(whole > shown + 1);
+    if (!bar.Enabled()) return;
+    const float length = std::max(kShortest, shown * shown / whole);
+    const float above = (1 - Clamp01(view->NormalizedPosition().y)) * (shown - length);
+    node().sizeDelta.y = length;
+    node().anchoredPosition.y = -above - length / 2;
+  }
+  std::unique_ptr<Component> Duplicate() const override {
+    return std::make_unique<ScrollIndicator>(*this);
+  }
+};
+
 /// Fills the switch's place with its track and knob, and answers how to draw a state.
 std::function<void(bool)> SwitchLook(Node& parent, const Place& place) {
   Image& track = SwitchTrack(parent, place);
@@ -227,6 +251,15 @@ ScrollView& Scroll(Node& parent, const Place& place, bool horizontal) {
   auto& scroll = view.Add<ScrollView>(&content);
   scroll.horizontal = horizontal;
   scroll.vertical = !horizontal;
+  if (!horizontal) {
+    Node& bar =
+        Box(view, place::TopRight(-ScrollIndicator::kWidth / 2, 0, ScrollIndicator::kWidth, 0),
+            theme::kQuietInk.WithAlpha(0.5f), ScrollIndicator::kWidth / 2)
+            .node();
+    bar.name = "ScrollIndicator";
+    bar.ignoreLayout = true;
+    bar.Add<ScrollIndicator>();
+  }
   return scroll;
 }
 

@@ -100,7 +100,11 @@ Node& Sheet(Node& parent, const Place& place, float corner) {
   return sheet;
 }
 
-Image& Divider(Node& parent, const Place& place) { return Box(parent, place, theme::kRule); }
+Image& Divider(Node& parent, const Place& place) {
+  Image& rule = Box(parent, place, theme::kRule);
+  rule.onWholePixels = true;
+  return rule;
+}
 
 Node& RedDot(Node& parent, Vec2 offset) {
   Node& dot = Box(parent, place::TopRight(offset.x, offset.y, 22, 22), kWhite, 11).node();

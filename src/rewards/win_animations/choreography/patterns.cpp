@@ -16,10 +16,11 @@ Pose Rosette(const Dancer& d) {
       .Roll(seat.Side() * d.time * 0.12f - seat.Share());
 }
 
-/// One heart within another, beating.
+/// One heart within another, beating. At the height of a beat the outer one keeps clear of the
+/// sides of a portrait screen.
 Pose Heart(const Dancer& d) {
   static const Outline kShape(96, [](float s) {
-    return 16.f * Vec2(16 * std::pow(Sin(s), 3.f),
+    return 15.f * Vec2(16 * std::pow(Sin(s), 3.f),
                        13 * Cos(s) - 5 * Cos(2 * s) - 2 * Cos(3 * s) - Cos(4 * s) + 2);
   });
   const Seat seat = InGroups({50, 28}, d.index);
