@@ -11,8 +11,8 @@ class SpiderTable;
 
 namespace patience::lab {
 
-/// Stores a position as the saved game. Finished runs of its first suit make up the 104 cards, so
-/// its own must number a multiple of 13.
+/// Stores a position as the saved game. The finished runs hold what two decks of its suits lack, so
+/// its own cards must number a multiple of 13 and fit in those decks.
 void StoreSpiderGame(Spider::Board board, int score = 0);
 /// Stores a game that one move wins.
 void StoreNearlyWonSpiderGame();

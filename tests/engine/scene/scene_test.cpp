@@ -1,3 +1,5 @@
+#include <malloc.h>
+
 #include "engine/core/console.h"
 #include "engine/scene/box_collider.h"
 #include "engine/scene/camera.h"
@@ -142,6 +144,27 @@ TEST_F(SceneTest, TheTopmostColliderIsTheOneDrawnInFront) {
   boxes[1]->SetEnabled(false);
   EXPECT_EQ(BoxCollider::TopmostAt({0.4f, 0}), boxes[2]);
   EXPECT_EQ(BoxCollider::TopmostAt({0.6f, 0}), nullptr);
+}
+
+// Here nothing is drawn, so the overlay's step never runs: what it listed must go all the same.
+TEST_F(SceneTest, ComponentsThatComeAndGoAreNotKeptWhileNothingIsDrawn) {
+#ifdef __SANITIZE_ADDRESS__
+  GTEST_SKIP() << "the sanitizer's allocator keeps its own count";
+#endif
+  struct Idle : Component {};
+  const auto comeAndGo = [&](int times) {
+    for (int i = 0; i < times; ++i) {
+      Node& node = canvas.AddChild();
+      node.Add<Idle>();
+      Frame();
+      node.Destroy();
+    }
+    Frame();
+  };
+  comeAndGo(1000);
+  const size_t before = mallinfo2().uordblks;
+  comeAndGo(20000);
+  EXPECT_LT(mallinfo2().uordblks, before + (64 << 10));
 }
 
 TEST_F(SceneTest, QuittingStoresEverythingAndTheNextRunStartsAfresh) {
