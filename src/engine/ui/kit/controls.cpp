@@ -30,6 +30,8 @@ constexpr float kRowFeedback = 0.3f;
 class ScrollIndicator final : public Component {
  public:
   static constexpr float kWidth = 4, kShortest = 24;
+  // Mid grey, which shows on paper and on felt alike.
+  static constexpr Color kColor = Color::Hex(0x8C919B, 0.8f);
 
  private:
   void OnLayout() override {
@@ -254,7 +256,7 @@ ScrollView& Scroll(Node& parent, const Place& place, bool horizontal) {
   if (!horizontal) {
     Node& bar =
         Box(view, place::TopRight(-ScrollIndicator::kWidth / 2, 0, ScrollIndicator::kWidth, 0),
-            theme::kQuietInk.WithAlpha(0.5f), ScrollIndicator::kWidth / 2)
+            ScrollIndicator::kColor, ScrollIndicator::kWidth / 2)
             .node();
     bar.name = "ScrollIndicator";
     bar.ignoreLayout = true;
