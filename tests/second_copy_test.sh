@@ -24,10 +24,15 @@ if [ "$mode" = --no-box ]; then
     echo "the X server has a core font for a box: start it with -fp built-ins"
     exit 1
   fi
-  # The search path holds only a notify-send that writes down its arguments.
+  # The search path holds only a notify-send that writes down its arguments and then, as one may
+  # that waits for a notification service, does not end until the test does: the game must not
+  # wait for it.
   mkdir "$scratch/bin"
-  printf '#!/bin/sh\nprintf "[%%s]" "$@" >"%s/notice.new" && /bin/mv "%s/notice.new" "%s/notice"\n' \
-    "$scratch" "$scratch" "$scratch" >"$scratch/bin/notify-send"
+  printf '#!/bin/sh
+exec </dev/null >/dev/null 2>&1
+printf "[%%s]" "$@" >"%s/notice.new" && /bin/mv "%s/notice.new" "%s/notice"
+while [ -d "%s" ]; do /bin/sleep 0.1; done
+' "$scratch" "$scratch" "$scratch" "$scratch" >"$scratch/bin/notify-send"
   chmod +x "$scratch/bin/notify-send"
   status=0
   timeout 30 env PATH="$scratch/bin" "$build/bin/patience" "${options[@]}" 2>"$scratch/said" || status=$?
