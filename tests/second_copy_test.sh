@@ -3,7 +3,8 @@
 # player in a box of its own, and once the box is closed it exits with the same words on standard
 # error. With --no-box the X server has none of the core fonts that a box is drawn with and the
 # second copy finds no zenity: it logs why it shows no box and tells the desktop's notifications
-# instead.    usage: xvfb-run second_copy_test.sh BUILD_FOLDER [--no-box]
+# instead, or, without notify-send either, says that too.
+#     usage: xvfb-run second_copy_test.sh BUILD_FOLDER [--no-box]
 set -euo pipefail
 build=$(readlink -f "$1")
 mode=${2:-}
@@ -45,6 +46,14 @@ while [ -d "%s" ]; do /bin/sleep 0.1; done
   [ -e "$scratch/notice" ] || { echo "the second copy sent no notification"; exit 1; }
   echo "notified: $(cat "$scratch/notice")"
   [ "$(cat "$scratch/notice")" = '[--app-name=Patience][--][Patience][Patience is already running with this data folder.]' ]
+
+  # Without notify-send too, the log says so, and the second copy still ends with the same words.
+  status=0
+  timeout 30 env PATH="$scratch/none" "$build/bin/patience" "${options[@]}" 2>"$scratch/said" || status=$?
+  cat "$scratch/said"
+  [ "$status" = 1 ] || { echo "without notify-send the second copy ended with $status"; exit 1; }
+  grep -qx "$said" "$scratch/said"
+  grep -qx '\[warning\] Could not start notify-send either' "$scratch/said"
   kill -0 "$first" # the first plays on
   exit 0
 fi
