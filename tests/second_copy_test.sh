@@ -3,7 +3,8 @@
 # player in a box of its own, and once the box is closed it exits with the same words on standard
 # error. With --no-box the X server has none of the core fonts that a box is drawn with and the
 # second copy finds no zenity: it logs why it shows no box and tells the desktop's notifications
-# instead.    usage: xvfb-run second_copy_test.sh BUILD_FOLDER [--no-box]
+# instead, or, without notify-send either, says that too.
+#     usage: xvfb-run second_copy_test.sh BUILD_FOLDER [--no-box]
 set -euo pipefail
 build=$(readlink -f "$1")
 mode=${2:-}
@@ -24,10 +25,15 @@ if [ "$mode" = --no-box ]; then
     echo "the X server has a core font for a box: start it with -fp built-ins"
     exit 1
   fi
-  # The search path holds only a notify-send that writes down its arguments.
+  # The search path holds only a notify-send that writes down its arguments and then, as one may
+  # that waits for a notification service, does not end until the test does: the game must not
+  # wait for it.
   mkdir "$scratch/bin"
-  printf '#!/bin/sh\nprintf "[%%s]" "$@" >"%s/notice.new" && /bin/mv "%s/notice.new" "%s/notice"\n' \
-    "$scratch" "$scratch" "$scratch" >"$scratch/bin/notify-send"
+  printf '#!/bin/sh
+exec </dev/null >/dev/null 2>&1
+printf "[%%s]" "$@" >"%s/notice.new" && /bin/mv "%s/notice.new" "%s/notice"
+while [ -d "%s" ]; do /bin/sleep 0.1; done
+' "$scratch" "$scratch" "$scratch" "$scratch" >"$scratch/bin/notify-send"
   chmod +x "$scratch/bin/notify-send"
   status=0
   timeout 30 env PATH="$scratch/bin" "$build/bin/patience" "${options[@]}" 2>"$scratch/said" || status=$?
@@ -40,6 +46,14 @@ if [ "$mode" = --no-box ]; then
   [ -e "$scratch/notice" ] || { echo "the second copy sent no notification"; exit 1; }
   echo "notified: $(cat "$scratch/notice")"
   [ "$(cat "$scratch/notice")" = '[--app-name=Patience][--][Patience][Patience is already running with this data folder.]' ]
+
+  # Without notify-send too, the log says so, and the second copy still ends with the same words.
+  status=0
+  timeout 30 env PATH="$scratch/none" "$build/bin/patience" "${options[@]}" 2>"$scratch/said" || status=$?
+  cat "$scratch/said"
+  [ "$status" = 1 ] || { echo "without notify-send the second copy ended with $status"; exit 1; }
+  grep -qx "$said" "$scratch/said"
+  grep -qx '\[warning\] Could not start notify-send either' "$scratch/said"
   kill -0 "$first" # the first plays on
   exit 0
 fi
