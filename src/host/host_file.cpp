@@ -4,6 +4,7 @@
 
 #include <limits>
 #include <nlohmann/json.hpp>
+#include <optional>
 
 #include "engine/io/asset_store.h"
 #include "host/desktop_host.h"
@@ -91,13 +92,17 @@ fs::path CaFileOf(const Json& value, const fs::path& folder) {
   return fs::absolute(file);
 }
 
-// "a" in "b": the member "a" of the member "b".
-std::string NumberBeyondRange(const std::vector<std::string>& members) {
-  if (members.empty()) return "it holds a number out of range";
+// The levels around a value, outermost first: the name of a member, or none for an array's item.
+using Levels = std::vector<std::optional<std::string>>;
+
+// "a" in "b": the member "a" of the member "b", or of an item of its array.
+std::string NumberBeyondRange(const Levels& levels) {
   std::string named;
-  for (const std::string& member : members)
-    named = named.empty() ? Json(member).dump() : Json(member).dump() + " in " + named;
-  return named + " holds a number out of range";
+  for (const auto& member : levels) {
+    if (member)
+      named = named.empty() ? Json(*member).dump() : Json(*member).dump() + " in " + named;
+  }
+  return (named.empty() ? "it" : named) + " holds a number out of range";
 }
 
 void ReadMember(HostFile& file, const std::string& name, const Json& value,
@@ -136,15 +141,18 @@ HostFile HostFile::Read(const fs::path& path) {
     if (text->size() > kMaxBytes) throw std::runtime_error("it is larger than 16 MiB");
     // The parser would take a NUL for the end, and whatever follows it for nothing.
     if (text->find('\0') != std::string::npos) throw std::runtime_error("it holds a NUL byte");
-    // The members around the value being read, outermost first, to name one that cannot be read.
-    std::vector<std::string> members;
-    const auto follow = [&members](int depth, Json::parse_event_t event, const Json& parsed) {
+    // The levels around the value being read, to name one that cannot be read.
+    Levels levels;
+    const auto follow = [&levels](int depth, Json::parse_event_t event, const Json& parsed) {
       if (event == Json::parse_event_t::key) {
-        members.resize(depth);
-        members.back() = parsed.get<std::string>();
+        levels.resize(depth);
+        levels.back() = parsed.get<std::string>();
+      } else if (event == Json::parse_event_t::array_start) {
+        levels.resize(depth + 1);
+        levels.back().reset();
       } else if (event == Json::parse_event_t::object_end ||
                  event == Json::parse_event_t::array_end) {
-        members.resize(std::min<std::size_t>(members.size(), depth));
+        levels.resize(std::min<std::size_t>(levels.size(), depth));
       }
       return true;
     };
@@ -152,7 +160,7 @@ HostFile HostFile::Read(const fs::path& path) {
     try {
       json = Json::parse(*text, follow);
     } catch (const Json::out_of_range&) {
-      throw std::runtime_error(NumberBeyondRange(members));
+      throw std::runtime_error(NumberBeyondRange(levels));
     }
     if (!json.is_object()) throw std::runtime_error("it must hold a JSON object");
 

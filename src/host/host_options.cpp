@@ -48,12 +48,20 @@ void RequireOnlyFiles(const fs::path& folder) {
   if (!fs::is_directory(folder, error)) return;
   for (fs::recursive_directory_iterator entry(folder, error), end; !error && entry != end;
        entry.increment(error)) {
-    const fs::file_status kind = entry->status();
-    if (!fs::exists(kind) || fs::is_regular_file(kind) || fs::is_directory(kind)) continue;
+    // A link that leads nowhere is known not to exist; one that leads round in a circle is not
+    // known at all.
+    std::error_code lookError;
+    const fs::file_status kind = entry->status(lookError);
+    const bool known = fs::status_known(kind);
+    if (known && (!fs::exists(kind) || fs::is_regular_file(kind) || fs::is_directory(kind))) {
+      continue;
+    }
     // Named as it lies in the folder, not as where a link leads.
-    throw std::runtime_error(fmt::format("data folder {}: {} is not a regular file",
-                                         folder.string(),
-                                         entry->path().lexically_relative(folder).string()));
+    const std::string name = entry->path().lexically_relative(folder).string();
+    throw std::runtime_error(
+        known ? fmt::format("data folder {}: {} is not a regular file", folder.string(), name)
+              : fmt::format("data folder {}: {} cannot be looked at: {}", folder.string(), name,
+                            lookError.message()));
   }
 }
 

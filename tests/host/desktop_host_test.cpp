@@ -69,6 +69,9 @@ TEST(HostOptions, AFaultIsOneLineThatNamesIt) {
            {R"({"remote": {"key": []}})", "key"},
            {R"({"remote": {"a": {}, "GameOperationsLevel": -1e400}})",
             R"(: "GameOperationsLevel" in "remote" holds a number out of range)"},
+           {R"({"switches": [{"a": 1e400}]})",
+            R"(: "a" in "switches" holds a number out of range)"},
+           {R"([[1], [2e400]])", ": it holds a number out of range"},
            {R"({"switches": [1]})", "switches"},
            {R"({"ads": "some"})", "ads"},
            {R"({"server": "ftp://x"})", "server"},
@@ -110,6 +113,13 @@ TEST(HostOptions, ADataFolderMayHoldOnlyFilesAndFolders) {
   std::filesystem::create_symlink("/dev/zero", folder.Path() / "preferences.db");
   EXPECT_THAT(FaultOf({"--data-dir", folder.Path()}),
               HasSubstr(": preferences.db is not a regular file"));
+  std::filesystem::remove(folder.Path() / "preferences.db");
+  std::filesystem::create_symlink("preferences.db", folder.Path() / "preferences.db");
+  EXPECT_THAT(FaultOf({"--data-dir", folder.Path()}),
+              HasSubstr(": preferences.db cannot be looked at: Too many levels of symbolic links"));
+  std::filesystem::remove(folder.Path() / "preferences.db");
+  std::filesystem::create_symlink(folder.Path() / "absent", folder.Path() / "preferences.db");
+  EXPECT_EQ(FaultOf({"--data-dir", folder.Path()}), "") << "a link to nothing is no device";
   std::filesystem::remove(folder.Path() / "preferences.db");
   EXPECT_EQ(FaultOf({"--data-dir", folder.Path()}), "");
 }

@@ -7,6 +7,7 @@
 #include "lab/commands.h"
 #include "lab/solitaire_play.h"
 #include "lab/spider_play.h"
+#include "spider/rules/board/spider_info.h"
 #include "spider/spider_table.h"
 #include "spider_solver/solver.h"
 
@@ -189,6 +190,10 @@ void Monkey::Check() {
   const auto exceptions = m_driver.TakeExceptions();
   if (!exceptions.empty()) throw std::runtime_error("exception: " + exceptions.front());
   if (!sound) throw std::runtime_error("a card is lost or doubled");
+  // A save that the game would refuse loses the game in play at the next launch.
+  const std::string saved = Prefs().GetString("SaveSpider");
+  if (!saved.empty() && !Spider::SpiderInfo::Parse(saved))
+    throw std::runtime_error("the saved game would be refused: " + saved);
   const auto outOfSight = std::exchange(m_outOfSight, {});
   // A dialog hides the table as it should; what floats over a bare table must not.
   if (TimeRuns() && IsAtATable() && std::ranges::none_of(OpenScreens(), IsOverlay)) {

@@ -1,5 +1,6 @@
 #include "data/storage/json_helper.h"
 
+#include <array>
 #include <limits>
 #include <nlohmann/json.hpp>
 
@@ -11,10 +12,13 @@ namespace {
 
 // Copying a value recurses, adding a member searches all before it, and every value costs its
 // reader some work; so outside text could overflow the stack, stall the game or fill the memory.
-// It counts each member and each array item, and an empty object or array as one more.
+// It counts each member and each array item, and an empty object or array as one more; and the
+// members of each object on their own, since these cost the square of their number.
 bool IsOfReasonableShape(std::string_view json) {
   constexpr int kMaxDepth = JsonHelper::kMaxDepth;
   constexpr int kMaxValues = JsonHelper::kMaxValues;
+  constexpr int kMaxMembers = JsonHelper::kMaxMembers;
+  std::array<int, kMaxDepth + 2> members{};  // of the object or array open at each depth
   int depth = 0;
   int values = 0;
   bool inString = false;
@@ -25,6 +29,9 @@ bool IsOfReasonableShape(std::string_view json) {
     if (inString) continue;
     const bool opens = letter == '{' || letter == '[';
     depth += opens - (letter == '}' || letter == ']');
+    if (depth < 0) return false;  // closes what was never opened
+    if (opens) members[depth] = 0;
+    if (letter == ':' && ++members[depth] > kMaxMembers) return false;
     values += opens || letter == ',';
   }
   return depth <= kMaxDepth && values <= kMaxValues;

@@ -15,10 +15,11 @@ namespace patience {
 /// Typed reads that never fail: a missing member, a null or a value of another kind answers the
 /// caller's default. Numbers of any kind convert, truncating toward zero.
 struct JsonHelper {
-  /// The most nesting, and the most members and array items in all, of a text that `ToObject`
-  /// reads.
+  /// The most nesting, the most members and array items in all, and the most members of one
+  /// object, of a text that `ToObject` reads.
   static constexpr int kMaxDepth = 128;
   static constexpr int kMaxValues = 20'000;
+  static constexpr int kMaxMembers = 1'000;
 
   static bool ContainsKey(const JsonData& data, std::string_view key);
   /// The member, or null.

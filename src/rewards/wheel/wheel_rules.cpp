@@ -23,8 +23,8 @@ std::optional<Prizes> RetentionPrizes(const VoReward& reward) {
   const bool usable = reward.rewardId == VoReward::RewardType::LuckyWheel &&
                       std::ssize(values) >= kFewestSegments &&
                       std::ssize(values) <= kMostSegments && weights.size() == values.size() &&
-                      std::ranges::min(values) >= 0 && std::ranges::min(weights) >= 0 &&
-                      std::ranges::max(weights) > 0;
+                      std::ranges::min(values) >= 0 && std::ranges::max(values) <= kMostCoins &&
+                      std::ranges::min(weights) >= 0 && std::ranges::max(weights) > 0;
   if (!usable) return std::nullopt;
   return Prizes{values, weights};
 }

@@ -24,10 +24,13 @@ inline constexpr int kWeightRows = 4;
 /// in number, and with twelve they are as small as the smallest text of the game.
 inline constexpr int kFewestSegments = 5;
 inline constexpr int kMostSegments = 12;
+/// A segment's label holds six figures; a longer one would run into its neighbours'.
+inline constexpr int kMostCoins = 999'999;
 
 Prizes MenuPrizes();
 Prizes InGamePrizes(int row);
-/// Nothing unless it is a wheel of five to twelve entries, none negative, of which one can be won.
+/// Nothing unless it is a wheel of five to twelve entries, none negative nor beyond `kMostCoins`,
+/// of which one can be won.
 std::optional<Prizes> RetentionPrizes(const VoReward& reward);
 
 /// The rotation that puts a segment under the pointer.

@@ -50,6 +50,12 @@ TEST(JsonHelper, ReadsNoMoreMembersAndArrayItemsThanItsBound) {
   EXPECT_TRUE(JsonHelper::ToObject(lists(JsonHelper::kMaxValues)).is_array());
   EXPECT_TRUE(JsonHelper::ToObject(lists(JsonHelper::kMaxValues + 1)).is_null());
   EXPECT_TRUE(JsonHelper::ToObject(members(JsonHelper::kMaxValues + 1)).is_null());
+
+  // One object may hold only so many members, but many objects may hold as many each.
+  const std::string most = members(JsonHelper::kMaxMembers);
+  EXPECT_TRUE(JsonHelper::ToObject(most).is_object());
+  EXPECT_TRUE(JsonHelper::ToObject(members(JsonHelper::kMaxMembers + 1)).is_null());
+  EXPECT_TRUE(JsonHelper::ToObject(Format(R"({"a": {0}, "b": [{0}, {0}]})", most)).is_object());
 }
 
 TEST(FileMgr, AppendsReadsAndSortsLines) {

@@ -41,6 +41,8 @@ TEST(WheelRules, TheServersPrizesMustMakeAWheel) {
       {{1, 2, 3, 4}, {1, 1, 1, 1}, false},
       {{1, 2, 3, 4, 5}, {1, 1, 1, 1, 1, 1}, false},
       {{1, 2, 3, 4, -5}, {1, 1, 1, 1, 1}, false},
+      {{1, 2, 3, 4, kMostCoins}, {1, 1, 1, 1, 1}, true},
+      {{1, 2, 3, 4, kMostCoins + 1}, {1, 1, 1, 1, 1}, false},
       {{1, 2, 3, 4, 5}, {9, 1, 1, 1, -1}, false},
       {{1, 2, 3, 4, 5}, {0, 0, 0, 0, 0}, false},
   };

@@ -87,32 +87,34 @@ TEST(SpiderSave, RefusesWhatCannotBePlayed) {
   }
 }
 
+// The cards of a column, of the stock or of the completed runs.
+std::vector<Card>& Place(Board& board, int place) {
+  if (place == 0) return board.columns[0];
+  return place == 1 ? board.stock.front() : board.completed;
+}
+
 TEST(SpiderSave, RefusesCardsThatAreNotWholeDecksForTheirSuits) {
   std::vector<SpiderInfo> games{Endgame(), {Opened(ProcessSpecialDeals(GetTestGame(), 5))}};
   for (int suits = 1; suits <= kSuitCount; ++suits) games.push_back({Opened(MakeDeal(9, suits))});
-  using Place = std::vector<Card>& (*)(Board&);
-  const Place places[] = {[](Board & board) -> auto& {return board.columns[0];
-}
-, [](Board& board) -> auto& { return board.stock.front(); }
-, [](Board& board) -> auto& { return board.completed; }
-};  // namespace
-const std::function<void(Card&)> changes[] = {
-    [](Card& card) { card.value = static_cast<CardDefine::Value>((card.Rank() + 2) % kRunLength); },
-    [](Card& card) {
-      card.suit = static_cast<CardDefine::Suit>((static_cast<int>(card.suit) + 1) % 2);
-    }};
-for (const SpiderInfo& game : games) {
-  ASSERT_EQ(SpiderInfo::Parse(game.SaveToJson()), game) << game.SaveToJson();
-  for (const Place place : places) {
-    for (const auto& change : changes) {
-      SpiderInfo damaged = game;
-      if (place(damaged.board).empty()) continue;
-      change(place(damaged.board).front());
-      EXPECT_FALSE(SpiderInfo::Parse(damaged.SaveToJson())) << damaged.SaveToJson();
+  const std::function<void(Card&)> changes[] = {
+      [](Card& card) {
+        card.value = static_cast<CardDefine::Value>((card.Rank() + 2) % kRunLength);
+      },
+      [](Card& card) {
+        card.suit = static_cast<CardDefine::Suit>((static_cast<int>(card.suit) + 1) % 2);
+      }};
+  for (const SpiderInfo& game : games) {
+    ASSERT_EQ(SpiderInfo::Parse(game.SaveToJson()), game) << game.SaveToJson();
+    for (int place = 0; place < 3; ++place) {
+      for (const auto& change : changes) {
+        SpiderInfo damaged = game;
+        if (Place(damaged.board, place).empty()) continue;
+        change(Place(damaged.board, place).front());
+        EXPECT_FALSE(SpiderInfo::Parse(damaged.SaveToJson())) << damaged.SaveToJson();
+      }
     }
   }
 }
-}  // namespace patience::Spider
 
 TEST(SpiderSave, RandomDamageIsRefusedOrLeavesAWholeGame) {
   const std::string good = Endgame().SaveToJson();
