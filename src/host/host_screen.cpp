@@ -1,12 +1,14 @@
 #include "host/host_screen.h"
 
+#include <limits>
+
 #include "engine/ui/kit/kit.h"
 
 namespace patience {
 namespace {
 
 constexpr SortingLayer kLayer = SortingLayer::Host;
-enum Order { kSlotOrder, kStripOrder, kCardOrder, kQuestionOrder, kNoticeOrder };
+enum Order { kStripOrder, kCardOrder, kQuestionOrder, kNoticeOrder };
 
 constexpr double kNoticeSeconds = 3.5;
 
@@ -108,9 +110,11 @@ Node& HostScreen::ShowAdStrip(const Rect& area) {
   return strip;
 }
 
+// Beneath the game's pages and dialogs, though over its tables and bars: a page that hides the
+// banner, as the shop does, reaches down into the place and must be seen there.
 Node& HostScreen::ShowBannerSlot(const Rect& area) {
   Node& slot = DrawStrip(Root(), area, "HostBannerSlot");
-  slot.Add<Canvas>(kLayer, kSlotOrder);
+  slot.Add<Canvas>(SortingLayer::Panel, std::numeric_limits<int>::min());
   return slot;
 }
 

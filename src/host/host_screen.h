@@ -30,8 +30,8 @@ class HostScreen : public Object {
   AdCard ShowAdCard(bool rewarded, Action close);
   /// `area` is in screen pixels.
   Node& ShowAdStrip(const Rect& area);
-  /// The same picture, beneath the strips: what fills the place kept for the banner while none
-  /// shows in it.
+  /// The same picture, beneath the strips and the game's pages and dialogs: what fills the place
+  /// kept for the banner while none shows in it.
   Node& ShowBannerSlot(const Rect& area);
 
   /// Takes away the notices whose time is up.

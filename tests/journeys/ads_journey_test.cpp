@@ -105,6 +105,30 @@ TEST_F(AllAds, ThePlaceKeptForTheBannerIsFilledBeforeTheBannerIsDue) {
   EXPECT_EQ(pixel, 0xFF000000 | kPaperShadeRgb) << "drawn in paper, not left to the felt";
 }
 
+// The shop hides the banner while it is open and reaches down to the screen's foot.
+TEST_F(AllAds, APageThatHidesTheBannerIsSeenOverItsPlace) {
+  constexpr std::uint32_t kPaperShade = 0xFF000000 | 0xF1ECDF;
+  Install("modern", R"({"ads": "all"})");
+  lab::LaunchQuietly(game());
+  Wait(1);
+  const Rect place = AdArea("HostBannerSlot");
+  ASSERT_FALSE(place.IsEmpty());
+  const auto pixelInPlace = [&] {
+    const Bitmap picture = game().Picture();
+    const Vec2 inside = lab::Flipped({place.x + 24, place.y + place.height / 2});
+    return picture.pixels.at(int(inside.y) * picture.width + int(inside.x));
+  };
+  ASSERT_EQ(pixelInPlace(), kPaperShade);
+
+  Tap("BagShop");
+  Wait(1);
+  ASSERT_TRUE(IsOpen("InGameShopDialog"));
+  EXPECT_NE(pixelInPlace(), kPaperShade) << "the shop's foot lies under the banner's picture";
+  Tap("Close", "InGameShopDialog");
+  Wait(1);
+  EXPECT_EQ(pixelInPlace(), kPaperShade);
+}
+
 TEST_F(AllAds, TheQuitFormsNativeAdStepsAsideForAVideo) {
   game().Back();
   Wait(0.5f);
