@@ -1,8 +1,10 @@
 # Fails when an include points the wrong way. Run with -D SOURCES=<the src folder> -P.
 set(game shell data spider solitaire gameflow rewards tasks services)
-# What only the desktop layer may see of the machine: SDL, librsvg, Pango, curl, SQLite, ALSA and
-# elfutils.
-set(machine "SDL|librsvg|pango|curl|sqlite|alsa/|elfutils/|dwarf\\.h|libdw")
+# What only the desktop layer may see of the machine: SDL, librsvg, Pango and what it is drawn and
+# shaped with, curl, SQLite, ALSA and elfutils.
+set(machine "SDL|librsvg|pango|cairo|glib|gio/|gobject|fontconfig/|harfbuzz/|hb\\.h|hb-|X11/|curl|sqlite"
+            "|alsa/|elfutils/|dwarf\\.h|libdw|libelf\\.h|gelf\\.h")
+string(JOIN "" machine ${machine})
 
 function(check folder)
   file(GLOB_RECURSE files ${SOURCES}/${folder}/*)

@@ -142,7 +142,15 @@ std::string_view WithoutReturnType(std::string_view function) {
     if (c == ')' || c == '>' || c == ']' || c == '}') ++depth;
     if (c == '(' || c == '<' || c == '[' || c == '{') --depth;
     if (depth < 0) return function;  // brackets that this reading does not understand
-    if (c == ' ' && depth == 0) return function.substr(at + 1);
+    if (c == ' ' && depth == 0) {
+      // A function that returns a pointer or reference to a function or array is named inside
+      // its return type's brackets: "void (*a::f<int>())(int)".
+      const std::string_view name = function.substr(at + 1);
+      const size_t declarator = name.find_first_not_of("*&", 1);
+      return name.starts_with('(') && declarator > 1 && declarator != std::string_view::npos
+                 ? name.substr(declarator)
+                 : name;
+    }
   }
   return function;
 }

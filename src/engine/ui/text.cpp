@@ -5,6 +5,7 @@
 
 #include <map>
 
+#include "engine/core/run_static.h"
 #include "engine/draw/painter.h"
 #include "engine/io/localisation.h"
 #include "engine/services.h"
@@ -19,11 +20,12 @@ bool Fits(Vec2 size, Vec2 box, float fontSize) {
   return size.x <= box.x + 1 && size.y <= box.y + fontSize * kLeadingAllowance;
 }
 
+// Of the run's rasteriser and languages, by the terms, the text's setting and the box.
+RunStatic<std::map<std::string, float, std::less<>>> g_sharedSizes;
+
 /// The largest size, up to `spec.size`, at which each of `terms` fits `box` in every language.
 float SharedSize(const std::vector<std::string>& terms, TextSpec spec, Vec2 box) {
-  static std::map<std::string, float, std::less<>> sizes;
-  static const Rasteriser* measuredBy = nullptr;
-  if (measuredBy != &Raster()) sizes.clear(), measuredBy = &Raster();
+  auto& sizes = *g_sharedSizes;
   const std::string key =
       fmt::format("{}|{}|{}|{}|{}|{}|{}", fmt::join(terms, "|"), spec.size,
                   static_cast<int>(spec.weight), spec.wrapWidth, spec.rich, box.x, box.y);

@@ -35,7 +35,7 @@ class Text final : public Graphic {
   /// The terms of the labels that one control shows side by side, this one's among them. It is
   /// drawn no larger than the largest size at which each of them fits a box like its own in every
   /// language, so that a control's labels look alike and keep their size from one language to the
-  /// next. The sizes are measured once in a process.
+  /// next. The sizes are measured once in a run.
   std::shared_ptr<const std::vector<std::string>> sharedTerms;
 
   /// The size that the text takes at its full font size, on as few lines as it has breaks.

@@ -22,6 +22,11 @@ TEST(Console, AFunctionsNameIsReadPastItsReturnType) {
       {"bool a::operator-><int>()", "a::operator-><int>()"},
       {"a::b::operator std::string<char>() const", "a::b::operator std::string<char>() const"},
       {"void* a::operator new[](unsigned long)", "a::operator new[](unsigned long)"},
+      {"void (*a::f<int>())(int)", "a::f<int>())(int)"},
+      {"void (&a::f<int>(char))(int)", "a::f<int>(char))(int)"},
+      {"int (*a::f<int>()) [3]", "a::f<int>()) [3]"},
+      {"void (anonymous namespace)::f<int>()", "(anonymous namespace)::f<int>()"},
+      {"char const* a::f<int>() [clone .cold]", "a::f<int>() [clone .cold]"},
       {"?", "?"},
       {"", ""},
   };
