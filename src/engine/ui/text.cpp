@@ -5,6 +5,7 @@
 
 #include <map>
 
+#include "engine/core/run_static.h"
 #include "engine/draw/painter.h"
 #include "engine/io/localisation.h"
 #include "engine/services.h"
@@ -20,10 +21,13 @@ bool Fits(Vec2 size, Vec2 box, float fontSize) {
 }
 
 /// The largest size, up to `spec.size`, at which each of `terms` fits `box` in every language.
+/// Measured sizes by terms, spec and box, for the rasteriser that measured them.
+RunStatic<std::map<std::string, float, std::less<>>> sSharedSizes;
+RunStatic<const Rasteriser*> sSharedSizesMeasuredBy;
+
 float SharedSize(const std::vector<std::string>& terms, TextSpec spec, Vec2 box) {
-  static std::map<std::string, float, std::less<>> sizes;
-  static const Rasteriser* measuredBy = nullptr;
-  if (measuredBy != &Raster()) sizes.clear(), measuredBy = &Raster();
+  auto& sizes = *sSharedSizes;
+  if (*sSharedSizesMeasuredBy != &Raster()) sizes.clear(), sSharedSizesMeasuredBy = &Raster();
   const std::string key =
       fmt::format("{}|{}|{}|{}|{}|{}|{}", fmt::join(terms, "|"), spec.size,
                   static_cast<int>(spec.weight), spec.wrapWidth, spec.rich, box.x, box.y);
