@@ -125,6 +125,18 @@ TEST_F(PlayAids, PauseVideoPaysOnlyWhenCompletedAndAlwaysFreesTheBigBanner) {
   EXPECT_TRUE(BigBannerIsUp());
 }
 
+TEST_F(PlayAids, PauseWithoutAVideoSaysWhyInsteadOfOfferingCoins) {
+  Arrive("modern", R"({"ads": "none"})");
+  game().Back();
+  Wait(1);
+  ASSERT_TRUE(IsOpen("PausePanel"));
+  EXPECT_TRUE(Shows("No video is available right now", "PausePanel"));
+  EXPECT_FALSE(Shows("Free Coins", "PausePanel"));
+  EXPECT_FALSE(Shows("+100", "PausePanel"));
+  EXPECT_FALSE(lab::FindButton("WatchVideo"));
+  EXPECT_THAT(TextsThatReadPoorly("PausePanel"), testing::IsEmpty());
+}
+
 TEST_F(PlayAids, TheSecondPauseIdIsThePausePageAsADialogThatClosesItself) {
   Arrive("modern");
   UIMgr::current()->OpenUIDialog(eUIClassName::PauseIOSPanel);

@@ -99,7 +99,12 @@ TEST_F(DailyTasksTest, WaitingTasksArePaidBeforeTheirChestsOpenInTurn) {
   EXPECT_EQ(Prefs().GetInt("COIN"), 1280 + 250);
   EXPECT_EQ(Stored(), "1-finish-1,3-finish-1,2-finish-1");
 
+  // Each chest stands alone: the taller list behind it would show at its edges.
+  WaitForText("+100", "DailyTaskRewardDialog");
+  EXPECT_FALSE(Shows("Daily Tasks", "DailyTaskDialog"));
   TakeChest("+100");
+  Wait(0.1f);
+  EXPECT_TRUE(Shows("Daily Tasks", "DailyTaskDialog")) << "between the chests";
   TakeChest("+150");
   EXPECT_FALSE(IsOpen("DailyTaskDialog"));
   EXPECT_TRUE(Shows("1280", "TopPanel"));

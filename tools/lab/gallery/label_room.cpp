@@ -9,6 +9,7 @@
 #include "engine/scene/camera.h"
 #include "engine/services.h"
 #include "engine/ui/button.h"
+#include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 
@@ -17,6 +18,9 @@ namespace {
 
 // Rounding of the lettering's measure to whole pixels.
 constexpr float kTolerance = 0.5f;
+
+/// Canvas units of screen pixels.
+float InUnits(float pixels) { return pixels / CanvasScaler::PixelsPerUnit(); }
 
 struct SeenLabel {
   const Text* text;
@@ -89,18 +93,18 @@ std::vector<std::string> LabelRoomFaults() {
     if (control) {
       groups[{control->node().Parent(), text->fontSize, text->weight}].push_back(text);
       if (const auto edge = EdgeOf(*control, letters, rects)) {
-        const float room = RoomWithin(letters, *edge);
+        const float room = InUnits(RoomWithin(letters, *edge));
         if (room < kLabelMargin - kTolerance) {
-          faults.push_back(fmt::format("label near the edge of its pill or tile ({:.0f} px): {}",
+          faults.push_back(fmt::format("label near the edge of its pill or tile ({:.0f} units): {}",
                                        room, text->text));
         }
       }
     }
     const float scale = control ? control->HoverScale() : 1;
     const Rect reach = control ? Swollen(letters, rects.at(&control->node()), scale) : letters;
-    const float room = RoomWithin(reach, window);
+    const float room = InUnits(RoomWithin(reach, window));
     if (room < kLabelMargin - kTolerance) {
-      faults.push_back(fmt::format("label near the window's edge ({:.0f} px{}): {}", room,
+      faults.push_back(fmt::format("label near the window's edge ({:.0f} units{}): {}", room,
                                    scale > 1 ? ", hovered" : "", text->text));
     }
   }
