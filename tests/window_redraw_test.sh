@@ -33,15 +33,6 @@ sleep 6
 click "$settings"
 sleep 1.5
 click "$language"
-# Each time, the chooser opens again over a new deal.
-for choice in "$german" "$english"; do
-  sleep 0.8
-  click "$choice"
-  sleep 0.8
-  click "$ok"
-  for frame in $(seq -w 1 200); do xwd -id "$window" -silent >"$scratch/${choice/,/-}-$frame.xwd"; done
-done
-
 # The blue, green and red of a pixel of a window picture, as hex.
 pixel() {
   local field=(0)
@@ -52,6 +43,37 @@ pixel() {
 # At this size the title "Current language" lies across y 225 to 265, from x 72 to 568, with
 # corners of 12: a point 5 pixels in from its top right corner is on it.
 title=dfecf1 # the kit's shade of paper
+frames=0
+# Takes frames until one shows the chooser (yes) or one no longer does (no): a loaded
+# machine takes its time, and the taps must meet the chooser that opened again.
+frames_until() {
+  local want=$1 picture shows
+  for _ in $(seq 1 600); do
+    frames=$((frames + 1))
+    picture="$scratch/$(printf %05d $frames).xwd"
+    xwd -id "$window" -silent >"$picture"
+    shows=no
+    [ "$(pixel "$picture" 300 245)" = "$title" ] && shows=yes
+    [ "$shows" = "$want" ] && return 0
+  done
+  echo "the chooser never came to show: $want"
+  exit 1
+}
+frames_until yes
+# Each time, the chooser opens again over a new deal: its frames, once the old one has gone.
+for choice in "$german" "$english"; do
+  sleep 0.8
+  click "$choice"
+  sleep 0.8
+  click "$ok"
+  frames_until no
+  frames_until yes
+  for _ in $(seq 1 150); do
+    frames=$((frames + 1))
+    xwd -id "$window" -silent >"$scratch/$(printf %05d $frames).xwd"
+  done
+done
+
 shown=0
 for picture in "$scratch"/*.xwd; do
   [ "$(pixel "$picture" 300 245)" = "$title" ] || continue
@@ -60,4 +82,4 @@ for picture in "$scratch"/*.xwd; do
   [ "$corner" = "$title" ] || { echo "$(basename "$picture"): the corner shows $corner"; exit 1; }
 done
 echo "frames with the title: $shown"
-[ "$shown" -gt 100 ]
+[ "$shown" -gt 200 ]

@@ -86,6 +86,27 @@ TEST_F(SettingsTest, LeadsToTheStatisticsOfBothGames) {
   EXPECT_TRUE(IsOpen("SolitaireDailyStatisticsDialog"));
 }
 
+// The dialogs it opens stand alone: the settings dialog, of another size, would show at their
+// edges.
+TEST_F(SettingsTest, TheDialogHidesBehindTheDialogsItOpens) {
+  Arrive();
+  Tap("Settings");
+  ASSERT_TRUE(Shows("Settings", "InGameSettingDialog"));
+  for (const auto& [button, dialog] :
+       {std::pair{"Rules", "GameRuleDialog"}, std::pair{"Scoring", "ScoreRuleDialog"},
+        std::pair{"Language", "LanguagesDialog"}}) {
+    SCOPED_TRACE(button);
+    Tap(button, "InGameSettingDialog");
+    Wait(0.5f);
+    ASSERT_TRUE(IsOpen(dialog));
+    EXPECT_FALSE(Shows("Settings", "InGameSettingDialog"));
+    Tap("Close", dialog);
+    Wait(0.5f);
+    EXPECT_FALSE(IsOpen(dialog));
+    EXPECT_TRUE(Shows("Settings", "InGameSettingDialog"));
+  }
+}
+
 TEST_F(SettingsTest, ThePanelOverAGameAnnouncesEachChangeOnce) {
   Launch();
   Wait(3);

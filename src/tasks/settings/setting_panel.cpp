@@ -1,5 +1,7 @@
 #include "tasks/settings/setting_panel.h"
 
+#include <algorithm>
+
 #include "data/config/vo_game_config.h"
 #include "data/storage/player_storage_mgr.h"
 #include "engine/io/strings.h"
@@ -68,6 +70,20 @@ void SettingPanel::OnFirstFrame() {
   RefreshLanguages();
   m_view.m_notifications->RefreshNotification();
   ResetContentSize();
+}
+
+// Each dialog stands alone over the dimmed table: the settings dialog behind it, of another size,
+// would show at its edges. Over the page they stand on a whole screen, as over a table.
+void SettingPanel::OnFrame() {
+  using Id = eUIClassName;
+  if (!m_view.sheet) return;
+  static constexpr Id kOpenedHere[] = {
+      Id::NameDialog,      Id::LanguagesDialog,         Id::GameRuleDialog,
+      Id::ScoreRuleDialog, Id::HistroyStatisticsDialog, Id::SolitaireDailyStatisticsDialog,
+      Id::RateDialog};
+  const bool covered = std::ranges::any_of(
+      kOpenedHere, [](Id id) { return UIMgr::current()->GetOpenedDialogByName(id) != nullptr; });
+  if (m_view.sheet->ActiveSelf() == covered) m_view.sheet->SetActive(!covered);
 }
 
 void SettingPanel::OnDestroy() {

@@ -31,12 +31,14 @@ class SettingPanel final : public Component {
     Ref<NotificationSettings> m_notifications;
     Ref<Button> m_buttonShowRate, m_buttonShowContact, m_buttonPrivacyPolicy;
     Ref<Button> m_buttonClose;  // only the dialog has one
+    Ref<Node> sheet;            // the dialog's paper, which hides while a dialog of it is over it
   };
 
   explicit SettingPanel(View view) : m_view(std::move(view)) {}
 
  private:
   void OnFirstFrame() override;
+  void OnFrame() override;
   void OnDestroy() override;
 
   void BindButtons();

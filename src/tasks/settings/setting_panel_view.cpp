@@ -132,6 +132,7 @@ Node& BuildSettingPanelAsDialog(Node& parent) {
   // Its edge cuts through a row, which shows that the list goes on.
   View view = AddContent(kit::Scroll(frame.body, place::Wide(836, -theme::kDialogPadding)));
   view.m_buttonClose = frame.close;
+  view.sheet = frame.sheet;
   frame.root.Add<FixBanner>();
   frame.root.Add<SettingPanel>(view);
   return frame.root;
