@@ -1,4 +1,5 @@
 #include "engine/scene/scene.h"
+#include "framework/messages.h"
 #include "journeys/spider_fixture.h"
 #include "lab/look.h"
 #include "support/solitaire_test.h"
@@ -126,6 +127,26 @@ TEST_F(SpiderSheet, AMiddleColumnEndsAboveTheNoMoreMovesSheetWhileItShows) {
   TapCard(0, 1);  // a tap on a card puts the sheet away
   Settle();
   ASSERT_FALSE(lab::FindButton("Restart"));
+  EXPECT_FLOAT_EQ(lastCardY(), spread);
+  ExpectTidy();
+}
+
+// The challenge's date slides in over the middle columns when a challenge deal starts or comes
+// back: a long column there is not hidden behind it.
+TEST_F(SpiderFloats, TheChallengeDateHidesNoPlayableCard) {
+  InstallWithAds("1280x720");
+  Resume("3H | | | 7C 6C 5C | #5S #6S #7S #8S #9S KS-2S | #5H #6H #7H #8H #9H KD-2D | | | | 3D");
+  Settle();
+  const auto lastCardY = [this] { return table().GetStack(4).GetLastCard()->OriginalPosition().y; };
+  const float spread = lastCardY();
+  Halvo::Send(Halvo::eGameMessage::ShowChallengeDate);
+  ASSERT_TRUE(game().WaitUntil([] { return lab::IsOpen("DailyChallengeDateDialog"); }));
+  Wait(1);
+  EXPECT_THAT(lab::PlayableCardsOutOfSight(), IsEmpty());
+  EXPECT_GT(lastCardY(), spread);
+
+  ASSERT_TRUE(game().WaitUntil([] { return !lab::IsOpen("DailyChallengeDateDialog"); }, 10));
+  Wait(1);
   EXPECT_FLOAT_EQ(lastCardY(), spread);
   ExpectTidy();
 }

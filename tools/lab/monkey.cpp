@@ -36,8 +36,10 @@ bool CardsAddUp(const Piles& piles) {
 
 bool TimeRuns() { return Time::Scale() > 0 && !Application::IsPaused(); }
 
+// The challenge's date is a banner over a table that is still in play, not a dialog.
 bool IsOverlay(const std::string& screen) {
-  return screen.ends_with("Dialog") || screen == "BlockPanel";
+  return (screen.ends_with("Dialog") && screen != "DailyChallengeDateDialog") ||
+         screen == "BlockPanel";
 }
 
 /// A dealt table with its bar, and nothing over either.
