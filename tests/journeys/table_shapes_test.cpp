@@ -235,5 +235,26 @@ INSTANTIATE_TEST_SUITE_P(Screens, SolitaireShapes,
                          testing::Values("640x1066", "1066x1066", "1280x720", "4000x300",
                                          "300x3000"));
 
+// Over Solitaire's table too the gift box flies behind the cards, and is caught where it shows.
+class SolitaireFlyBox : public SolitaireTest, public testing::WithParamInterface<const char*> {
+ protected:
+  SolitaireFlyBox() { Install("classic", R"({"ads": "rewarded"})", {"--size", GetParam()}); }
+};
+
+TEST_P(SolitaireFlyBox, IsCaughtOverTheTable) {
+  lab::StoreSeasonedPlayer();
+  Prefs().SetInt("TOTALWINCOUNT", 4);  // the level at which every deal arms the box
+  Prefs().SetInt("TOTALSOLITAIREWINCOUNT", 1);
+  Prefs().SetString("ADGUIDELIST", "3");
+  Prefs().SetInt("IsShowedBoxToSpinAnimation", 1);
+  lab::LaunchQuietly(game());
+  TapIntoSolitaire();
+  ASSERT_TRUE(game().WaitUntil([] { return lab::FindButton("FlyBox").has_value(); }, 40));
+  game().Tap(lab::FindButton("FlyBox")->at);
+  EXPECT_TRUE(game().WaitUntil([] { return lab::IsOpen("FlyBoxRewardDialog"); }, 2));
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, SolitaireFlyBox, testing::Values("640x1066", "1280x720"));
+
 }  // namespace
 }  // namespace patience
