@@ -1,4 +1,5 @@
 #include "engine/scene/scene.h"
+#include "framework/messages.h"
 #include "journeys/spider_fixture.h"
 #include "lab/look.h"
 #include "support/solitaire_test.h"
@@ -130,6 +131,26 @@ TEST_F(SpiderSheet, AMiddleColumnEndsAboveTheNoMoreMovesSheetWhileItShows) {
   ExpectTidy();
 }
 
+// The challenge's date slides in over the middle columns when a challenge deal starts or comes
+// back: a long column there is not hidden behind it.
+TEST_F(SpiderFloats, TheChallengeDateHidesNoPlayableCard) {
+  InstallWithAds("1280x720");
+  Resume("3H | | | 7C 6C 5C | #5S #6S #7S #8S #9S KS-2S | #5H #6H #7H #8H #9H KD-2D | | | | 3D");
+  Settle();
+  const auto lastCardY = [this] { return table().GetStack(4).GetLastCard()->OriginalPosition().y; };
+  const float spread = lastCardY();
+  Halvo::Send(Halvo::eGameMessage::ShowChallengeDate);
+  ASSERT_TRUE(game().WaitUntil([] { return lab::IsOpen("DailyChallengeDateDialog"); }));
+  Wait(1);
+  EXPECT_THAT(lab::PlayableCardsOutOfSight(), IsEmpty());
+  EXPECT_GT(lastCardY(), spread);
+
+  ASSERT_TRUE(game().WaitUntil([] { return !lab::IsOpen("DailyChallengeDateDialog"); }, 10));
+  Wait(1);
+  EXPECT_FLOAT_EQ(lastCardY(), spread);
+  ExpectTidy();
+}
+
 // The gift box crosses the table behind the cards: a tap where it passes behind a card plays the
 // card, and where it shows it can still be caught.
 class SpiderFlyBox : public SpiderFloats, public testing::WithParamInterface<const char*> {
@@ -213,6 +234,27 @@ TEST_P(SolitaireShapes, ADealIsWonThroughThePointer) {
 INSTANTIATE_TEST_SUITE_P(Screens, SolitaireShapes,
                          testing::Values("640x1066", "1066x1066", "1280x720", "4000x300",
                                          "300x3000"));
+
+// Over Solitaire's table too the gift box flies behind the cards, and is caught where it shows.
+class SolitaireFlyBox : public SolitaireTest, public testing::WithParamInterface<const char*> {
+ protected:
+  SolitaireFlyBox() { Install("classic", R"({"ads": "rewarded"})", {"--size", GetParam()}); }
+};
+
+TEST_P(SolitaireFlyBox, IsCaughtOverTheTable) {
+  lab::StoreSeasonedPlayer();
+  Prefs().SetInt("TOTALWINCOUNT", 4);  // the level at which every deal arms the box
+  Prefs().SetInt("TOTALSOLITAIREWINCOUNT", 1);
+  Prefs().SetString("ADGUIDELIST", "3");
+  Prefs().SetInt("IsShowedBoxToSpinAnimation", 1);
+  lab::LaunchQuietly(game());
+  TapIntoSolitaire();
+  ASSERT_TRUE(game().WaitUntil([] { return lab::FindButton("FlyBox").has_value(); }, 40));
+  game().Tap(lab::FindButton("FlyBox")->at);
+  EXPECT_TRUE(game().WaitUntil([] { return lab::IsOpen("FlyBoxRewardDialog"); }, 2));
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, SolitaireFlyBox, testing::Values("640x1066", "1280x720"));
 
 }  // namespace
 }  // namespace patience

@@ -36,8 +36,10 @@ bool CardsAddUp(const Piles& piles) {
 
 bool TimeRuns() { return Time::Scale() > 0 && !Application::IsPaused(); }
 
+// The challenge's date is a banner over a table that is still in play, not a dialog.
 bool IsOverlay(const std::string& screen) {
-  return screen.ends_with("Dialog") || screen == "BlockPanel";
+  return (screen.ends_with("Dialog") && screen != "DailyChallengeDateDialog") ||
+         screen == "BlockPanel";
 }
 
 /// A dealt table with its bar, and nothing over either.
@@ -195,8 +197,12 @@ void Monkey::Check() {
   if (!saved.empty() && !Spider::SpiderInfo::Parse(saved))
     throw std::runtime_error("the saved game would be refused: " + saved);
   const auto outOfSight = std::exchange(m_outOfSight, {});
-  // A dialog hides the table as it should; what floats over a bare table must not.
-  if (TimeRuns() && IsAtATable() && std::ranges::none_of(OpenScreens(), IsOverlay)) {
+  // A dialog hides the table as it should; what floats over a bare table, or one that the
+  // tutorial's bubble talks the player through, must not.
+  const auto hidesTheTable = [](const std::string& screen) {
+    return IsOverlay(screen) && screen != "TextDialog";
+  };
+  if (TimeRuns() && IsAtATable() && std::ranges::none_of(OpenScreens(), hidesTheTable)) {
     for (std::string& card : PlayableCardsOutOfSight()) {
       if (outOfSight.contains(card))
         throw std::runtime_error("a playable card lies off screen or covered: " + card);
